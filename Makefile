@@ -1,0 +1,37 @@
+# Front door of the project. `make run` and `make test` install what is missing first.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BUILD = build/$(PRESET)
+
+.PHONY: deps configure build run test bench test-asan test-tsan clean format
+
+deps:
+	@scripts/deps
+
+configure:
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: deps build
+	$(BUILD)/app/therapist
+
+test: deps build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+bench: deps
+	@$(MAKE) --no-print-directory build PRESET=release
+	@for b in build/release/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+test-asan: deps
+	@$(MAKE) --no-print-directory test PRESET=asan-ubsan
+
+test-tsan: deps
+	@$(MAKE) --no-print-directory test PRESET=tsan
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

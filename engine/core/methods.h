@@ -1,0 +1,59 @@
+#pragma once
+// Named methods of component classes, for the few places that call a method by its name: animation
+// events and delayed invokes. A class registers its methods once (usually from a static initialiser
+// in its .cpp); lookup follows inheritance, so a method registered on a base class is found for
+// every derived class.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <variant>
+
+namespace engine {
+
+class Component;
+
+// The argument an animation event or invoke carries.
+using MethodArg = std::variant<std::monostate, std::string, float, int>;
+
+class MethodTable {
+public:
+    using Thunk = std::function<void(Component&, const MethodArg&)>;
+    using Matcher = bool (*)(Component&);
+
+    static void Register(std::string name, const std::type_info& type, Matcher matches, Thunk call);
+    // Calls the first registration of `name` whose class the component is. False when none.
+    static bool Invoke(Component& component, std::string_view name, const MethodArg& arg = {});
+    static bool Has(Component& component, std::string_view name);
+};
+
+namespace detail {
+template <class C>
+bool IsA(Component& c) {
+    return dynamic_cast<C*>(&c) != nullptr;
+}
+template <class C, class Arg>
+void CallWith(C& self, void (C::*method)(Arg), const MethodArg& arg) {
+    using Plain = std::remove_cvref_t<Arg>;
+    if (auto* v = std::get_if<Plain>(&arg)) {
+        (self.*method)(*v);
+    } else {
+        (self.*method)(Plain{});
+    }
+}
+}  // namespace detail
+
+template <class C>
+void RegisterMethod(std::string name, void (C::*method)()) {
+    MethodTable::Register(std::move(name), typeid(C), &detail::IsA<C>,
+                          [method](Component& c, const MethodArg&) { (dynamic_cast<C&>(c).*method)(); });
+}
+
+template <class C, class Arg>
+void RegisterMethod(std::string name, void (C::*method)(Arg)) {
+    MethodTable::Register(std::move(name), typeid(C), &detail::IsA<C>, [method](Component& c, const MethodArg& arg) {
+        detail::CallWith(dynamic_cast<C&>(c), method, arg);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// Internal to the kernel: the id table, ownership of GameObjects, the per-frame dispatch lists and
+// the destroy queue.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Behaviour;
+
+class ObjectStore {
+public:
+    ObjectStore();
+    ~ObjectStore();
+
+    ObjectId Register(Object* object);
+    void Unregister(ObjectId id);
+    Object* Resolve(ObjectId id) const {
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+
+    GameObject* Own(std::unique_ptr<GameObject> object);
+    std::size_t liveObjectCount() const { return owned_.size(); }
+
+    // Lifecycle plumbing.
+    std::uint64_t NextSequence() { return nextSequence_++; }
+    void QueueStart(Behaviour* behaviour);
+    void RequestDestroy(Object* object, double atTime);
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunFixedUpdates();
+    void ProcessDestroyQueue(double now);
+    void DestroyEverything();
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastOnGUI();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 0;
+    };
+    enum class List { Update, Late, Fixed };
+    void Dispatch(List list);
+    void Compact();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void Bury(GameObject* object);
+    void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::unique_ptr<GameObject>> owned_;
+
+    std::vector<Behaviour*> starting_;
+    std::vector<Behaviour*> update_, late_, fixed_;
+    std::vector<Behaviour*> arriving_;  // started, not yet merged into the lists
+    std::vector<Behaviour*> dead_;      // destroyed behaviours still to be taken off the lists
+    // Destroyed objects and components stay allocated until the lists no longer name them, so a
+    // new object can never reuse an address that a list still holds.
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::uint64_t nextSequence_ = 1;
+
+    struct PendingDestroy {
+        ObjectId id;
+        double atTime;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine
