@@ -1,0 +1,38 @@
+#pragma once
+// The game's key-value store of ints, floats and strings, on the current runtime. It lives in memory
+// (each runtime starts empty) until the program moves it onto a file with `UseFile`; from then on
+// every Set, DeleteKey and DeleteAll is written through before it returns.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The prefs file's name inside the data directory (see engine/core/data_dir.h).
+inline constexpr const char* kPrefsFileName = "prefs.db";
+
+class PlayerPrefs {
+  public:
+    // A missing key gives the default silently; a stored value of another type, or one whose text
+    // does not parse, gives the default with one error line and stays in the store untouched.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes are already durable against a killed process when they return; Save also makes them
+    // durable against a power loss.
+    static void Save();
+
+    // Opens (or creates) the SQLite store at `path` and loads it. Values set while the store was
+    // only in memory are written into the file. On failure the error is logged, the file is left as
+    // it was and the store stays where it was.
+    static bool UseFile(const std::filesystem::path& path);
+    static bool usingFile();
+};
+
+}  // namespace engine

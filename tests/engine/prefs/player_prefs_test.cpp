@@ -1,0 +1,332 @@
+#include "engine/prefs/player_prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "tests/support/headless_runtime.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Row = std::tuple<std::string, std::string, std::string>;
+using Value = std::variant<int, float, std::string>;
+
+// Direct SQL on a prefs file, the way an outside reader (or a damaged install) sees it.
+void Sql(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::vector<Row> Rows(const fs::path& path) {
+    std::vector<Row> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv ORDER BY key", -1, &select, nullptr) ==
+            SQLITE_OK) {
+        auto text = [select](int column) {
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, column)),
+                               static_cast<std::size_t>(sqlite3_column_bytes(select, column)));
+        };
+        while (sqlite3_step(select) == SQLITE_ROW) rows.emplace_back(text(0), text(1), text(2));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Store(const std::string& key, const Value& value) {
+    std::visit(
+        [&key](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) PlayerPrefs::SetInt(key, v);
+            if constexpr (std::is_same_v<T, float>) PlayerPrefs::SetFloat(key, v);
+            if constexpr (std::is_same_v<T, std::string>) PlayerPrefs::SetString(key, v);
+        },
+        value);
+}
+
+// Reads with a default no case uses, so a silent fallback cannot pass for a stored value.
+Value Load(const std::string& key, const Value& like) {
+    switch (like.index()) {
+        case 0:
+            return PlayerPrefs::GetInt(key, 777);
+        case 1:
+            return PlayerPrefs::GetFloat(key, 777.f);
+        default:
+            return PlayerPrefs::GetString(key, "<default>");
+    }
+}
+
+const std::vector<Value> kValues = {
+    0,
+    -1,
+    std::numeric_limits<int>::max(),
+    std::numeric_limits<int>::min(),
+    0.1f,
+    -2.5e-7f,
+    1.0f / 3.0f,
+    std::numeric_limits<float>::max(),
+    std::numeric_limits<float>::denorm_min(),
+    std::numeric_limits<float>::infinity(),
+    std::string(),
+    std::string("plain"),
+    std::string("multi\nline \"double\" 'single' ; -- comment"),
+    std::string("\xc3\xbcn\xc3\xaf\x63\xc3\xb6\x64\xc3\xa9 \xe6\x97\xa5\xe6\x9c\xac"),
+    std::string("nul\0inside", 10),
+};
+
+class PlayerPrefsTest : public testing::HeadlessRuntime {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = dir_ / kPrefsFileName;
+    }
+    void TearDown() override {
+        HeadlessRuntime::TearDown();
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path dir_;
+    fs::path path_;
+};
+
+TEST_F(PlayerPrefsTest, EveryKindOfValueRoundTripsInMemoryAndThroughTheFile) {
+    auto key = [](std::size_t i) { return "k" + std::to_string(i); };
+    for (std::size_t i = 0; i < kValues.size(); ++i) Store(key(i), kValues[i]);
+    for (std::size_t i = 0; i < kValues.size(); ++i)
+        EXPECT_EQ(Load(key(i), kValues[i]), kValues[i]) << key(i);
+
+    {
+        Runtime writer;
+        ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+        for (std::size_t i = 0; i < kValues.size(); ++i) Store(key(i), kValues[i]);
+    }
+    Runtime reader;
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    for (std::size_t i = 0; i < kValues.size(); ++i)
+        EXPECT_EQ(Load(key(i), kValues[i]), kValues[i]) << key(i);
+}
+
+TEST_F(PlayerPrefsTest, TheFileHoldsPlainRowsWithNumbersInInvariantText) {
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    PlayerPrefs::SetInt("__SCORESAVEKEY__", 42);
+    PlayerPrefs::SetFloat("volume", 1.5f);
+    PlayerPrefs::SetString("name", "Ada");
+    EXPECT_EQ(Rows(path()),
+              (std::vector<Row>{
+                  {"__SCORESAVEKEY__", "int", "42"}, {"name", "string", "Ada"}, {"volume", "float", "1.5"}}));
+}
+
+TEST_F(PlayerPrefsTest, ChangesAndDeletionsPersistAcrossReopening) {
+    {
+        Runtime first;
+        ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+        PlayerPrefs::SetInt("kept", 1);
+        PlayerPrefs::SetInt("retyped", 2);
+        PlayerPrefs::SetString("retyped", "now text");
+        PlayerPrefs::SetInt("deleted", 3);
+        PlayerPrefs::DeleteKey("deleted");
+        PlayerPrefs::DeleteKey("never there");
+    }
+    {
+        Runtime second;
+        ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+        EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("retyped"), "now text");
+        EXPECT_FALSE(PlayerPrefs::HasKey("deleted"));
+        PlayerPrefs::DeleteAll();
+    }
+    Runtime third;
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
+    EXPECT_TRUE(Rows(path()).empty());
+}
+
+TEST_F(PlayerPrefsTest, AValueSurvivesTheProcessBeingKilledOnceItsSetReturned) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child never returns into the test runner: it reports and waits to be killed.
+        close(pipeFds[0]);
+        char status = 'F';
+        if (PlayerPrefs::UseFile(path())) {
+            PlayerPrefs::SetInt("level", 17);
+            PlayerPrefs::SetFloat("volume", 0.25f);
+            PlayerPrefs::SetString("name", "Ada");
+            status = 'S';
+        }
+        if (write(pipeFds[1], &status, 1) != 1) _exit(3);
+        for (;;) pause();
+    }
+    close(pipeFds[1]);
+    char status = 0;
+    const auto got = read(pipeFds[0], &status, 1);
+    kill(child, SIGKILL);
+    int waitStatus = 0;
+    waitpid(child, &waitStatus, 0);
+    close(pipeFds[0]);
+    ASSERT_EQ(got, 1);
+    ASSERT_EQ(status, 'S');
+    ASSERT_TRUE(WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == SIGKILL);
+
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 17);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
+}
+
+struct DamagedCase {
+    const char* key;
+    Value read;  // the type to read and the default to expect
+    const char* logFragment;
+};
+
+TEST_F(PlayerPrefsTest, ADamagedOrMistypedValueGivesTheDefaultWithOneLogLineAndTheStoreStaysIntact) {
+    Sql(path(),
+        "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL);"
+        "INSERT INTO kv VALUES ('comma', 'float', '1,5'), ('word', 'int', 'twelve'), ('decimal', 'int', "
+        "'12.0'),"
+        "('huge', 'int', '99999999999'), ('odd', 'colour', 'red'), ('number', 'int', '7'),"
+        "('text', 'string', 'hello'), ('ratio', 'float', '0.5');");
+    const auto before = Rows(path());
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+
+    const std::vector<DamagedCase> cases = {
+        {"comma", 2.5f, "1,5"},
+        {"word", 3, "twelve"},
+        {"decimal", 3, "12.0"},
+        {"huge", 3, "99999999999"},
+        {"odd", std::string("fallback"), "unknown type"},
+        {"number", std::string("fallback"), "holds an int"},
+        {"text", 4, "holds a string"},
+        {"ratio", 5, "holds a float"},
+    };
+    for (const DamagedCase& c : cases) {
+        log().Clear();
+        Value got = c.read.index() == 0 ? Value(PlayerPrefs::GetInt(c.key, std::get<int>(c.read)))
+                    : c.read.index() == 1
+                        ? Value(PlayerPrefs::GetFloat(c.key, std::get<float>(c.read)))
+                        : Value(PlayerPrefs::GetString(c.key, std::get<std::string>(c.read)));
+        EXPECT_EQ(got, c.read) << c.key;
+        EXPECT_EQ(log().Count(LogType::Error), 1u) << c.key;
+        EXPECT_TRUE(log().Contains(LogType::Error, c.key)) << c.key;
+        EXPECT_TRUE(log().Contains(LogType::Error, c.logFragment)) << c.key;
+        EXPECT_TRUE(PlayerPrefs::HasKey(c.key)) << c.key;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("number"), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "hello");
+    EXPECT_EQ(PlayerPrefs::GetFloat("ratio"), 0.5f);
+    EXPECT_EQ(Rows(path()), before);
+
+    PlayerPrefs::SetFloat("comma", 1.5f);  // a new Set repairs the damaged row
+    EXPECT_EQ(PlayerPrefs::GetFloat("comma"), 1.5f);
+}
+
+TEST_F(PlayerPrefsTest, KeysWithQuotesAndSemicolonsAreStoredVerbatim) {
+    const std::vector<std::string> keys = {
+        "'; DROP TABLE kv; --", "Robert'); DELETE FROM kv; --", "a\"b", "semi;colon", "?1", "with space", "",
+    };
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    for (std::size_t i = 0; i < keys.size(); ++i) PlayerPrefs::SetInt(keys[i], static_cast<int>(i));
+
+    std::vector<std::string> stored;
+    for (const Row& row : Rows(path())) stored.push_back(std::get<0>(row));
+    auto expected = keys;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(stored, expected);
+
+    Runtime reopened;
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt(keys[i], -1), static_cast<int>(i));
+}
+
+TEST_F(PlayerPrefsTest, AFreshRuntimeStartsEmptyInMemory) {
+    PlayerPrefs::SetInt("level", 3);
+    Runtime fresh;
+    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+    EXPECT_EQ(PlayerPrefs::GetInt("level", -1), -1);
+    EXPECT_FALSE(PlayerPrefs::usingFile());
+}
+
+TEST_F(PlayerPrefsTest, AFileThatIsNotAStoreIsLeftUntouchedAndTheValuesStayInMemory) {
+    {
+        std::ofstream out(path(), std::ios::binary);
+        out << "this is the player's old save, not a database\n";
+    }
+    const std::string original = Bytes(path());
+    PlayerPrefs::SetInt("level", 4);
+
+    EXPECT_FALSE(PlayerPrefs::UseFile(path()));
+    EXPECT_EQ(log().Count(LogType::Error), 1u);
+    EXPECT_TRUE(log().Contains(LogType::Error, path().string()));
+    EXPECT_EQ(Bytes(path()), original);
+    EXPECT_FALSE(PlayerPrefs::usingFile());
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
+    PlayerPrefs::SetInt("level", 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 5);
+    EXPECT_EQ(Bytes(path()), original);
+
+    EXPECT_FALSE(PlayerPrefs::UseFile(path().parent_path() / "missing" / kPrefsFileName));
+}
+
+TEST_F(PlayerPrefsTest, ValuesSetBeforeTheFileOpenedAreWrittenIntoIt) {
+    {
+        Runtime previousRun;
+        ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+        PlayerPrefs::SetInt("level", 1);
+        PlayerPrefs::SetInt("coins", 10);
+    }
+    PlayerPrefs::SetInt("level", 2);
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 10);
+    EXPECT_EQ(Rows(path()), (std::vector<Row>{{"coins", "int", "10"}, {"level", "int", "2"}}));
+}
+
+TEST_F(PlayerPrefsTest, AfterSaveTheDatabaseFileAloneHoldsTheValues) {
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    PlayerPrefs::SetInt("level", 9);
+    PlayerPrefs::Save();
+    EXPECT_EQ(log().Count(LogType::Error), 0u);
+    // Without its write-ahead log, a copy of the main file shows only what was checkpointed.
+    const fs::path copy = path().parent_path() / "copy.db";
+    fs::copy_file(path(), copy);
+    EXPECT_EQ(Rows(copy), (std::vector<Row>{{"level", "int", "9"}}));
+}
+
+}  // namespace
+}  // namespace engine
