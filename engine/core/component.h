@@ -8,6 +8,7 @@
 // destroy runs, only for components that were awoken.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -18,6 +19,11 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+class Routine;
+class Coroutine;
+namespace detail {
+class RoutineScheduler;
+}
 
 // Execution order of a component class: declare `static constexpr engine::ScriptOrder kScriptOrder{N};`
 // in the class. Lower runs earlier; classes without one run at 0; insertion order within one order.
@@ -75,6 +81,8 @@ private:
 
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
     bool isActiveAndEnabled() const override;
@@ -90,9 +98,28 @@ public:
     bool started() const { return started_; }
     std::uint64_t sequence() const { return sequence_; }
 
+    // Routines (routine.h), owned by this behaviour and resumed in start order. The routine runs at
+    // once up to its first wait. On an inactive object it is not started (an error is logged) and
+    // the handle names nothing. They end when the object is deactivated or this is destroyed.
+    Coroutine StartCoroutine(Routine routine);
+    // Ends the routine without resuming it; a stale or foreign handle does nothing.
+    void StopCoroutine(Coroutine routine);
+    void StopAllCoroutines();
+
+    // Calls of a registered method (methods.h) by name after `time` scaled seconds (at least one
+    // frame later), then every `repeatRate` seconds for InvokeRepeating, at most once a frame. They
+    // keep running while the object is inactive and end when this is destroyed.
+    void Invoke(std::string_view methodName, float time);
+    void InvokeRepeating(std::string_view methodName, float time, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view methodName);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view methodName) const;
+
 private:
     friend class GameObject;
     friend class ObjectStore;
+    friend class detail::RoutineScheduler;
     static constexpr std::uint8_t kNeedsUpdate = 1, kNeedsLateUpdate = 2, kNeedsFixedUpdate = 4;
     bool enabled_ = true;
     bool started_ = false;
@@ -100,6 +127,9 @@ private:
     std::uint8_t needs_ = kNeedsUpdate | kNeedsLateUpdate | kNeedsFixedUpdate;
     int scriptOrder_ = 0;
     std::uint64_t sequence_ = 0;
+    // Kept by the routine module so that hosts without routines or invokes cost nothing there.
+    std::uint32_t routineCount_ = 0;
+    std::uint32_t invokeCount_ = 0;
 };
 
 }  // namespace engine

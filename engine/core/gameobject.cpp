@@ -60,9 +60,13 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             c->enableCalled_ = true;
             Guarded("OnEnable", [c] { c->OnEnable(); });
             if (b) store.QueueStart(b);
-        } else if (c->enableCalled_) {
-            c->enableCalled_ = false;
-            Guarded("OnDisable", [c] { c->OnDisable(); });
+        } else {
+            // Routines end with their object's activity, whether or not the behaviour is enabled.
+            if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllCoroutines();
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                Guarded("OnDisable", [c] { c->OnDisable(); });
+            }
         }
     }
     std::vector<Transform*> children = transform_->children_;

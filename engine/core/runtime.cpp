@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/guard.h"
+#include "engine/core/main_thread.h"
 #include "engine/core/object_store.h"
 #include "engine/core/scene.h"
 
@@ -21,6 +22,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(options), random_(options.se
     log_.SetEchoToStderr(options.echoLogToStderr);
     objects_ = std::make_unique<ObjectStore>();
     scenes_ = std::make_unique<SceneManager>();
+    // Set up front, not on first use: the first user may be another thread, which must not touch
+    // the runtime's state.
+    frameCallbacks_.mainThreadQueue = detail::AttachMainThreadQueue(*this);
 }
 
 Runtime::~Runtime() {
