@@ -267,7 +267,7 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
         return {};
     }
     if (!gameObject()->activeInHierarchy()) {
-        Debug::LogError("StartCoroutine on '" + name() + "': the object is inactive, the routine is not started");
+        Debug::LogError("StartCoroutine on '" + name() + "': the object is inactive; not started");
         return {};
     }
     return detail::RoutineScheduler::Current().Start(*this, std::move(routine));

@@ -198,7 +198,9 @@ struct PredicateWait {
     bool until;  // Until: resume when true; While: resume when false
     Routine::Handle frame;
     bool await_ready() {
-        if (!predicate) throw std::invalid_argument(until ? "Wait::Until needs a predicate" : "Wait::While needs a predicate");
+        if (!predicate)
+            throw std::invalid_argument(until ? "Wait::Until without a predicate"
+                                              : "Wait::While without a predicate");
         return predicate() == until;
     }
     void await_suspend(Routine::Handle h) {
@@ -253,8 +255,12 @@ inline detail::FrameWait FixedUpdate() { return {detail::WaitKind::FixedUpdate, 
 inline detail::FrameWait EndOfFrame() { return {detail::WaitKind::EndOfFrame, 0}; }
 inline detail::TimedWait Seconds(double seconds) { return {seconds, false}; }
 inline detail::TimedWait SecondsRealtime(double seconds) { return {seconds, true}; }
-inline detail::PredicateWait Until(std::function<bool()> predicate) { return {std::move(predicate), true, {}}; }
-inline detail::PredicateWait While(std::function<bool()> predicate) { return {std::move(predicate), false, {}}; }
+inline detail::PredicateWait Until(std::function<bool()> predicate) {
+    return {std::move(predicate), true, {}};
+}
+inline detail::PredicateWait While(std::function<bool()> predicate) {
+    return {std::move(predicate), false, {}};
+}
 }  // namespace Wait
 
 inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle self) noexcept {
