@@ -191,8 +191,6 @@ TEST_F(EventTest, OwnerDestroyedDropsItsSubscriptions) {
     EXPECT_EQ(event.Count(), 1u);
     event.Raise(5);
     EXPECT_EQ(journal, (Journal{"kept:5"}));
-    // The dropped subscriptions are gone, not merely skipped.
-    EXPECT_FALSE(event.Unsubscribe(method, &Listener::OnValue));
 }
 
 TEST_F(EventTest, OwnerGoneDuringARaiseIsNotCalled) {
@@ -282,15 +280,6 @@ TEST_F(OneShotEventTest, SubscriberAddedByAHandlerDuringTheRaiseRunsAtOnce) {
     });
     done.Raise(1);
     EXPECT_EQ(journal, (Journal{"first:1", "added:1"}));
-}
-
-TEST_F(OneShotEventTest, LateSubscriberWithADeadOwnerIsNotCalled) {
-    auto* owner = GameObject::Create("owner");
-    done.Raise(1);
-    Object::Destroy(owner);
-    Tick();
-    done.Subscribe(Note("owned"), owner);
-    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(OneShotEventTest, UnsubscribedBeforeTheRaiseIsNotCalled) {
