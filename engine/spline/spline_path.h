@@ -1,0 +1,27 @@
+#pragma once
+// A path for movers: a centripetal Catmull-Rom curve through points given in the local space of the
+// path's object, so that moving or turning the object carries the path along. Distances are measured
+// in those local units (world units when the object is not scaled).
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/spline/catmull_rom.h"
+
+namespace engine {
+
+class SplinePath : public Component {
+public:
+    void SetPoints(std::vector<glm::vec3> localPoints, bool closed = false);
+    const CatmullRomSpline& spline() const { return spline_; }
+    float length() const { return spline_.length(); }
+    bool closed() const { return spline_.closed(); }
+
+    glm::vec3 WorldPositionAtDistance(float distance) const;
+
+private:
+    CatmullRomSpline spline_;
+};
+
+}  // namespace engine
