@@ -51,8 +51,8 @@ void LogStream::Write(LogType type, std::string message, std::string stackTrace)
 }
 
 namespace {
-std::string Where(const std::source_location& at) {
-    return std::string("at ") + at.function_name() + " (" + at.file_name() + ":" + std::to_string(at.line()) + ")";
+std::string Where(const CallSite& at) {
+    return std::string("at ") + at.function + " (" + at.file + ":" + std::to_string(at.line) + ")";
 }
 }  // namespace
 
@@ -64,17 +64,17 @@ void Debug::Write(LogType type, std::string_view message, std::string stackTrace
     }
 }
 
-void Debug::Log(std::string_view message, std::source_location at) { Write(LogType::Log, message, Where(at)); }
-void Debug::LogWarning(std::string_view message, std::source_location at) {
+void Debug::Log(std::string_view message, CallSite at) { Write(LogType::Log, message, Where(at)); }
+void Debug::LogWarning(std::string_view message, CallSite at) {
     Write(LogType::Warning, message, Where(at));
 }
-void Debug::LogError(std::string_view message, std::source_location at) {
+void Debug::LogError(std::string_view message, CallSite at) {
     Write(LogType::Error, message, Where(at));
 }
-void Debug::LogAssertion(std::string_view message, std::source_location at) {
+void Debug::LogAssertion(std::string_view message, CallSite at) {
     Write(LogType::Assert, message, Where(at));
 }
-void Debug::LogException(const std::exception& e, std::string_view context, std::source_location at) {
+void Debug::LogException(const std::exception& e, std::string_view context, CallSite at) {
     std::string message = context.empty() ? std::string(e.what()) : std::string(context) + ": " + e.what();
     Write(LogType::Exception, message, Where(at));
 }

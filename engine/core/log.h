@@ -5,7 +5,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,16 +43,28 @@ private:
     bool echo_ = false;
 };
 
+// Where a log call was made. Filled from the caller's default arguments; the compiler builtins work on
+// both g++ and clang, which std::source_location does not with every library version.
+struct CallSite {
+    const char* file = "";
+    int line = 0;
+    const char* function = "";
+    static constexpr CallSite Here(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                                   const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+};
+
 // Game-facing logging, as the game code expects to call it.
 struct Debug {
-    static void Log(std::string_view message, std::source_location at = std::source_location::current());
+    static void Log(std::string_view message, CallSite at = CallSite::Here());
     static void LogWarning(std::string_view message,
-                           std::source_location at = std::source_location::current());
-    static void LogError(std::string_view message, std::source_location at = std::source_location::current());
+                           CallSite at = CallSite::Here());
+    static void LogError(std::string_view message, CallSite at = CallSite::Here());
     static void LogAssertion(std::string_view message,
-                             std::source_location at = std::source_location::current());
+                             CallSite at = CallSite::Here());
     static void LogException(const std::exception& e, std::string_view context = {},
-                             std::source_location at = std::source_location::current());
+                             CallSite at = CallSite::Here());
     static void Write(LogType type, std::string_view message, std::string stackTrace);
 };
 
