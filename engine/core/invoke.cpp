@@ -15,7 +15,8 @@ namespace detail {
 
 void RoutineScheduler::Invoke(Behaviour& host, std::string_view method, double delay, double rate) {
     const TimeState& t = *clock_.time;
-    invokes_.push_back({&host, std::string(method), t.time, delay > 0 ? delay : 0, rate, 0, t.frameCount, true});
+    invokes_.push_back(
+        {&host, std::string(method), t.time, delay > 0 ? delay : 0, rate, 0, t.frameCount, true});
     ++host.invokeCount_;
 }
 
@@ -52,9 +53,8 @@ void RoutineScheduler::RunInvokes() {
             invokesEnded_ = true;
             method = std::move(pending.method);
         }
-        Guarded("Invoke of " + method + " on '" + host->name() + "'", [host, &method] {
-            MethodTable::Invoke(*host, method);
-        });
+        Guarded("Invoke of " + method + " on '" + host->name() + "'",
+                [host, &method] { MethodTable::Invoke(*host, method); });
     }
     if (invokesEnded_) {
         invokesEnded_ = false;
@@ -67,8 +67,8 @@ void RoutineScheduler::RunInvokes() {
 namespace {
 bool CanInvoke(Behaviour& host, std::string_view methodName) {
     if (MethodTable::Has(host, methodName)) return true;
-    Debug::LogError("Invoke on '" + host.name() + "': no invokable method named \"" + std::string(methodName) +
-                    "\" is registered for its class");
+    Debug::LogError("Invoke on '" + host.name() + "': no invokable method named \"" +
+                    std::string(methodName) + "\" is registered for its class");
     return false;
 }
 }  // namespace
@@ -94,10 +94,13 @@ void Behaviour::CancelInvoke() {
 
 void Behaviour::CancelInvoke(std::string_view methodName) {
     if (invokeCount_ == 0) return;
-    if (auto* scheduler = detail::RoutineScheduler::TryCurrent()) scheduler->CancelInvokes(*this, methodName, false);
+    if (auto* scheduler = detail::RoutineScheduler::TryCurrent())
+        scheduler->CancelInvokes(*this, methodName, false);
 }
 
-bool Behaviour::IsInvoking() const { return invokeCount_ > 0; }
+bool Behaviour::IsInvoking() const {
+    return invokeCount_ > 0;
+}
 
 bool Behaviour::IsInvoking(std::string_view methodName) const {
     if (invokeCount_ == 0) return false;

@@ -18,7 +18,9 @@ namespace detail {
 namespace {
 constexpr double kNotPlaced = std::numeric_limits<double>::quiet_NaN();
 
-double DueAt(double now, double seconds) { return now + seconds - WaitTolerance(seconds); }
+double DueAt(double now, double seconds) {
+    return now + seconds - WaitTolerance(seconds);
+}
 
 // Which queue belongs to which runtime. Other threads cannot use the runtime's own state (it is not
 // synchronised), so the queues are found here, under a lock of their own.
@@ -39,7 +41,8 @@ struct Attachment {
         queue->Detach();
         Registry& r = TheRegistry();
         std::lock_guard lock(r.mutex);
-        std::erase_if(r.queues, [this](const auto& entry) { return entry.first == runtime && entry.second == queue; });
+        std::erase_if(r.queues,
+                      [this](const auto& entry) { return entry.first == runtime && entry.second == queue; });
     }
 };
 }  // namespace
@@ -53,7 +56,8 @@ void MainThreadQueue::PostDelayed(double seconds, std::function<void()> work) {
     if (!(seconds > 0)) seconds = 0;
     std::lock_guard lock(mutex_);
     const bool onMainThread = attached_ && std::this_thread::get_id() == owner_;
-    delayed_.push_back({seconds, onMainThread ? DueAt(clock_.realtimeSinceStartup, seconds) : kNotPlaced, std::move(work)});
+    delayed_.push_back(
+        {seconds, onMainThread ? DueAt(clock_.realtimeSinceStartup, seconds) : kNotPlaced, std::move(work)});
 }
 
 void MainThreadQueue::Detach() {
@@ -69,11 +73,13 @@ void MainThreadQueue::RunDueDelayed() {
         for (Delayed& d : delayed_)
             if (std::isnan(d.due)) d.due = DueAt(now, d.seconds);
         auto ready = [now](const Delayed& d) { return d.due <= now; };
-        auto split = std::stable_partition(delayed_.begin(), delayed_.end(), [&](const Delayed& d) { return !ready(d); });
+        auto split = std::stable_partition(delayed_.begin(), delayed_.end(),
+                                           [&](const Delayed& d) { return !ready(d); });
         due.assign(std::make_move_iterator(split), std::make_move_iterator(delayed_.end()));
         delayed_.erase(split, delayed_.end());
     }
-    std::stable_sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Delayed& a, const Delayed& b) { return a.due < b.due; });
     for (Delayed& d : due) Guarded("delayed main-thread work", d.work);
 }
 

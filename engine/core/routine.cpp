@@ -14,7 +14,9 @@ namespace engine {
 namespace detail {
 
 namespace {
-int Index(WaitKind kind) { return static_cast<int>(kind); }
+int Index(WaitKind kind) {
+    return static_cast<int>(kind);
+}
 
 // Frees a suspended chain of frames, innermost first. The awaiting frames hold their children by
 // plain handle, so each frame is destroyed exactly once.
@@ -49,7 +51,9 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineScheduler& RoutineScheduler::Current() { return Runtime::Current().Statics<RoutineScheduler>(); }
+RoutineScheduler& RoutineScheduler::Current() {
+    return Runtime::Current().Statics<RoutineScheduler>();
+}
 
 RoutineScheduler* RoutineScheduler::TryCurrent() {
     Runtime* runtime = Runtime::TryCurrent();
@@ -161,19 +165,26 @@ bool RoutineScheduler::TestPredicate(RoutineState& state) {
 bool RoutineScheduler::Ready(RoutineState& state, Pass pass) {
     const TimeState& t = *clock_.time;
     switch (state.wait) {
-        case WaitKind::NextFrame: return pass == Pass::Frame && t.frameCount > state.mark;
-        case WaitKind::Frames: return pass == Pass::Frame && t.frameCount >= state.mark;
+        case WaitKind::NextFrame:
+            return pass == Pass::Frame && t.frameCount > state.mark;
+        case WaitKind::Frames:
+            return pass == Pass::Frame && t.frameCount >= state.mark;
         case WaitKind::Seconds:
             return pass == Pass::Frame && t.frameCount > state.mark && t.time >= state.until;
         case WaitKind::SecondsRealtime:
             return pass == Pass::Frame && t.frameCount > state.mark && t.realtimeSinceStartup >= state.until;
-        case WaitKind::FixedUpdate: return pass == Pass::Fixed && clock_.fixedPasses > state.mark;
-        case WaitKind::EndOfFrame: return pass == Pass::EndOfFrame && clock_.endPasses > state.mark;
+        case WaitKind::FixedUpdate:
+            return pass == Pass::Fixed && clock_.fixedPasses > state.mark;
+        case WaitKind::EndOfFrame:
+            return pass == Pass::EndOfFrame && clock_.endPasses > state.mark;
         case WaitKind::Until:
-        case WaitKind::While: return pass == Pass::Frame && t.frameCount > state.mark && TestPredicate(state);
-        case WaitKind::Routine: return pass == Pass::Frame && !IsRunning(state.awaited);
+        case WaitKind::While:
+            return pass == Pass::Frame && t.frameCount > state.mark && TestPredicate(state);
+        case WaitKind::Routine:
+            return pass == Pass::Frame && !IsRunning(state.awaited);
         case WaitKind::None:
-        case WaitKind::Count: return false;
+        case WaitKind::Count:
+            return false;
     }
     return false;
 }

@@ -106,7 +106,9 @@ private:
 // land a hair off (60 x 1/60 is not exactly 1), and durations often come as floats (0.1f is
 // 0.1000000015): a part per ten million of the duration covers both, so a 1 s wait at 1/60 s ends
 // on frame 60 and a 0.1f wait on frame 6, without making any wait measurably shorter.
-inline double WaitTolerance(double seconds) { return 1e-9 + (seconds > 0 ? seconds : 0) * 1e-7; }
+inline double WaitTolerance(double seconds) {
+    return 1e-9 + (seconds > 0 ? seconds : 0) * 1e-7;
+}
 
 namespace detail {
 
@@ -168,7 +170,7 @@ struct FrameWait {
     void await_suspend(Routine::Handle h) const noexcept {
         RoutineState& s = *h.promise().state;
         const std::int64_t frame = s.clock->time->frameCount;
-        s.mark = kind == WaitKind::Frames ? frame + frames
+        s.mark = kind == WaitKind::Frames        ? frame + frames
                  : kind == WaitKind::FixedUpdate ? s.clock->fixedPasses
                  : kind == WaitKind::EndOfFrame  ? s.clock->endPasses
                                                  : frame;
@@ -245,16 +247,32 @@ struct HandleWait {
 
 }  // namespace detail
 
-inline detail::NestedWait operator co_await(Routine&& child) noexcept { return {child.Release()}; }
-inline detail::HandleWait operator co_await(Coroutine target) noexcept { return {target}; }
+inline detail::NestedWait operator co_await(Routine&& child) noexcept {
+    return {child.Release()};
+}
+inline detail::HandleWait operator co_await(Coroutine target) noexcept {
+    return {target};
+}
 
 namespace Wait {
-inline detail::FrameWait NextFrame() { return {detail::WaitKind::NextFrame, 0}; }
-inline detail::FrameWait Frames(std::int64_t frames) { return {detail::WaitKind::Frames, frames}; }
-inline detail::FrameWait FixedUpdate() { return {detail::WaitKind::FixedUpdate, 0}; }
-inline detail::FrameWait EndOfFrame() { return {detail::WaitKind::EndOfFrame, 0}; }
-inline detail::TimedWait Seconds(double seconds) { return {seconds, false}; }
-inline detail::TimedWait SecondsRealtime(double seconds) { return {seconds, true}; }
+inline detail::FrameWait NextFrame() {
+    return {detail::WaitKind::NextFrame, 0};
+}
+inline detail::FrameWait Frames(std::int64_t frames) {
+    return {detail::WaitKind::Frames, frames};
+}
+inline detail::FrameWait FixedUpdate() {
+    return {detail::WaitKind::FixedUpdate, 0};
+}
+inline detail::FrameWait EndOfFrame() {
+    return {detail::WaitKind::EndOfFrame, 0};
+}
+inline detail::TimedWait Seconds(double seconds) {
+    return {seconds, false};
+}
+inline detail::TimedWait SecondsRealtime(double seconds) {
+    return {seconds, true};
+}
 inline detail::PredicateWait Until(std::function<bool()> predicate) {
     return {std::move(predicate), true, {}};
 }

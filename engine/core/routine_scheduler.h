@@ -43,9 +43,9 @@ private:
     struct PendingInvoke {
         Behaviour* host;
         std::string method;
-        double start;   // scaled time it was scheduled at
+        double start;  // scaled time it was scheduled at
         double delay;
-        double rate;    // 0: once
+        double rate;         // 0: once
         std::int64_t calls;  // made so far
         std::int64_t frame;  // frame it was scheduled in: it never fires in that frame
         bool live;
@@ -68,7 +68,7 @@ private:
     void RunInvokes();
 
     RoutineClock clock_;
-    std::deque<RoutineState> slots_;  // a deque: states never move while frames point at them
+    std::deque<RoutineState> slots_;    // a deque: states never move while frames point at them
     std::vector<std::uint32_t> order_;  // live and just-ended slots, in start order
     std::vector<std::uint32_t> free_;
     std::int64_t endedSinceCompact_ = 0;

@@ -35,7 +35,8 @@ Task Task::Delay(double seconds) {
     TaskSource source;
     auto queue = detail::CurrentMainThreadQueue();
     if (!queue) {
-        source.SetException(std::make_exception_ptr(std::runtime_error("Task::Delay: no runtime is running")));
+        source.SetException(
+            std::make_exception_ptr(std::runtime_error("Task::Delay: no runtime is running")));
     } else {
         queue->PostDelayed(seconds, [source]() mutable { source.SetResult(); });
     }
@@ -71,17 +72,22 @@ void Task::Then(std::function<void(const Task&)> continuation) const {
 
 void Task::Then(std::function<void()> continuation) const {
     if (!continuation) return;
-    Then(std::function<void(const Task&)>([continuation = std::move(continuation)](const Task&) { continuation(); }));
+    Then(std::function<void(const Task&)>(
+        [continuation = std::move(continuation)](const Task&) { continuation(); }));
 }
 
 TaskSource::TaskSource() : state_(std::make_shared<detail::TaskState>()) {
     state_->queue = detail::CurrentMainThreadQueue();
 }
 
-bool TaskSource::SetResult() { return Complete(nullptr); }
+bool TaskSource::SetResult() {
+    return Complete(nullptr);
+}
 
 bool TaskSource::SetException(std::exception_ptr error) {
-    if (!error) error = std::make_exception_ptr(std::invalid_argument("TaskSource::SetException without an exception"));
+    if (!error)
+        error =
+            std::make_exception_ptr(std::invalid_argument("TaskSource::SetException without an exception"));
     return Complete(std::move(error));
 }
 

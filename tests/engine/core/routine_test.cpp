@@ -80,11 +80,16 @@ struct WaitCase {
 TEST_F(RoutineTest, EachWaitResumesOnItsFrame) {
     const WaitCase cases[] = {
         {"Seconds(1) at 1/60", [](std::int64_t* at) { return RecordResume(Wait::Seconds(1), at); }, 1, 60},
-        {"Seconds(0.1f) at 1/60", [](std::int64_t* at) { return RecordResume(Wait::Seconds(0.1f), at); }, 1, 6},
-        {"Seconds(0) waits a frame", [](std::int64_t* at) { return RecordResume(Wait::Seconds(0), at); }, 1, 1},
-        {"negative Seconds waits a frame", [](std::int64_t* at) { return RecordResume(Wait::Seconds(-2), at); }, 1, 1},
-        {"Seconds(1) at time scale 2", [](std::int64_t* at) { return RecordResume(Wait::Seconds(1), at); }, 2, 30},
-        {"Seconds(1) at time scale 0", [](std::int64_t* at) { return RecordResume(Wait::Seconds(1), at); }, 0, kNever},
+        {"Seconds(0.1f) at 1/60", [](std::int64_t* at) { return RecordResume(Wait::Seconds(0.1f), at); }, 1,
+         6},
+        {"Seconds(0) waits a frame", [](std::int64_t* at) { return RecordResume(Wait::Seconds(0), at); }, 1,
+         1},
+        {"negative Seconds waits a frame",
+         [](std::int64_t* at) { return RecordResume(Wait::Seconds(-2), at); }, 1, 1},
+        {"Seconds(1) at time scale 2", [](std::int64_t* at) { return RecordResume(Wait::Seconds(1), at); }, 2,
+         30},
+        {"Seconds(1) at time scale 0", [](std::int64_t* at) { return RecordResume(Wait::Seconds(1), at); }, 0,
+         kNever},
         {"SecondsRealtime(1) at time scale 0",
          [](std::int64_t* at) { return RecordResume(Wait::SecondsRealtime(1), at); }, 0, 60},
         {"NextFrame", [](std::int64_t* at) { return RecordResume(Wait::NextFrame(), at); }, 1, 1},
@@ -93,11 +98,15 @@ TEST_F(RoutineTest, EachWaitResumesOnItsFrame) {
         {"Until(true) does not wait",
          [](std::int64_t* at) { return RecordResume(Wait::Until([] { return true; }), at); }, 1, 0},
         {"Until on the frame count",
-         [](std::int64_t* at) { return RecordResume(Wait::Until([] { return Time::frameCount() >= 5; }), at); }, 1,
-         5},
+         [](std::int64_t* at) {
+             return RecordResume(Wait::Until([] { return Time::frameCount() >= 5; }), at);
+         },
+         1, 5},
         {"While on the frame count",
-         [](std::int64_t* at) { return RecordResume(Wait::While([] { return Time::frameCount() < 7; }), at); }, 1,
-         7},
+         [](std::int64_t* at) {
+             return RecordResume(Wait::While([] { return Time::frameCount() < 7; }), at);
+         },
+         1, 7},
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,8 +133,9 @@ TEST_F(RoutineTest, WaitsTakeTheirPlacesInTheFrame) {
         j->push_back("at end of frame");
     }(&journal));
     Tick(2, 0.02);
-    EXPECT_EQ(journal, (Journal{"FixedUpdate", "after fixed step", "Update", "LateUpdate",  // frame 2
-                                "FixedUpdate", "Update", "after next frame", "LateUpdate", "at end of frame"}));
+    EXPECT_EQ(journal,
+              (Journal{"FixedUpdate", "after fixed step", "Update", "LateUpdate",  // frame 2
+                       "FixedUpdate", "Update", "after next frame", "LateUpdate", "at end of frame"}));
 }
 
 TEST_F(RoutineTest, RoutinesResumeInStartOrderAcrossHosts) {
@@ -168,11 +178,21 @@ TEST_F(RoutineTest, EndingTheHostEndsItsRoutinesWithoutResumingThem) {
         const Coroutine routine = host->StartCoroutine(WaitWithSentinel(&freed, &resumed));
         fresh.Tick(30, kFrame);
         switch (c.how) {
-            case EndBy::DestroyObject: Object::Destroy(host->gameObject()); break;
-            case EndBy::DestroyComponent: Object::Destroy(host); break;
-            case EndBy::DeactivateObject: host->gameObject()->SetActive(false); break;
-            case EndBy::DeactivateParent: parent->SetActive(false); break;
-            case EndBy::DisableBehaviour: host->set_enabled(false); break;
+            case EndBy::DestroyObject:
+                Object::Destroy(host->gameObject());
+                break;
+            case EndBy::DestroyComponent:
+                Object::Destroy(host);
+                break;
+            case EndBy::DeactivateObject:
+                host->gameObject()->SetActive(false);
+                break;
+            case EndBy::DeactivateParent:
+                parent->SetActive(false);
+                break;
+            case EndBy::DisableBehaviour:
+                host->set_enabled(false);
+                break;
         }
         fresh.Tick(60, kFrame);
         EXPECT_EQ(resumed, c.keepsRunning);
