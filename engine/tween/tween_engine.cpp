@@ -42,6 +42,20 @@ glm::vec4 Vec(glm::vec2 v) { return {v, 0, 0}; }
 glm::vec4 Vec(glm::vec3 v) { return {v, 0}; }
 glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }
 
+}  // namespace
+
+// Rotation tweens convert angles every step; the half-angle product is several times cheaper than
+// going through a matrix, and composes in the transform's order (Y, then X, then Z).
+glm::quat TweenEulerToQuat(glm::vec3 degrees) {
+    const glm::vec3 h = glm::radians(degrees) * 0.5f;
+    const glm::quat y(std::cos(h.y), 0, std::sin(h.y), 0);
+    const glm::quat x(std::cos(h.x), std::sin(h.x), 0, 0);
+    const glm::quat z(std::cos(h.z), 0, 0, std::sin(h.z));
+    return y * x * z;
+}
+
+namespace {
+
 glm::vec3 WithAxis(glm::vec3 v, int axis, float value) {
     v[axis] = value;
     return v;
@@ -457,7 +471,7 @@ glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go, float progress
         case TweenKind::ScaleZ:
             t->SetLocalScale(WithAxis(t->localScale(), static_cast<int>(s.kind) - static_cast<int>(TweenKind::ScaleX), v.x));
             break;
-        case TweenKind::RotateLocal: t->SetLocalEulerAngles(v); break;
+        case TweenKind::RotateLocal: t->SetLocalRotation(TweenEulerToQuat(v)); break;
         case TweenKind::RotateAround: t->SetLocalRotation(s.baseRotation * glm::angleAxis(glm::radians(v.x), s.axis)); break;
         case TweenKind::Alpha: {
             Color c = s.color->GetTweenColor();

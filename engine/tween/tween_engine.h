@@ -191,6 +191,9 @@ private:
     bool dirty_ = false;        // some tween ended since the last compaction
 };
 
+// The rotation `Transform::EulerToQuat` gives, computed without a matrix.
+glm::quat TweenEulerToQuat(glm::vec3 degrees);
+
 // The current runtime's engine.
 TweenEngine& CurrentTweenEngine();
 

@@ -12,6 +12,7 @@
 #include "engine/core/gameobject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/tween/tween_engine.h"
 #include "tests/engine/tween/tween_fakes.h"
 #include "tests/support/headless_runtime.h"
 
@@ -530,6 +531,17 @@ TEST_F(TweenTest, RotateLocalTurnsAsManyTimesAsTheAnglesSay) {
         ExpectNear(go->transform()->up(), {-std::sin(turned), std::cos(turned), 0}, "step " + std::to_string(step));
     }
     EXPECT_EQ(angles, (std::vector<float>{90, 180, 270, 360, 450, 540, 630, 720}));
+}
+
+TEST(TweenEulerTest, RotationTweensComposeAnglesAsTheTransformDoes) {
+    const std::vector<glm::vec3> angles = {{0, 0, 0},     {90, 0, 0},  {0, 90, 0},     {0, 0, 90},
+                                           {30, 45, 60},  {-20, 200, 75}, {80, -170, 720}, {359, 1, 181}};
+    for (const glm::vec3 a : angles) {
+        const glm::quat expected = Transform::EulerToQuat(a);
+        const glm::quat actual = TweenEulerToQuat(a);
+        // q and -q are the same rotation.
+        EXPECT_NEAR(std::abs(glm::dot(expected, actual)), 1.f, 1e-5f) << a.x << " " << a.y << " " << a.z;
+    }
 }
 
 TEST_F(TweenTest, RotateAroundTurnsByDegreesFromTheStartRotation) {
