@@ -16,15 +16,18 @@ struct TaskState {
     bool completed = false;
     std::exception_ptr error;
     std::vector<std::function<void(const Task&)>> continuations;
-    std::shared_ptr<MainThreadQueue> queue;  // null when made without a runtime
+    // Weak: queued continuations hold this state, so a strong link would keep a dead runtime's
+    // queue alive forever.
+    std::weak_ptr<MainThreadQueue> queue;
 };
 }  // namespace detail
 
 namespace {
-void Schedule(const std::shared_ptr<detail::MainThreadQueue>& queue, Task task,
+void Schedule(const std::weak_ptr<detail::MainThreadQueue>& weakQueue, Task task,
               std::function<void(const Task&)> continuation) {
+    const auto queue = weakQueue.lock();
     if (!queue) {
-        Debug::LogError("Task: no runtime to run the continuation on; it is dropped");
+        Debug::LogError("Task: its runtime is gone; the continuation is dropped");
         return;
     }
     queue->Post([task = std::move(task), continuation = std::move(continuation)] { continuation(task); });

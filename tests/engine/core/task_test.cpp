@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -88,6 +89,31 @@ TEST_F(TaskTest, ADelayStartedOffTheMainThreadCountsFromTheNextFrame) {
     worker.join();
     Tick(40);
     EXPECT_EQ(continuedAt, 2 + 30);  // placed at frame 2's start, due 30 frames later
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TaskAfterItsRuntime, PendingWorkIsFreedAndALateCompletionIsDropped) {
+    bool ran = false;
+    std::optional<TaskSource> late;
+    {
+        Runtime runtime;
+        TaskSource done;
+        done.SetResult();
+        done.task().Then([&] { ran = true; });  // queued, never drained: freed with the runtime
+        late.emplace();
+        late->task().Then([&] { ran = true; });
+    }
+    Runtime next;
+    LogCapture log;
+    EXPECT_TRUE(late->SetResult());
+    next.Tick(1.0 / 60);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(log.Contains(LogType::Error, "runtime is gone"));
 }
 
 }  // namespace
