@@ -19,9 +19,15 @@ void BM_TweenUpdate(benchmark::State& state) {
         const float f = static_cast<float>(i);
         engine::TweenDescriptor d;
         switch (i % 4) {
-            case 0: d = engine::Tween::Move(go, {f, 1, 2}, 1.f).SetEase(engine::Ease::OutQuad); break;
-            case 1: d = engine::Tween::Scale(go, {2, 2, 2}, 0.7f).SetEase(engine::Ease::OutBack); break;
-            case 2: d = engine::Tween::RotateLocal(go, {0, 0, 360}, 1.3f); break;
+            case 0:
+                d = engine::Tween::Move(go, {f, 1, 2}, 1.f).SetEase(engine::Ease::OutQuad);
+                break;
+            case 1:
+                d = engine::Tween::Scale(go, {2, 2, 2}, 0.7f).SetEase(engine::Ease::OutBack);
+                break;
+            case 2:
+                d = engine::Tween::RotateLocal(go, {0, 0, 360}, 1.3f);
+                break;
             default:
                 d = engine::Tween::Value(go, 0.f, f, 0.9f).SetOnUpdate([&sink](float v) { sink += v; });
                 break;
@@ -32,11 +38,10 @@ void BM_TweenUpdate(benchmark::State& state) {
     const auto before = bench::AllocationCount();
     for (auto _ : state) runtime.Tick(1.0 / 60.0);
     benchmark::DoNotOptimize(sink);
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-    state.counters["per_tween_ns"] = benchmark::Counter(static_cast<double>(n),
-                                                        benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before),
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["per_tween_ns"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_TweenUpdate)->Arg(800);

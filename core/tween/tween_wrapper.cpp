@@ -33,7 +33,9 @@ void TweenWrapper::SetTimer(float time) {
     if (_descriptor) _descriptor->SetDuration(time);
 }
 
-void TweenWrapper::UpdateFromAndTo(float from, float to) { UpdateFromAndTo(glm::vec3(from, 0, 0), glm::vec3(to, 0, 0)); }
+void TweenWrapper::UpdateFromAndTo(float from, float to) {
+    UpdateFromAndTo(glm::vec3(from, 0, 0), glm::vec3(to, 0, 0));
+}
 
 void TweenWrapper::UpdateFromAndTo(glm::vec3 from, glm::vec3 to) {
     if (!_descriptor) {

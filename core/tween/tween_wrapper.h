@@ -1,9 +1,8 @@
 #pragma once
 // A handle over one running tween, so that its owner can cancel, pause, resume, retime or retarget
 // exactly its own tween. Owners keep one per kind of motion and cancel it before starting the next.
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/gameobject.h"
 #include "engine/core/object.h"
@@ -12,7 +11,7 @@
 namespace game {
 
 class TweenWrapper {
-public:
+  public:
     // Holds no tween: what an owner keeps before its first tween.
     TweenWrapper() = default;
     TweenWrapper(engine::TweenDescriptor descriptor, engine::GameObject* target);
@@ -30,7 +29,7 @@ public:
     void UpdateFromAndTo(float from, float to);
     void UpdateFromAndTo(glm::vec3 from, glm::vec3 to);
 
-private:
+  private:
     engine::Ref<engine::GameObject> _target;
     std::optional<engine::TweenDescriptor> _descriptor;
     bool _isRunning = false;

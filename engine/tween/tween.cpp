@@ -28,7 +28,9 @@ TweenDescriptor StartValue(TweenKind kind, GameObject* target, glm::vec4 from, g
     return CurrentTweenEngine().Start(request);
 }
 
-glm::vec4 Axis(float x) { return {x, 0, 0, 0}; }
+glm::vec4 Axis(float x) {
+    return {x, 0, 0, 0};
+}
 
 }  // namespace
 
@@ -108,7 +110,9 @@ TweenSequence& TweenSequence::AppendDelay(float seconds) {
 
 // ---- Tween ----
 
-void Tween::Init(int maxTweens, int maxSequences) { CurrentTweenEngine().Init(maxTweens, maxSequences); }
+void Tween::Init(int maxTweens, int maxSequences) {
+    CurrentTweenEngine().Init(maxTweens, maxSequences);
+}
 
 TweenDescriptor Tween::Value(GameObject* target, float from, float to, float time) {
     return StartValue(TweenKind::ValueFloat, target, Axis(from), Axis(to), time);
@@ -198,7 +202,9 @@ TweenDescriptor Tween::DelayedCall(GameObject* target, float delay, std::functio
     return d;
 }
 
-TweenSequence Tween::Sequence() { return CurrentTweenEngine().NewSequence(); }
+TweenSequence Tween::Sequence() {
+    return CurrentTweenEngine().NewSequence();
+}
 
 void Tween::Cancel(GameObject* target, TweenDescriptor tween, bool callOnComplete) {
     CurrentTweenEngine().Cancel(target, tween, callOnComplete);
@@ -206,8 +212,14 @@ void Tween::Cancel(GameObject* target, TweenDescriptor tween, bool callOnComplet
 void Tween::CancelAll(GameObject* target, bool callOnComplete) {
     CurrentTweenEngine().CancelAll(target, callOnComplete);
 }
-bool Tween::IsTweening(GameObject* target) { return CurrentTweenEngine().IsTweening(target); }
-void Tween::Pause(TweenDescriptor tween) { CurrentTweenEngine().SetPaused(tween, true); }
-void Tween::Resume(TweenDescriptor tween) { CurrentTweenEngine().SetPaused(tween, false); }
+bool Tween::IsTweening(GameObject* target) {
+    return CurrentTweenEngine().IsTweening(target);
+}
+void Tween::Pause(TweenDescriptor tween) {
+    CurrentTweenEngine().SetPaused(tween, true);
+}
+void Tween::Resume(TweenDescriptor tween) {
+    CurrentTweenEngine().SetPaused(tween, false);
+}
 
 }  // namespace engine

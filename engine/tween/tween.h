@@ -33,7 +33,6 @@
 // that finds the pool full logs an error and returns an invalid descriptor, whose setters do nothing.
 #include <cstdint>
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/color.h"
@@ -49,7 +48,7 @@ class TweenEngine;
 // valid name after the tween has ended, and then names nothing that runs: a later tween in the same
 // slot has another id, so a stale descriptor never touches it.
 class TweenDescriptor {
-public:
+  public:
     static constexpr int kForever = -1;
 
     TweenDescriptor() = default;
@@ -60,8 +59,8 @@ public:
 
     TweenDescriptor& SetEase(Ease ease);
     TweenDescriptor& SetEase(const AnimationCurve& curve);  // copied; an empty curve logs an error
-    TweenDescriptor& SetDelay(float seconds);                // before the first pass; ignored once running
-    TweenDescriptor& SetDuration(float seconds);  // of each pass; time already passed is kept
+    TweenDescriptor& SetDelay(float seconds);               // before the first pass; ignored once running
+    TweenDescriptor& SetDuration(float seconds);            // of each pass; time already passed is kept
     TweenDescriptor& SetIgnoreTimeScale(bool ignore = true);
     // Plays `passes` passes, each from the start; negative: without end; 0 counts as 1.
     TweenDescriptor& SetLoopCount(int passes);
@@ -86,7 +85,7 @@ public:
 
     friend bool operator==(const TweenDescriptor&, const TweenDescriptor&) = default;
 
-private:
+  private:
     friend class TweenEngine;
     TweenDescriptor(std::uint64_t id, std::uint32_t slot) : id_(id), slot_(slot) {}
     std::uint64_t id_ = 0;
@@ -98,7 +97,7 @@ private:
 // first element runs at once. The sequence ends with its last element; a sequence left empty is
 // dropped at the next update.
 class TweenSequence {
-public:
+  public:
     TweenSequence() = default;
     bool valid() const { return id_ != 0; }
 
@@ -107,7 +106,7 @@ public:
 
     friend bool operator==(const TweenSequence&, const TweenSequence&) = default;
 
-private:
+  private:
     friend class TweenEngine;
     TweenSequence(std::uint64_t id, std::uint32_t slot) : id_(id), slot_(slot) {}
     std::uint64_t id_ = 0;

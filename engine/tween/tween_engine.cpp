@@ -1,11 +1,11 @@
 #include "engine/tween/tween_engine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/core/gameobject.h"
 #include "engine/core/guard.h"
@@ -35,12 +35,22 @@ double CheckedSeconds(float seconds, std::string_view what, std::string_view fie
     return 0;
 }
 
-bool NeedsTarget(TweenKind kind) { return kind >= TweenKind::Move && kind <= TweenKind::AnchoredY; }
+bool NeedsTarget(TweenKind kind) {
+    return kind >= TweenKind::Move && kind <= TweenKind::AnchoredY;
+}
 
-glm::vec4 Vec(float x) { return {x, 0, 0, 0}; }
-glm::vec4 Vec(glm::vec2 v) { return {v, 0, 0}; }
-glm::vec4 Vec(glm::vec3 v) { return {v, 0}; }
-glm::vec4 Vec(Color c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 Vec(float x) {
+    return {x, 0, 0, 0};
+}
+glm::vec4 Vec(glm::vec2 v) {
+    return {v, 0, 0};
+}
+glm::vec4 Vec(glm::vec3 v) {
+    return {v, 0};
+}
+glm::vec4 Vec(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace
 
@@ -67,26 +77,30 @@ glm::vec2 WithAxis(glm::vec2 v, int axis, float value) {
 
 }  // namespace
 
-TweenEngine& CurrentTweenEngine() { return StaticState<TweenEngine>(); }
+TweenEngine& CurrentTweenEngine() {
+    return StaticState<TweenEngine>();
+}
 
 TweenEngine::TweenEngine() {
     Runtime::Current().AddHook(Phase::Update, [this] { Update(); });
 }
 
 void TweenEngine::Init(int maxTweens, int maxSequences) {
-    const bool busy = std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.state != SlotState::Free; }) ||
-                      std::any_of(sequences_.begin(), sequences_.end(), [](const SequenceSlot& q) { return q.id != 0; });
+    const bool busy =
+        std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.state != SlotState::Free; }) ||
+        std::any_of(sequences_.begin(), sequences_.end(), [](const SequenceSlot& q) { return q.id != 0; });
     if (busy) {
         Debug::LogError("Tween::Init: tweens are running; the pools keep their size");
         return;
     }
     if (maxTweens < 1) {
-        Debug::LogError(fmt::format("Tween::Init: {} tweens is not a valid capacity; using {}", maxTweens, kDefaultTweens));
+        Debug::LogError(fmt::format("Tween::Init: {} tweens is not a valid capacity; using {}", maxTweens,
+                                    kDefaultTweens));
         maxTweens = kDefaultTweens;
     }
     if (maxSequences < 0) {
-        Debug::LogError(fmt::format("Tween::Init: {} sequences is not a valid capacity; using {}", maxSequences,
-                                    kDefaultSequences));
+        Debug::LogError(fmt::format("Tween::Init: {} sequences is not a valid capacity; using {}",
+                                    maxSequences, kDefaultSequences));
         maxSequences = kDefaultSequences;
     }
     const auto tweens = static_cast<std::uint32_t>(maxTweens);
@@ -160,13 +174,16 @@ bool TweenEngine::BindInterface(Slot& s, const TweenRequest& request) {
     };
     switch (request.kind) {
         case TweenKind::Alpha:
-        case TweenKind::Tint: return bind(request.target->GetComponent<IColorTarget>(), s.color, "colour target");
-        case TweenKind::FillAmount: return bind(request.target->GetComponent<IFillTarget>(), s.fill, "fill target");
+        case TweenKind::Tint:
+            return bind(request.target->GetComponent<IColorTarget>(), s.color, "colour target");
+        case TweenKind::FillAmount:
+            return bind(request.target->GetComponent<IFillTarget>(), s.fill, "fill target");
         case TweenKind::AnchoredPosition:
         case TweenKind::AnchoredX:
         case TweenKind::AnchoredY:
             return bind(request.target->GetComponent<IAnchoredTarget>(), s.anchored, "anchored target");
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -178,10 +195,6 @@ TweenEngine::Slot* TweenEngine::Live(TweenDescriptor d) {
     return s.id == d.id_ && IsLive(s) ? &s : nullptr;
 }
 
-const TweenEngine::Slot* TweenEngine::Live(TweenDescriptor d) const {
-    return const_cast<TweenEngine*>(this)->Live(d);
-}
-
 bool TweenEngine::LiveLink(Link link) const {
     return link.slot != kNone && slots_[link.slot].id == link.id && IsLive(slots_[link.slot]);
 }
@@ -189,7 +202,8 @@ bool TweenEngine::LiveLink(Link link) const {
 TweenEngine::Slot* TweenEngine::Writable(TweenDescriptor d, Running callback, std::string_view what) {
     Slot* s = Live(d);
     if (s && (s->running & callback)) {
-        Debug::LogError(fmt::format("{}: a tween's callback cannot be replaced while it runs; ignored", what));
+        Debug::LogError(
+            fmt::format("{}: a tween's callback cannot be replaced while it runs; ignored", what));
         return nullptr;
     }
     return s;
@@ -350,7 +364,8 @@ void TweenEngine::Update() {
     for (std::size_t i = 0; i < n; ++i) {
         const Entry e = active_[i];
         const Slot& s = slots_[e.slot];
-        if (s.id != e.id || s.state != SlotState::Active || s.paused || s.firstUpdate > updateSerial_) continue;
+        if (s.id != e.id || s.state != SlotState::Active || s.paused || s.firstUpdate > updateSerial_)
+            continue;
         Step(e.slot, s.ignoreTimeScale ? unscaledDt_ : scaledDt_);
     }
     if (dirty_) Compact();
@@ -417,8 +432,12 @@ void TweenEngine::Begin(Slot& s, GameObject* go) {
     if (s.fromGiven) return;
     Transform* t = go ? go->transform() : nullptr;
     switch (s.kind) {
-        case TweenKind::Move: s.from = Vec(t->position()); break;
-        case TweenKind::MoveLocal: s.from = Vec(t->localPosition()); break;
+        case TweenKind::Move:
+            s.from = Vec(t->position());
+            break;
+        case TweenKind::MoveLocal:
+            s.from = Vec(t->localPosition());
+            break;
         case TweenKind::MoveX:
         case TweenKind::MoveY:
         case TweenKind::MoveZ:
@@ -427,67 +446,106 @@ void TweenEngine::Begin(Slot& s, GameObject* go) {
         case TweenKind::MoveLocalX:
         case TweenKind::MoveLocalY:
         case TweenKind::MoveLocalZ:
-            s.from = Vec(t->localPosition()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveLocalX)]);
+            s.from =
+                Vec(t->localPosition()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveLocalX)]);
             break;
-        case TweenKind::Scale: s.from = Vec(t->localScale()); break;
+        case TweenKind::Scale:
+            s.from = Vec(t->localScale());
+            break;
         case TweenKind::ScaleX:
         case TweenKind::ScaleY:
         case TweenKind::ScaleZ:
             s.from = Vec(t->localScale()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::ScaleX)]);
             break;
-        case TweenKind::RotateLocal: s.from = Vec(t->localEulerAngles()); break;
-        case TweenKind::Alpha: s.from = Vec(s.color->GetTweenColor().a); break;
-        case TweenKind::Tint: s.from = Vec(s.color->GetTweenColor()); break;
-        case TweenKind::FillAmount: s.from = Vec(s.fill->GetFillAmount()); break;
-        case TweenKind::AnchoredPosition: s.from = Vec(s.anchored->GetAnchoredPosition()); break;
-        case TweenKind::AnchoredX: s.from = Vec(s.anchored->GetAnchoredPosition().x); break;
-        case TweenKind::AnchoredY: s.from = Vec(s.anchored->GetAnchoredPosition().y); break;
-        default: break;  // value tweens come with their start; rotate-around and delays start at 0
+        case TweenKind::RotateLocal:
+            s.from = Vec(t->localEulerAngles());
+            break;
+        case TweenKind::Alpha:
+            s.from = Vec(s.color->GetTweenColor().a);
+            break;
+        case TweenKind::Tint:
+            s.from = Vec(s.color->GetTweenColor());
+            break;
+        case TweenKind::FillAmount:
+            s.from = Vec(s.fill->GetFillAmount());
+            break;
+        case TweenKind::AnchoredPosition:
+            s.from = Vec(s.anchored->GetAnchoredPosition());
+            break;
+        case TweenKind::AnchoredX:
+            s.from = Vec(s.anchored->GetAnchoredPosition().x);
+            break;
+        case TweenKind::AnchoredY:
+            s.from = Vec(s.anchored->GetAnchoredPosition().y);
+            break;
+        default:
+            break;  // value tweens come with their start; rotate-around and delays start at 0
     }
 }
 
 glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go, float progress) {
     const Slot& s = slots_[index];
-    const float eased = s.useCurve ? callbacks_[index].curve.Evaluate(progress) : EvaluateEase(s.ease, progress);
+    const float eased =
+        s.useCurve ? callbacks_[index].curve.Evaluate(progress) : EvaluateEase(s.ease, progress);
     const glm::vec4 v = glm::mix(s.from, s.to, eased);  // exact at both ends
     Transform* t = go ? go->transform() : nullptr;
     switch (s.kind) {
-        case TweenKind::Move: t->SetPosition(v); break;
-        case TweenKind::MoveLocal: t->SetLocalPosition(v); break;
+        case TweenKind::Move:
+            t->SetPosition(v);
+            break;
+        case TweenKind::MoveLocal:
+            t->SetLocalPosition(v);
+            break;
         case TweenKind::MoveX:
         case TweenKind::MoveY:
         case TweenKind::MoveZ:
-            t->SetPosition(WithAxis(t->position(), static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveX), v.x));
+            t->SetPosition(
+                WithAxis(t->position(), static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveX), v.x));
             break;
         case TweenKind::MoveLocalX:
         case TweenKind::MoveLocalY:
         case TweenKind::MoveLocalZ:
-            t->SetLocalPosition(WithAxis(t->localPosition(),
-                                         static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveLocalX), v.x));
+            t->SetLocalPosition(WithAxis(
+                t->localPosition(), static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveLocalX), v.x));
             break;
-        case TweenKind::Scale: t->SetLocalScale(v); break;
+        case TweenKind::Scale:
+            t->SetLocalScale(v);
+            break;
         case TweenKind::ScaleX:
         case TweenKind::ScaleY:
         case TweenKind::ScaleZ:
-            t->SetLocalScale(WithAxis(t->localScale(), static_cast<int>(s.kind) - static_cast<int>(TweenKind::ScaleX), v.x));
+            t->SetLocalScale(WithAxis(t->localScale(),
+                                      static_cast<int>(s.kind) - static_cast<int>(TweenKind::ScaleX), v.x));
             break;
-        case TweenKind::RotateLocal: t->SetLocalRotation(TweenEulerToQuat(v)); break;
-        case TweenKind::RotateAround: t->SetLocalRotation(s.baseRotation * glm::angleAxis(glm::radians(v.x), s.axis)); break;
+        case TweenKind::RotateLocal:
+            t->SetLocalRotation(TweenEulerToQuat(v));
+            break;
+        case TweenKind::RotateAround:
+            t->SetLocalRotation(s.baseRotation * glm::angleAxis(glm::radians(v.x), s.axis));
+            break;
         case TweenKind::Alpha: {
             Color c = s.color->GetTweenColor();
             c.a = v.x;
             s.color->SetTweenColor(c);
             break;
         }
-        case TweenKind::Tint: s.color->SetTweenColor({v.x, v.y, v.z, v.w}); break;
-        case TweenKind::FillAmount: s.fill->SetFillAmount(v.x); break;
-        case TweenKind::AnchoredPosition: s.anchored->SetAnchoredPosition(v); break;
+        case TweenKind::Tint:
+            s.color->SetTweenColor({v.x, v.y, v.z, v.w});
+            break;
+        case TweenKind::FillAmount:
+            s.fill->SetFillAmount(v.x);
+            break;
+        case TweenKind::AnchoredPosition:
+            s.anchored->SetAnchoredPosition(v);
+            break;
         case TweenKind::AnchoredX:
         case TweenKind::AnchoredY:
-            s.anchored->SetAnchoredPosition(WithAxis(s.anchored->GetAnchoredPosition(),
-                                                     static_cast<int>(s.kind) - static_cast<int>(TweenKind::AnchoredX), v.x));
+            s.anchored->SetAnchoredPosition(
+                WithAxis(s.anchored->GetAnchoredPosition(),
+                         static_cast<int>(s.kind) - static_cast<int>(TweenKind::AnchoredX), v.x));
             break;
-        default: break;  // value tweens and delays write nothing
+        default:
+            break;  // value tweens and delays write nothing
     }
     return v;
 }
@@ -495,14 +553,17 @@ glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go, float progress
 void TweenEngine::CallOnUpdate(std::uint32_t index, glm::vec4 value) {
     Callbacks& c = callbacks_[index];
     switch (slots_[index].onUpdate) {
-        case UpdateKind::Float: Invoke(index, kRunningUpdate, "tween on-update", [&] { c.onUpdateFloat(value.x); }); break;
+        case UpdateKind::Float:
+            Invoke(index, kRunningUpdate, "tween on-update", [&] { c.onUpdateFloat(value.x); });
+            break;
         case UpdateKind::Vec2:
             Invoke(index, kRunningUpdate, "tween on-update", [&] { c.onUpdateVec2(glm::vec2(value)); });
             break;
         case UpdateKind::Vec3:
             Invoke(index, kRunningUpdate, "tween on-update", [&] { c.onUpdateVec3(glm::vec3(value)); });
             break;
-        case UpdateKind::None: break;
+        case UpdateKind::None:
+            break;
     }
 }
 
@@ -595,8 +656,8 @@ void TweenEngine::Compact() {
 TweenSequence TweenEngine::NewSequence() {
     EnsureInit();
     if (freeSequence_ == kNone) {
-        Debug::LogError(fmt::format("Tween sequence pool is full ({} sequences): Tween::Sequence is not started",
-                                    sequences_.size()));
+        Debug::LogError(fmt::format(
+            "Tween sequence pool is full ({} sequences): Tween::Sequence is not started", sequences_.size()));
         return {};
     }
     const std::uint32_t index = freeSequence_;
@@ -626,7 +687,8 @@ void TweenEngine::Append(TweenSequence sequence, TweenDescriptor tween) {
     }
     if (s->stepped || s->sequence.slot != kNone) {
         Debug::LogError(fmt::format(
-            "TweenSequence::Append: tween {} is already running or in a sequence; it runs on its own", tween.id_));
+            "TweenSequence::Append: tween {} is already running or in a sequence; it runs on its own",
+            tween.id_));
         return;
     }
     const Link link{tween.slot_, tween.id_};

@@ -4,11 +4,10 @@
 // Internal to the tween module; game code uses `Tween` and the descriptors.
 #include <cstdint>
 #include <functional>
-#include <string_view>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/tween_targets.h"
@@ -17,11 +16,29 @@
 namespace engine {
 
 enum class TweenKind : std::uint8_t {
-    ValueFloat, ValueVec2, ValueVec3,
-    Move, MoveLocal, MoveX, MoveY, MoveZ, MoveLocalX, MoveLocalY, MoveLocalZ,
-    Scale, ScaleX, ScaleY, ScaleZ,
-    RotateLocal, RotateAround,
-    Alpha, Tint, FillAmount, AnchoredPosition, AnchoredX, AnchoredY,
+    ValueFloat,
+    ValueVec2,
+    ValueVec3,
+    Move,
+    MoveLocal,
+    MoveX,
+    MoveY,
+    MoveZ,
+    MoveLocalX,
+    MoveLocalY,
+    MoveLocalZ,
+    Scale,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    RotateLocal,
+    RotateAround,
+    Alpha,
+    Tint,
+    FillAmount,
+    AnchoredPosition,
+    AnchoredX,
+    AnchoredY,
     DelayedCall,
 };
 
@@ -38,7 +55,7 @@ struct TweenRequest {
 };
 
 class TweenEngine {
-public:
+  public:
     static constexpr int kDefaultTweens = 400;
     static constexpr int kDefaultSequences = 400;
 
@@ -74,7 +91,7 @@ public:
 
     void Update();
 
-private:
+  private:
     static constexpr std::uint32_t kNone = 0xffffffffu;
     enum class SlotState : std::uint8_t { Free, Waiting, Active, Dead };
     enum Running : std::uint8_t { kRunningStart = 1, kRunningUpdate = 2, kRunningComplete = 4 };
@@ -101,12 +118,12 @@ private:
         bool fromGiven = false;
         bool backward = false;  // on the return leg of a ping-pong
         bool pingPong = false;
-        std::uint8_t running = 0;  // `Running` bits of the callbacks now executing
-        std::uint16_t busy = 0;    // callbacks of this slot on the stack: it may not be reused
+        std::uint8_t running = 0;   // `Running` bits of the callbacks now executing
+        std::uint16_t busy = 0;     // callbacks of this slot on the stack: it may not be reused
         std::int32_t legsLeft = 0;  // passes (or ping-pong legs) after the current one; < 0: endless
         double delayLeft = 0;
         double duration = 0;
-        double passed = 0;  // into the current pass
+        double passed = 0;       // into the current pass
         double carryScaled = 0;  // time credited to the first step, by the clock the tween will use
         double carryUnscaled = 0;
         std::uint64_t firstUpdate = 0;
@@ -146,9 +163,10 @@ private:
     };
 
     void EnsureInit();
-    static bool IsLive(const Slot& s) { return s.state == SlotState::Active || s.state == SlotState::Waiting; }
+    static bool IsLive(const Slot& s) {
+        return s.state == SlotState::Active || s.state == SlotState::Waiting;
+    }
     Slot* Live(TweenDescriptor d);
-    const Slot* Live(TweenDescriptor d) const;
     bool LiveLink(Link link) const;
     Slot* Writable(TweenDescriptor d, Running callback, std::string_view what);
     bool TargetAlive(const Slot& s, GameObject*& go) const;

@@ -14,7 +14,7 @@ using engine::Tween;
 
 // An owner's handle over a 1 s move of x from 0 to 10, counting the move's completions.
 class TweenWrapperTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     TweenWrapperTest() : target(GameObject::Create("owner")) {
         handle = LTweenExtension::GetWrapped(
             Tween::MoveX(target, 10.f, 1.f).SetOnComplete([this] { ++completions; }), target);
@@ -114,7 +114,8 @@ TEST_F(TweenWrapperTest, ACompletionMayStoreTheNextTweenInTheHandleItIsCancelled
     // The last repetition's completion starts the next round in the same handle (as timers do).
     engine::TweenDescriptor first = Tween::Value(target, 0.f, 1.f, 1.f);
     TweenWrapper repeat = LTweenExtension::GetWrapped(first, target);
-    first.SetOnComplete([&] { repeat = LTweenExtension::GetWrapped(Tween::Value(target, 0.f, 1.f, 1.f), target); });
+    first.SetOnComplete(
+        [&] { repeat = LTweenExtension::GetWrapped(Tween::Value(target, 0.f, 1.f, 1.f), target); });
     repeat.Cancel(true);
     EXPECT_TRUE(repeat.HasActiveTween());
     EXPECT_TRUE(repeat.IsRunning());

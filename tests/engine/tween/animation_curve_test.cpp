@@ -15,16 +15,20 @@ TEST(AnimationCurveTest, HermiteSegments) {
         float time;
         float expected;
     };
-    const AnimationCurve flat{{0, 0, 0, 0}, {1, 1, 0, 0}};        // zero slopes: smoothstep
-    const AnimationCurve line{{0, 0, 1, 1}, {1, 1, 1, 1}};        // slopes of the line itself
-    const AnimationCurve wide{{0, 10, 0, 0}, {2, 30, 0, 0}};      // a segment longer than one
-    const AnimationCurve steep{{0, 0, 0, 3}, {1, 1, 0, 0}};       // leaves fast, overshoots
+    const AnimationCurve flat{{0, 0, 0, 0}, {1, 1, 0, 0}};    // zero slopes: smoothstep
+    const AnimationCurve line{{0, 0, 1, 1}, {1, 1, 1, 1}};    // slopes of the line itself
+    const AnimationCurve wide{{0, 10, 0, 0}, {2, 30, 0, 0}};  // a segment longer than one
+    const AnimationCurve steep{{0, 0, 0, 3}, {1, 1, 0, 0}};   // leaves fast, overshoots
     const std::vector<Case> cases = {
-        {"flat at a key", flat, 1, 1},          {"flat middle", flat, 0.5f, 0.5f},
-        {"flat quarter", flat, 0.25f, 0.15625f}, {"line quarter", line, 0.25f, 0.25f},
-        {"wide middle", wide, 1, 20},           {"wide quarter", wide, 0.5f, 13.125f},
+        {"flat at a key", flat, 1, 1},
+        {"flat middle", flat, 0.5f, 0.5f},
+        {"flat quarter", flat, 0.25f, 0.15625f},
+        {"line quarter", line, 0.25f, 0.25f},
+        {"wide middle", wide, 1, 20},
+        {"wide quarter", wide, 0.5f, 13.125f},
         {"steep quarter", steep, 0.25f, 0.578125f},
-        {"before the first key", wide, -1, 10}, {"after the last key", wide, 5, 30},
+        {"before the first key", wide, -1, 10},
+        {"after the last key", wide, 5, 30},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.expected, 1e-5f) << c.name;
 }

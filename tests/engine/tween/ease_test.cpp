@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kEaseCount = static_cast<int>(Ease::Shake) + 1;
 
-std::string Name(Ease ease) { return "ease #" + std::to_string(static_cast<int>(ease)); }
+std::string Name(Ease ease) {
+    return "ease #" + std::to_string(static_cast<int>(ease));
+}
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOneExactly) {
     for (int i = 0; i < kEaseCount; ++i) {
@@ -40,14 +42,22 @@ TEST(EaseTest, KnownValues) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {Ease::Linear, 0.3f, 0.3f},          {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InCubic, 0.5f, 0.125f},       {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::InQuint, 0.5f, 0.03125f},     {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InExpo, 0.5f, 0.03125f},      {Ease::OutExpo, 0.5f, 0.96875f},
-        {Ease::InSine, 0.5f, 0.29289322f},   {Ease::OutSine, 0.5f, 0.70710677f},
-        {Ease::InOutSine, 0.25f, 0.14644662f}, {Ease::OutBounce, 1 / 2.75f, 1.0f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::OutSine, 0.5f, 0.70710677f},
+        {Ease::InOutSine, 0.25f, 0.14644662f},
+        {Ease::OutBounce, 1 / 2.75f, 1.0f},
         {Ease::Shake, 0.5f, 0.5f},
     };
     for (const Case& c : cases) EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-5f) << Name(c.ease);
@@ -61,7 +71,8 @@ TEST(EaseTest, OutMirrorsInAndInOutIsSymmetric) {
         const auto easeInOut = static_cast<Ease>(in + 2);
         EXPECT_NEAR(EvaluateEase(easeInOut, 0.5f), 0.5f, 1e-5f) << Name(easeInOut);
         for (float t = 0.05f; t < 1; t += 0.1f) {
-            EXPECT_NEAR(EvaluateEase(easeOut, t), 1 - EvaluateEase(easeIn, 1 - t), 1e-4f) << Name(easeOut) << " t=" << t;
+            EXPECT_NEAR(EvaluateEase(easeOut, t), 1 - EvaluateEase(easeIn, 1 - t), 1e-4f)
+                << Name(easeOut) << " t=" << t;
             EXPECT_NEAR(EvaluateEase(easeInOut, t), 1 - EvaluateEase(easeInOut, 1 - t), 1e-4f)
                 << Name(easeInOut) << " t=" << t;
         }

@@ -6,7 +6,7 @@
 namespace engine::testing {
 
 class FakeImage : public Component, public IColorTarget, public IFillTarget {
-public:
+  public:
     Color GetTweenColor() const override { return color; }
     void SetTweenColor(Color c) override { color = c; }
     float GetFillAmount() const override { return fill; }
@@ -16,7 +16,7 @@ public:
 };
 
 class FakeRect : public Component, public IAnchoredTarget {
-public:
+  public:
     glm::vec2 GetAnchoredPosition() const override { return position; }
     void SetAnchoredPosition(glm::vec2 p) override { position = p; }
     glm::vec2 position{0};

@@ -22,7 +22,7 @@ namespace {
 using Frames = std::vector<std::int64_t>;
 
 class TweenTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     std::int64_t frame() { return runtime().time().frameCount; }
     static void ExpectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
         EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -108,7 +108,9 @@ TEST_F(TweenTest, LeftoverTimeCarriesIntoTheFollowingDelayedCall) {
 TEST_F(TweenTest, CompletionNeverRunsInsideTheStartAndZeroDurationCompletesAtTheNextUpdate) {
     int completions = 0;
     float last = -1;
-    Tween::Value(nullptr, 2.f, 5.f, 0.f).SetOnUpdate([&](float v) { last = v; }).SetOnComplete([&] { ++completions; });
+    Tween::Value(nullptr, 2.f, 5.f, 0.f).SetOnUpdate([&](float v) { last = v; }).SetOnComplete([&] {
+        ++completions;
+    });
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(last, -1);
     Tick();
@@ -186,8 +188,9 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
         Time::SetTimeScale(0);
         bool done = false;
-        TweenDescriptor d = c.delayedCall ? Tween::DelayedCall(1.f, [&] { done = true; })
-                                          : Tween::Value(nullptr, 0.f, 1.f, 1.f).SetOnComplete([&] { done = true; });
+        TweenDescriptor d = c.delayedCall
+                                ? Tween::DelayedCall(1.f, [&] { done = true; })
+                                : Tween::Value(nullptr, 0.f, 1.f, 1.f).SetOnComplete([&] { done = true; });
         d.SetIgnoreTimeScale(c.ignoreTimeScale);
         Tick(60);
         EXPECT_EQ(done, c.ignoreTimeScale) << "delayed call " << c.delayedCall;
@@ -219,7 +222,9 @@ TEST_F(TweenTest, LoopsCompleteAsDocumented) {
         float value = -1, valueAt40 = -1;
         const std::int64_t start = frame();
         TweenDescriptor d = Tween::Value(nullptr, 0.f, 1.f, 0.5f);
-        d.SetOnUpdate([&](float v) { value = v; }).SetOnComplete([&] { completions.push_back(frame() - start); });
+        d.SetOnUpdate([&](float v) { value = v; }).SetOnComplete([&] {
+            completions.push_back(frame() - start);
+        });
         if (c.pingPong)
             d.SetLoopPingPong(c.count);
         else
@@ -310,7 +315,8 @@ TEST_F(TweenTest, CancelAllAndIsTweeningWorkPerTarget) {
         // Started by a completion of the cancel: runs on.
         Tween::ScaleX(go, 2.f, 0.5f).SetOnComplete([&] { journal.push_back("rescale"); });
     });
-    TweenDescriptor delayed = Tween::ScaleY(go, 1.f, 1.f).SetDelay(5).SetOnComplete([&] { journal.push_back("scale"); });
+    TweenDescriptor delayed =
+        Tween::ScaleY(go, 1.f, 1.f).SetDelay(5).SetOnComplete([&] { journal.push_back("scale"); });
     Tween::MoveY(other, 1.f, 0.5f).SetOnComplete([&] { journal.push_back("other"); });
     Tween::Pause(delayed);
     EXPECT_TRUE(Tween::IsTweening(go));  // delayed and paused tweens count
@@ -331,8 +337,9 @@ TEST_F(TweenTest, ADestroyedTargetEndsTheTweenSilently) {
         bool destroyComponent;
         bool delayedCall;
     };
-    for (const Case c : {Case{"object destroyed", false, false}, Case{"driven component destroyed", true, false},
-                         Case{"delayed call's object destroyed", false, true}}) {
+    for (const Case c :
+         {Case{"object destroyed", false, false}, Case{"driven component destroyed", true, false},
+          Case{"delayed call's object destroyed", false, true}}) {
         auto* go = GameObject::Create("target");
         auto* image = go->AddComponent<testing::FakeImage>();
         int calls = 0;
@@ -456,7 +463,8 @@ TEST_F(TweenTest, ACallbackCannotReplaceItselfWhileItRuns) {
 }
 
 TEST_F(TweenTest, BadDurationsAreReportedAndTakenAsZero) {
-    for (const float bad : {-1.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (const float bad :
+         {-1.f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         log().Clear();
         bool done = false;
         Tween::Value(nullptr, 0.f, 1.f, bad).SetOnComplete([&] { done = true; });
@@ -493,15 +501,33 @@ TEST_F(TweenTest, TransformKindsReachTheirEndAndPassTheMiddle) {
     auto scale = [](Transform* t) { return t->localScale(); };
     // The child starts at local (1, 2, 3) under a parent at (10, 0, 0): world (11, 2, 3).
     const std::vector<Case> cases = {
-        {"Move", [](GameObject* g) { return Tween::Move(g, {21, 4, 1}, 1); }, world, {16, 3, 2}, {21, 4, 1}},
-        {"MoveLocal", [](GameObject* g) { return Tween::MoveLocal(g, {3, 4, 5}, 1); }, local, {2, 3, 4}, {3, 4, 5}},
+        {"Move",
+         [](GameObject* g) {
+             return Tween::Move(g, {21, 4, 1}, 1);
+         },
+         world,
+         {16, 3, 2},
+         {21, 4, 1}},
+        {"MoveLocal",
+         [](GameObject* g) {
+             return Tween::MoveLocal(g, {3, 4, 5}, 1);
+         },
+         local,
+         {2, 3, 4},
+         {3, 4, 5}},
         {"MoveX", [](GameObject* g) { return Tween::MoveX(g, 31, 1); }, world, {21, 2, 3}, {31, 2, 3}},
         {"MoveY", [](GameObject* g) { return Tween::MoveY(g, 4, 1); }, world, {11, 3, 3}, {11, 4, 3}},
         {"MoveZ", [](GameObject* g) { return Tween::MoveZ(g, 5, 1); }, world, {11, 2, 4}, {11, 2, 5}},
         {"MoveLocalX", [](GameObject* g) { return Tween::MoveLocalX(g, 3, 1); }, local, {2, 2, 3}, {3, 2, 3}},
         {"MoveLocalY", [](GameObject* g) { return Tween::MoveLocalY(g, 4, 1); }, local, {1, 3, 3}, {1, 4, 3}},
         {"MoveLocalZ", [](GameObject* g) { return Tween::MoveLocalZ(g, 5, 1); }, local, {1, 2, 4}, {1, 2, 5}},
-        {"Scale", [](GameObject* g) { return Tween::Scale(g, {3, 5, 0}, 1); }, scale, {2, 3, 0.5f}, {3, 5, 0}},
+        {"Scale",
+         [](GameObject* g) {
+             return Tween::Scale(g, {3, 5, 0}, 1);
+         },
+         scale,
+         {2, 3, 0.5f},
+         {3, 5, 0}},
         {"ScaleX", [](GameObject* g) { return Tween::ScaleX(g, 3, 1); }, scale, {2, 1, 1}, {3, 1, 1}},
         {"ScaleY", [](GameObject* g) { return Tween::ScaleY(g, 3, 1); }, scale, {1, 2, 1}, {1, 3, 1}},
         {"ScaleZ", [](GameObject* g) { return Tween::ScaleZ(g, 3, 1); }, scale, {1, 1, 2}, {1, 1, 3}},
@@ -528,14 +554,15 @@ TEST_F(TweenTest, RotateLocalTurnsAsManyTimesAsTheAnglesSay) {
     for (int step = 1; step <= 8; ++step) {
         Tick(1, 0.125);
         const float turned = glm::radians(90.f * static_cast<float>(step));
-        ExpectNear(go->transform()->up(), {-std::sin(turned), std::cos(turned), 0}, "step " + std::to_string(step));
+        ExpectNear(go->transform()->up(), {-std::sin(turned), std::cos(turned), 0},
+                   "step " + std::to_string(step));
     }
     EXPECT_EQ(angles, (std::vector<float>{90, 180, 270, 360, 450, 540, 630, 720}));
 }
 
 TEST(TweenEulerTest, RotationTweensComposeAnglesAsTheTransformDoes) {
-    const std::vector<glm::vec3> angles = {{0, 0, 0},     {90, 0, 0},  {0, 90, 0},     {0, 0, 90},
-                                           {30, 45, 60},  {-20, 200, 75}, {80, -170, 720}, {359, 1, 181}};
+    const std::vector<glm::vec3> angles = {{0, 0, 0},    {90, 0, 0},     {0, 90, 0},      {0, 0, 90},
+                                           {30, 45, 60}, {-20, 200, 75}, {80, -170, 720}, {359, 1, 181}};
     for (const glm::vec3 a : angles) {
         const glm::quat expected = Transform::EulerToQuat(a);
         const glm::quat actual = TweenEulerToQuat(a);
@@ -547,7 +574,7 @@ TEST(TweenEulerTest, RotationTweensComposeAnglesAsTheTransformDoes) {
 TEST_F(TweenTest, RotateAroundTurnsByDegreesFromTheStartRotation) {
     auto* go = GameObject::Create("eye");
     go->transform()->SetLocalEulerAngles({0, 90, 0});  // facing +x
-    Tween::RotateAround(go, {0, 2, 0}, 450.f, 1.f);     // one and a quarter turns more
+    Tween::RotateAround(go, {0, 2, 0}, 450.f, 1.f);    // one and a quarter turns more
     Tick(1, 0.5);
     const float half = glm::radians(90.f + 225.f);
     ExpectNear(go->transform()->forward(), {std::sin(half), 0, std::cos(half)}, "half way");
@@ -568,17 +595,41 @@ TEST_F(TweenTest, InterfaceKindsDriveTheirComponent) {
         return glm::vec4(c.r, c.g, c.b, c.a);
     };
     auto fill = [](GameObject* g) { return glm::vec4(g->GetComponent<testing::FakeImage>()->fill, 0, 0, 0); };
-    auto anchored = [](GameObject* g) { return glm::vec4(g->GetComponent<testing::FakeRect>()->position, 0, 0); };
+    auto anchored = [](GameObject* g) {
+        return glm::vec4(g->GetComponent<testing::FakeRect>()->position, 0, 0);
+    };
     // Images start white with fill 0; rectangles at (10, 20).
     const std::vector<Case> cases = {
         {"Alpha", [](GameObject* g) { return Tween::Alpha(g, 0, 1); }, color, {1, 1, 1, 0.5f}, {1, 1, 1, 0}},
-        {"Tint", [](GameObject* g) { return Tween::Tint(g, {1, 0, 0, 0.5f}, 1); }, color, {1, 0.5f, 0.5f, 0.75f},
+        {"Tint",
+         [](GameObject* g) {
+             return Tween::Tint(g, {1, 0, 0, 0.5f}, 1);
+         },
+         color,
+         {1, 0.5f, 0.5f, 0.75f},
          {1, 0, 0, 0.5f}},
-        {"FillAmount", [](GameObject* g) { return Tween::FillAmount(g, 1, 1); }, fill, {0.5f, 0, 0, 0}, {1, 0, 0, 0}},
-        {"AnchoredPosition", [](GameObject* g) { return Tween::AnchoredPosition(g, {30, -20}, 1); }, anchored,
-         {20, 0, 0, 0}, {30, -20, 0, 0}},
-        {"AnchoredX", [](GameObject* g) { return Tween::AnchoredX(g, 30, 1); }, anchored, {20, 20, 0, 0}, {30, 20, 0, 0}},
-        {"AnchoredY", [](GameObject* g) { return Tween::AnchoredY(g, -20, 1); }, anchored, {10, 0, 0, 0}, {10, -20, 0, 0}},
+        {"FillAmount",
+         [](GameObject* g) { return Tween::FillAmount(g, 1, 1); },
+         fill,
+         {0.5f, 0, 0, 0},
+         {1, 0, 0, 0}},
+        {"AnchoredPosition",
+         [](GameObject* g) {
+             return Tween::AnchoredPosition(g, {30, -20}, 1);
+         },
+         anchored,
+         {20, 0, 0, 0},
+         {30, -20, 0, 0}},
+        {"AnchoredX",
+         [](GameObject* g) { return Tween::AnchoredX(g, 30, 1); },
+         anchored,
+         {20, 20, 0, 0},
+         {30, 20, 0, 0}},
+        {"AnchoredY",
+         [](GameObject* g) { return Tween::AnchoredY(g, -20, 1); },
+         anchored,
+         {10, 0, 0, 0},
+         {10, -20, 0, 0}},
     };
     for (const Case& c : cases) {
         auto* go = GameObject::Create(c.name);
@@ -603,7 +654,10 @@ TEST_F(TweenTest, StartsWithoutWhatTheyNeedAreRefusedWithAnError) {
         const char* error;
     };
     const std::vector<Case> cases = {
-        {"move without target", [](GameObject*) { return Tween::Move(nullptr, {1, 1, 1}, 1); },
+        {"move without target",
+         [](GameObject*) {
+             return Tween::Move(nullptr, {1, 1, 1}, 1);
+         },
          "Tween::Move: no target object"},
         {"alpha without image", [](GameObject* g) { return Tween::Alpha(g, 0, 1); },
          "Tween::Alpha: plain has no colour target component"},
@@ -611,7 +665,10 @@ TEST_F(TweenTest, StartsWithoutWhatTheyNeedAreRefusedWithAnError) {
          "Tween::FillAmount: plain has no fill target component"},
         {"anchored without rectangle", [](GameObject* g) { return Tween::AnchoredX(g, 1, 1); },
          "Tween::AnchoredX: plain has no anchored target component"},
-        {"rotate around no axis", [](GameObject* g) { return Tween::RotateAround(g, {0, 0, 0}, 90, 1); },
+        {"rotate around no axis",
+         [](GameObject* g) {
+             return Tween::RotateAround(g, {0, 0, 0}, 90, 1);
+         },
          "Tween::RotateAround: the axis has no direction"},
     };
     auto* plain = GameObject::Create("plain");
