@@ -1,0 +1,27 @@
+#include "core/data/json_asset.h"
+
+#include <fstream>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot be opened";
+        return std::nullopt;
+    }
+    nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    if (json.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    return json;
+}
+
+void LogAssetError(const std::filesystem::path& path, const std::string& error) {
+    engine::Debug::LogError(path.string() + ": " + error);
+}
+
+}  // namespace game

@@ -1,0 +1,195 @@
+#include "sdk/ad_mediation.h"
+
+#include "engine/core/runtime.h"
+#include "sdk/recorder.h"
+
+namespace sdk {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Reader {
+    std::string& error;
+    bool ok = true;
+
+    void Fail(const std::string& path, const char* what) {
+        if (ok) error = path + ": " + what;
+        ok = false;
+    }
+    void Bool(const Json& j, const char* key, const std::string& path, bool& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        if (!it->is_boolean()) return Fail(path + "." + key, "expected a bool");
+        out = it->get<bool>();
+    }
+    void Int(const Json& j, const char* key, const std::string& path, int& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        if (!it->is_number_integer()) return Fail(path + "." + key, "expected a whole number");
+        out = it->get<int>();
+    }
+    void Delay(const Json& j, const char* key, const std::string& path, Latency& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        const std::string at = path + "." + key;
+        if (!it->is_object()) return Fail(at, "expected an object");
+        Int(*it, "frames", at, out.frames);
+        if (auto s = it->find("seconds"); s != it->end()) {
+            if (!s->is_number()) return Fail(at + ".seconds", "expected a number");
+            out.seconds = s->get<double>();
+        }
+    }
+    void Timing(const Json& j, const std::string& path, RewardTiming& out) {
+        auto it = j.find("reward");
+        if (it == j.end()) return;
+        const std::string text = it->is_string() ? it->get<std::string>() : "";
+        if (text == "beforeClose") {
+            out = RewardTiming::BeforeClose;
+        } else if (text == "afterClose") {
+            out = RewardTiming::AfterClose;
+        } else if (text == "never") {
+            out = RewardTiming::Never;
+        } else {
+            Fail(path + ".reward", "expected \"beforeClose\", \"afterClose\" or \"never\"");
+        }
+    }
+    void Fills(const Json& j, const char* key, std::vector<AdFill>& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        const std::string path = std::string("$.") + key;
+        if (!it->is_array()) return Fail(path, "expected an array");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const Json& f = (*it)[i];
+            const std::string at = path + "[" + std::to_string(i) + "]";
+            if (!f.is_object()) return Fail(at, "expected an object");
+            AdFill fill;
+            Bool(f, "fills", at, fill.fills);
+            Int(f, "loadErrorCode", at, fill.loadErrorCode);
+            Delay(f, "loadLatency", at, fill.loadLatency);
+            Bool(f, "displayFails", at, fill.displayFails);
+            Int(f, "displayErrorCode", at, fill.displayErrorCode);
+            Delay(f, "showDuration", at, fill.showDuration);
+            Timing(f, at, fill.reward);
+            out.push_back(fill);
+        }
+    }
+};
+
+// The code a real SDK reports when asked to show an ad that is not loaded.
+constexpr int kNotReadyErrorCode = -24;
+
+}  // namespace
+
+std::optional<AdScript> AdScript::FromJson(const nlohmann::json& json, std::string& error) {
+    Reader read{error};
+    if (!json.is_object()) {
+        read.Fail("$", "expected an object");
+        return std::nullopt;
+    }
+    AdScript script;
+    read.Delay(json, "initLatency", "$", script.initLatency);
+    read.Fills(json, "interstitial", script.interstitial);
+    read.Fills(json, "rewarded", script.rewarded);
+    if (!read.ok) return std::nullopt;
+    return script;
+}
+
+AdMediation& AdMediation::Current() {
+    return engine::StaticState<AdMediation>();
+}
+
+AdMediation::Format AdMediation::Interstitials() {
+    return {"Interstitial",         &_script.interstitial,
+            &InterstitialLoaded,    &InterstitialLoadFailed,
+            &InterstitialDisplayed, &InterstitialDisplayFailed,
+            &InterstitialHidden,    nullptr,
+            &_nextInterstitialFill, &_interstitials};
+}
+
+AdMediation::Format AdMediation::Rewarded() {
+    return {"RewardedAd",         &_script.rewarded,
+            &RewardedAdLoaded,    &RewardedAdLoadFailed,
+            &RewardedAdDisplayed, &RewardedAdDisplayFailed,
+            &RewardedAdHidden,    &RewardedAdReceivedReward,
+            &_nextRewardedFill,   &_rewarded};
+}
+
+void AdMediation::Initialize(std::string_view /*sdkKey*/, const std::vector<std::string>& adUnitIds) {
+    // Neither the key nor the unit ids are recorded: they are settings, kept out of every output.
+    Recorder::Current().Add(kSdk, "initialize", "", {{"adUnitCount", static_cast<int>(adUnitIds.size())}});
+    SimClock::Current().Deliver(_script.initLatency, [this] {
+        _initialized = true;
+        SdkInitialized.Raise();
+    });
+}
+
+void AdMediation::LoadInterstitial(std::string_view adUnitId) {
+    Load(Interstitials(), adUnitId);
+}
+void AdMediation::LoadRewardedAd(std::string_view adUnitId) {
+    Load(Rewarded(), adUnitId);
+}
+bool AdMediation::IsInterstitialReady(std::string_view adUnitId) const {
+    return IsReady(_interstitials, adUnitId);
+}
+bool AdMediation::IsRewardedAdReady(std::string_view adUnitId) const {
+    return IsReady(_rewarded, adUnitId);
+}
+void AdMediation::ShowInterstitial(std::string_view adUnitId, std::string_view placement) {
+    Show(Interstitials(), adUnitId, placement);
+}
+void AdMediation::ShowRewardedAd(std::string_view adUnitId, std::string_view placement) {
+    Show(Rewarded(), adUnitId, placement);
+}
+
+bool AdMediation::IsReady(const std::map<std::string, std::optional<AdFill>, std::less<>>& ads,
+                          std::string_view unit) {
+    auto it = ads.find(unit);
+    return it != ads.end() && it->second.has_value();
+}
+
+void AdMediation::Load(const Format& format, std::string_view adUnitId) {
+    Recorder::Current().Add(kSdk, std::string("load") + std::string(format.name), "");
+    std::vector<AdFill>& fills = *format.script;
+    AdFill fill;
+    if (!fills.empty()) fill = fills[std::min(*format.nextFill, fills.size() - 1)];
+    ++*format.nextFill;
+    SimClock::Current().Deliver(fill.loadLatency, [format, unit = std::string(adUnitId), fill] {
+        if (!fill.fills) {
+            format.loadFailed->Raise(unit, fill.loadErrorCode);
+            return;
+        }
+        (*format.loadedAds)[unit] = fill;
+        format.loaded->Raise(unit);
+    });
+}
+
+void AdMediation::Show(const Format& format, std::string_view adUnitId, std::string_view placement) {
+    Recorder::Current().Add(kSdk, std::string("show") + std::string(format.name), placement);
+    const std::string unit(adUnitId);
+    auto it = format.loadedAds->find(unit);
+    if (it == format.loadedAds->end() || !it->second) {
+        SimClock::Current().Deliver(
+            {}, [format, unit] { format.displayFailed->Raise(unit, kNotReadyErrorCode); });
+        return;
+    }
+    const AdFill fill = *it->second;
+    it->second.reset();  // a shown ad is used up; the game loads the next one
+    if (fill.displayFails) {
+        SimClock::Current().Deliver(
+            {}, [format, unit, fill] { format.displayFailed->Raise(unit, fill.displayErrorCode); });
+        return;
+    }
+    SimClock::Current().Deliver({}, [format, unit, fill] {
+        format.displayed->Raise(unit);
+        SimClock::Current().Deliver(fill.showDuration, [format, unit, fill] {
+            const bool rewards = format.reward && fill.reward != RewardTiming::Never;
+            if (rewards && fill.reward == RewardTiming::BeforeClose) format.reward->Raise(unit);
+            format.hidden->Raise(unit);
+            if (rewards && fill.reward == RewardTiming::AfterClose) format.reward->Raise(unit);
+        });
+    });
+}
+
+}  // namespace sdk

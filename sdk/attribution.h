@@ -1,0 +1,18 @@
+#pragma once
+// Stand-in for the mobile attribution SDK: events identified by an authored token, with callback
+// parameters as key and value texts. Each tracked event is recorded.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sdk {
+
+using TextPairs = std::vector<std::pair<std::string, std::string>>;
+
+struct Attribution {
+    static constexpr std::string_view kSdk = "attribution";
+    static void TrackEvent(std::string_view eventToken, const TextPairs& callbackParameters);
+};
+
+}  // namespace sdk

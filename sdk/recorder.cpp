@@ -1,0 +1,79 @@
+#include "sdk/recorder.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace sdk {
+
+nlohmann::ordered_json Record::ToJson() const {
+    nlohmann::ordered_json out;
+    out["seq"] = seq;
+    out["frame"] = frame;
+    out["time"] = time;
+    out["sdk"] = sdk;
+    out["call"] = call;
+    out["name"] = name;
+    out["params"] = params.ToJson();
+    return out;
+}
+
+Recorder& Recorder::Current() {
+    return engine::StaticState<Recorder>();
+}
+
+const Record& Recorder::Add(std::string_view sdk, std::string_view call, std::string_view name,
+                            Parameters params) {
+    const engine::TimeState& time = engine::Runtime::Current().time();
+    Record record;
+    record.seq = _nextSeq++;
+    record.frame = time.frameCount;
+    record.time = std::round(time.unscaledTime * 1000.0) / 1000.0;
+    record.sdk = sdk;
+    record.call = call;
+    record.name = name;
+    record.params = std::move(params);
+    _records.push_back(std::move(record));
+    return _records.back();
+}
+
+std::vector<Record> Recorder::Find(std::string_view sdk, std::string_view call, std::string_view name) const {
+    std::vector<Record> out;
+    for (const Record& r : _records)
+        if ((sdk.empty() || r.sdk == sdk) && (call.empty() || r.call == call) &&
+            (name.empty() || r.name == name))
+            out.push_back(r);
+    return out;
+}
+
+std::size_t Recorder::Count(std::string_view sdk, std::string_view call, std::string_view name) const {
+    return Find(sdk, call, name).size();
+}
+
+void Recorder::Clear() {
+    _records.clear();
+}
+
+std::string Recorder::ToJsonLines() const {
+    std::string out;
+    for (const Record& r : _records) {
+        out += r.ToJson().dump();
+        out += '\n';
+    }
+    return out;
+}
+
+bool Recorder::WriteJsonLines(const std::filesystem::path& path) const {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << ToJsonLines();
+    file.close();
+    if (!file) {
+        engine::Debug::LogError("Could not write the SDK records to " + path.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sdk

@@ -1,0 +1,51 @@
+#pragma once
+// One ordered list of everything the game sends to the outside SDKs (analytics events, user
+// properties, attribution events, ad requests, review requests), on the current runtime. Tests query
+// it; a run writes it as JSON lines, one record a line, so a person can read what the game did.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sdk/parameters.h"
+
+namespace sdk {
+
+struct Record {
+    std::uint64_t seq = 0;
+    std::int64_t frame = 0;
+    double time = 0;   // unscaled seconds since start, rounded to milliseconds
+    std::string sdk;   // which stand-in received it
+    std::string call;  // the operation
+    std::string name;  // what was sent: event name, property name, placement...
+    Parameters params;
+
+    nlohmann::ordered_json ToJson() const;
+};
+
+class Recorder {
+  public:
+    // The current runtime's recorder.
+    static Recorder& Current();
+
+    const Record& Add(std::string_view sdk, std::string_view call, std::string_view name,
+                      Parameters params = {});
+
+    const std::vector<Record>& Records() const { return _records; }
+    // Records matching every non-empty filter, in order.
+    std::vector<Record> Find(std::string_view sdk, std::string_view call = {},
+                             std::string_view name = {}) const;
+    std::size_t Count(std::string_view sdk, std::string_view call = {}, std::string_view name = {}) const;
+    void Clear();
+
+    std::string ToJsonLines() const;
+    // False (with an error logged) when the file cannot be written.
+    bool WriteJsonLines(const std::filesystem::path& path) const;
+
+  private:
+    std::vector<Record> _records;
+    std::uint64_t _nextSeq = 1;
+};
+
+}  // namespace sdk

@@ -1,0 +1,54 @@
+#pragma once
+// Drives the ad mediation SDK for interstitial and rewarded ads: keeps one ad of each kind loading
+// (with growing waits after failures), paces show requests (a 1 s repeat guard per kind, and the
+// interstitial show gap), and relays how each show ended. Game code reaches it through TL_AdUtility.
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "services/facade/ad_manager_config.h"
+#include "services/facade/ad_result.h"
+
+namespace game {
+
+class AdManager {
+  public:
+    explicit AdManager(const AdManagerConfig& config);
+
+    // Starts the SDK with every configured unit; the first ads load once it reports ready.
+    void Initialize();
+
+    // Fewer than RCDefaultValues::InterstitialShowGap seconds of unscaled time since the last
+    // interstitial closed (counted from application start before the first one).
+    bool IsInInterstitialShowGap() const;
+    bool IsInterstitialReady(std::string_view adUnitId) const;
+    bool HasRewardedVideo(std::string_view adUnitId) const;
+    void ShowInterstitialAd(std::string_view adUnitId, std::string_view placement);
+    void ShowRewardedVideo(std::string_view adUnitId, std::string_view from, std::string_view placement);
+
+    engine::Event<const std::string&> InterstitialWillStart;
+    engine::Event<const std::string&> RewardedWillStart;
+    engine::Event<const std::string&, AdResult> OnInterstitialShowEvent;
+    engine::Event<const std::string&, const std::string&, AdResult> OnRewardedVideoShowEvent;
+
+  private:
+    void LoadInterstitial();
+    void LoadRewardedAd();
+    // Runs `load` at once for the first request after a success, else after the next wait.
+    static void RequestLoad(int& attempt, void (*load)(const std::string&), const std::string& unit);
+    static double Now();
+
+    std::vector<std::string> _units;
+    std::string _sdkKey;
+    std::string _interstitialAdUnitId;
+    std::string _rewardedAdUnitId;
+    int _intReqAttempt = 0;
+    int _rvReqAttempt = 0;
+    std::string _rewardedWatchedFrom;
+    AdResult _result = AdResult::NONE;
+    double _interstitialGapTimer = 0;
+    double _interstitialSpamPreventTimer = -1;  // -1: no request accepted yet
+    double _rewardedSpamPreventTimer = -1;
+};
+
+}  // namespace game

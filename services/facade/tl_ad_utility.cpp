@@ -1,0 +1,148 @@
+#include "services/facade/tl_ad_utility.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "services/facade/transport_layer.h"
+
+namespace game {
+
+namespace {
+
+using WatchedEvent = engine::Event<const std::string&, const std::string&, AdResult>;
+
+// Wraps a callback so it runs on an ad manager event of any signature, ignoring its arguments.
+template <class... Args>
+AdCallbackEvent CallbackOn(engine::Event<Args...>& source) {
+    return AdCallbackEvent(
+        [&source](std::function<void()> callback, const engine::Object* owner, bool once) {
+            auto wrapper = [callback = std::move(callback)](Args...) { callback(); };
+            return once ? source.SubscribeOnce(std::move(wrapper), owner)
+                        : source.Subscribe(std::move(wrapper), owner);
+        },
+        [&source](engine::SubscriptionToken token) { source.Unsubscribe(token); });
+}
+
+struct TL_AdUtilityStatics {
+    WatchedEvent onRewardedAdWatched;
+    WatchedEvent onInterstitialAdWatched;
+    std::optional<std::string> interstitialPlacement;  // none until the first ShowInterstitialAd
+    bool eventsRegistered = false;
+    AdCallbackEvent interstitialStarted = CallbackOn(TransportLayer::AdManager().InterstitialWillStart);
+    AdCallbackEvent rewardedStarted = CallbackOn(TransportLayer::AdManager().RewardedWillStart);
+    AdCallbackEvent interstitialClosed = CallbackOn(TransportLayer::AdManager().OnInterstitialShowEvent);
+    AdCallbackEvent rewardedClosed = CallbackOn(TransportLayer::AdManager().OnRewardedVideoShowEvent);
+};
+TL_AdUtilityStatics& S() {
+    return engine::StaticState<TL_AdUtilityStatics>();
+}
+
+const std::string* FirstUnit(const std::vector<AdManagerConfig::AdInfo>& units) {
+    return units.empty() ? nullptr : &units.front().id;
+}
+const std::string* FirstInterstitialUnit() {
+    return FirstUnit(TransportLayer::AdManagerConfig().InterstitialAdUnits);
+}
+const std::string* FirstRewardedUnit() {
+    return FirstUnit(TransportLayer::AdManagerConfig().RewardedAdUnits);
+}
+
+}  // namespace
+
+bool AdCallbackEvent::Add(Function function) {
+    if (!function) return false;
+    auto held = std::find_if(_held.begin(), _held.end(), [&](const auto& h) { return h.first == function; });
+    if (held != _held.end()) {
+        engine::Debug::LogWarning(
+            "TL_AdUtility: this callback is already subscribed; the second subscription is refused");
+        return false;
+    }
+    _held.emplace_back(function, _subscribe(function, nullptr, false));
+    return true;
+}
+
+bool AdCallbackEvent::Remove(Function function) {
+    auto held = std::find_if(_held.begin(), _held.end(), [&](const auto& h) { return h.first == function; });
+    if (held == _held.end()) return false;
+    _unsubscribe(held->second);
+    _held.erase(held);
+    return true;
+}
+
+engine::SubscriptionToken AdCallbackEvent::AddOnce(std::function<void()> handler,
+                                                   const engine::Object* owner) {
+    return _subscribe(std::move(handler), owner, true);
+}
+
+WatchedEvent& TL_AdUtility::OnRewardedAdWatched() {
+    return S().onRewardedAdWatched;
+}
+WatchedEvent& TL_AdUtility::OnInterstitialAdWatched() {
+    return S().onInterstitialAdWatched;
+}
+AdCallbackEvent& TL_AdUtility::InterstitialStarted() {
+    return S().interstitialStarted;
+}
+AdCallbackEvent& TL_AdUtility::RewardedStarted() {
+    return S().rewardedStarted;
+}
+AdCallbackEvent& TL_AdUtility::InterstitialClosed() {
+    return S().interstitialClosed;
+}
+AdCallbackEvent& TL_AdUtility::RewardedClosed() {
+    return S().rewardedClosed;
+}
+
+void TL_AdUtility::RegisterEvents() {
+    TL_AdUtilityStatics& s = S();
+    if (s.eventsRegistered) return;
+    s.eventsRegistered = true;
+    AdManager& ads = TransportLayer::AdManager();
+    ads.OnRewardedVideoShowEvent.Subscribe(
+        [](const std::string& unit, const std::string& from, AdResult result) {
+            if (S().onRewardedAdWatched.HasSubscribers()) S().onRewardedAdWatched.Raise(unit, from, result);
+        });
+    ads.OnInterstitialShowEvent.Subscribe([](const std::string& unit, AdResult result) {
+        TL_AdUtilityStatics& statics = S();
+        if (statics.onInterstitialAdWatched.HasSubscribers())
+            statics.onInterstitialAdWatched.Raise(unit, statics.interstitialPlacement.value_or(""), result);
+    });
+}
+
+bool TL_AdUtility::HasRewardedVideo() {
+    const std::string* unit = FirstRewardedUnit();
+    return unit && TransportLayer::AdManager().HasRewardedVideo(*unit);
+}
+
+bool TL_AdUtility::ShowRewardedAd(std::string_view from, std::string_view placement) {
+    const std::string* unit = FirstRewardedUnit();
+    if (!unit) return false;
+    AdManager& ads = TransportLayer::AdManager();
+    const bool ready = ads.HasRewardedVideo(*unit);
+    ads.ShowRewardedVideo(*unit, from, placement);
+    return ready;
+}
+
+bool TL_AdUtility::ShowInterstitialAd(std::string_view placement) {
+    const std::string* unit = FirstInterstitialUnit();
+    if (!unit) return false;
+    AdManager& ads = TransportLayer::AdManager();
+    const bool ready = ads.IsInterstitialReady(*unit);
+    S().interstitialPlacement = std::string(placement);
+    ads.ShowInterstitialAd(*unit, placement);
+    return ready;
+}
+
+bool TL_AdUtility::IsInterstitialReady() {
+    const std::string* unit = FirstInterstitialUnit();
+    return unit && TransportLayer::AdManager().IsInterstitialReady(*unit);
+}
+
+bool TL_AdUtility::IsInterstitialInShowGap() {
+    return TransportLayer::AdManager().IsInInterstitialShowGap();
+}
+
+}  // namespace game
