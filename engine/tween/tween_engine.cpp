@@ -35,6 +35,11 @@ double CheckedSeconds(float seconds, std::string_view what, std::string_view fie
     return 0;
 }
 
+glm::quat ZQuat(float degrees) {
+    const float h = glm::radians(degrees) * 0.5f;
+    return {std::cos(h), 0, 0, std::sin(h)};
+}
+
 bool NeedsTarget(TweenKind kind) {
     return kind >= TweenKind::Move && kind <= TweenKind::AnchoredY;
 }
@@ -60,8 +65,7 @@ glm::quat TweenEulerToQuat(glm::vec3 degrees) {
     const glm::vec3 h = glm::radians(degrees) * 0.5f;
     const glm::quat y(std::cos(h.y), 0, std::sin(h.y), 0);
     const glm::quat x(std::cos(h.x), std::sin(h.x), 0, 0);
-    const glm::quat z(std::cos(h.z), 0, 0, std::sin(h.z));
-    return y * x * z;
+    return y * x * ZQuat(degrees.z);
 }
 
 namespace {
@@ -291,6 +295,7 @@ void TweenEngine::SetFromTo(TweenDescriptor d, glm::vec3 from, glm::vec3 to) {
         s->from = glm::vec4(from, s->to.w);
         s->to = glm::vec4(to, s->to.w);
         s->fromGiven = true;
+        if (s->started) PrepareRotation(*s);
     }
 }
 
@@ -429,57 +434,55 @@ void TweenEngine::Step(std::uint32_t index, double frameDt) {
 void TweenEngine::Begin(Slot& s, GameObject* go) {
     s.started = true;
     if (s.kind == TweenKind::RotateAround) s.baseRotation = go->transform()->localRotation();
-    if (s.fromGiven) return;
+    if (!s.fromGiven) s.from = StartValue(s, go);
+    PrepareRotation(s);
+}
+
+void TweenEngine::PrepareRotation(Slot& s) {
+    // A turn about z alone (wheels, dials, UI) keeps its x and y part and pays for one angle per step.
+    if (s.kind != TweenKind::RotateLocal) return;
+    s.turnsAboutZOnly = s.from.x == s.to.x && s.from.y == s.to.y;
+    if (s.turnsAboutZOnly) s.baseRotation = TweenEulerToQuat({s.from.x, s.from.y, 0});
+}
+
+glm::vec4 TweenEngine::StartValue(const Slot& s, GameObject* go) {
     Transform* t = go ? go->transform() : nullptr;
     switch (s.kind) {
         case TweenKind::Move:
-            s.from = Vec(t->position());
-            break;
+            return Vec(t->position());
         case TweenKind::MoveLocal:
-            s.from = Vec(t->localPosition());
-            break;
+            return Vec(t->localPosition());
         case TweenKind::MoveX:
         case TweenKind::MoveY:
         case TweenKind::MoveZ:
-            s.from = Vec(t->position()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveX)]);
-            break;
+            return Vec(t->position()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveX)]);
         case TweenKind::MoveLocalX:
         case TweenKind::MoveLocalY:
         case TweenKind::MoveLocalZ:
-            s.from =
-                Vec(t->localPosition()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveLocalX)]);
-            break;
+            return Vec(
+                t->localPosition()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::MoveLocalX)]);
         case TweenKind::Scale:
-            s.from = Vec(t->localScale());
-            break;
+            return Vec(t->localScale());
         case TweenKind::ScaleX:
         case TweenKind::ScaleY:
         case TweenKind::ScaleZ:
-            s.from = Vec(t->localScale()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::ScaleX)]);
-            break;
+            return Vec(t->localScale()[static_cast<int>(s.kind) - static_cast<int>(TweenKind::ScaleX)]);
         case TweenKind::RotateLocal:
-            s.from = Vec(t->localEulerAngles());
-            break;
+            return Vec(t->localEulerAngles());
         case TweenKind::Alpha:
-            s.from = Vec(s.color->GetTweenColor().a);
-            break;
+            return Vec(s.color->GetTweenColor().a);
         case TweenKind::Tint:
-            s.from = Vec(s.color->GetTweenColor());
-            break;
+            return Vec(s.color->GetTweenColor());
         case TweenKind::FillAmount:
-            s.from = Vec(s.fill->GetFillAmount());
-            break;
+            return Vec(s.fill->GetFillAmount());
         case TweenKind::AnchoredPosition:
-            s.from = Vec(s.anchored->GetAnchoredPosition());
-            break;
+            return Vec(s.anchored->GetAnchoredPosition());
         case TweenKind::AnchoredX:
-            s.from = Vec(s.anchored->GetAnchoredPosition().x);
-            break;
+            return Vec(s.anchored->GetAnchoredPosition().x);
         case TweenKind::AnchoredY:
-            s.from = Vec(s.anchored->GetAnchoredPosition().y);
-            break;
+            return Vec(s.anchored->GetAnchoredPosition().y);
         default:
-            break;  // value tweens come with their start; rotate-around and delays start at 0
+            return s.from;  // value tweens come with their start; rotate-around and delays start at 0
     }
 }
 
@@ -518,7 +521,7 @@ glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go, float progress
                                       static_cast<int>(s.kind) - static_cast<int>(TweenKind::ScaleX), v.x));
             break;
         case TweenKind::RotateLocal:
-            t->SetLocalRotation(TweenEulerToQuat(v));
+            t->SetLocalRotation(s.turnsAboutZOnly ? s.baseRotation * ZQuat(v.z) : TweenEulerToQuat(v));
             break;
         case TweenKind::RotateAround:
             t->SetLocalRotation(s.baseRotation * glm::angleAxis(glm::radians(v.x), s.axis));

@@ -118,9 +118,10 @@ class TweenEngine {
         bool fromGiven = false;
         bool backward = false;  // on the return leg of a ping-pong
         bool pingPong = false;
-        std::uint8_t running = 0;   // `Running` bits of the callbacks now executing
-        std::uint16_t busy = 0;     // callbacks of this slot on the stack: it may not be reused
-        std::int32_t legsLeft = 0;  // passes (or ping-pong legs) after the current one; < 0: endless
+        bool turnsAboutZOnly = false;  // a local-rotation tween whose x and y stay put
+        std::uint8_t running = 0;      // `Running` bits of the callbacks now executing
+        std::uint16_t busy = 0;        // callbacks of this slot on the stack: it may not be reused
+        std::int32_t legsLeft = 0;     // passes (or ping-pong legs) after the current one; < 0: endless
         double delayLeft = 0;
         double duration = 0;
         double passed = 0;       // into the current pass
@@ -177,6 +178,8 @@ class TweenEngine {
 
     void Step(std::uint32_t index, double frameDt);
     void Begin(Slot& s, GameObject* go);
+    static glm::vec4 StartValue(const Slot& s, GameObject* go);
+    static void PrepareRotation(Slot& s);
     glm::vec4 Apply(std::uint32_t index, GameObject* go, float progress);
     void CallOnUpdate(std::uint32_t index, glm::vec4 value);
     // Ends a live tween: optionally runs its completions, then hands on to its sequence.

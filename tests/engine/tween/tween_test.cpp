@@ -560,6 +560,27 @@ TEST_F(TweenTest, RotateLocalTurnsAsManyTimesAsTheAnglesSay) {
     EXPECT_EQ(angles, (std::vector<float>{90, 180, 270, 360, 450, 540, 630, 720}));
 }
 
+TEST_F(TweenTest, RotateLocalEndsOnTheRotationOfItsAngles) {
+    struct Case {
+        glm::vec3 start;
+        glm::vec3 to;
+    };
+    // Turns about z alone (from a tilted start too) and turns about several axes.
+    for (const Case c : {Case{{0, 0, 0}, {0, 0, -250}}, Case{{20, 40, 10}, {20, 40, 370}},
+                         Case{{0, 0, 0}, {30, 60, 90}}, Case{{10, 350, 0}, {-40, 100, 200}}}) {
+        auto* go = GameObject::Create("turner");
+        go->transform()->SetLocalEulerAngles(c.start);
+        TweenDescriptor d = Tween::RotateLocal(go, c.to, 1.f);
+        d.SetFromTo(c.start, c.to);  // angles as written, not as read back from the rotation
+        Tick(30);
+        const glm::quat middle = Transform::EulerToQuat(glm::mix(c.start, c.to, 0.5f));
+        EXPECT_NEAR(std::abs(glm::dot(go->transform()->localRotation(), middle)), 1.f, 1e-5f) << c.to.z;
+        Tick(30);
+        const glm::quat end = Transform::EulerToQuat(c.to);
+        EXPECT_NEAR(std::abs(glm::dot(go->transform()->localRotation(), end)), 1.f, 1e-5f) << c.to.z;
+    }
+}
+
 TEST(TweenEulerTest, RotationTweensComposeAnglesAsTheTransformDoes) {
     const std::vector<glm::vec3> angles = {{0, 0, 0},    {90, 0, 0},     {0, 90, 0},      {0, 0, 90},
                                            {30, 45, 60}, {-20, 200, 75}, {80, -170, 720}, {359, 1, 181}};
