@@ -167,21 +167,19 @@ void AdMediation::Load(const Format& format, std::string_view adUnitId) {
 
 void AdMediation::Show(const Format& format, std::string_view adUnitId, std::string_view placement) {
     Recorder::Current().Add(kSdk, std::string("show") + std::string(format.name), placement);
-    const std::string unit(adUnitId);
-    auto it = format.loadedAds->find(unit);
-    if (it == format.loadedAds->end() || !it->second) {
-        SimClock::Current().Deliver(
-            {}, [format, unit] { format.displayFailed->Raise(unit, kNotReadyErrorCode); });
-        return;
-    }
-    const AdFill fill = *it->second;
-    it->second.reset();  // a shown ad is used up; the game loads the next one
-    if (fill.displayFails) {
-        SimClock::Current().Deliver(
-            {}, [format, unit, fill] { format.displayFailed->Raise(unit, fill.displayErrorCode); });
-        return;
-    }
-    SimClock::Current().Deliver({}, [format, unit, fill] {
+    // Like a real SDK, the ad stays ready until it is on screen (or has failed to get there).
+    SimClock::Current().Deliver({}, [format, unit = std::string(adUnitId)] {
+        auto ad = format.loadedAds->find(unit);
+        if (ad == format.loadedAds->end() || !ad->second) {
+            format.displayFailed->Raise(unit, kNotReadyErrorCode);
+            return;
+        }
+        const AdFill fill = *ad->second;
+        ad->second.reset();  // used up; the game loads the next one
+        if (fill.displayFails) {
+            format.displayFailed->Raise(unit, fill.displayErrorCode);
+            return;
+        }
         format.displayed->Raise(unit);
         SimClock::Current().Deliver(fill.showDuration, [format, unit, fill] {
             const bool rewards = format.reward && fill.reward != RewardTiming::Never;

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "sdk/recorder.h"
+#include "sdk/store_review.h"
+#include "services/facade/game_progress_tracing.h"
+#include "services/facade/transport_layer.h"
+#include "tests/support/headless_runtime.h"
+
+namespace game {
+namespace {
+
+class AppTrackingManagerTest : public engine::testing::HeadlessRuntime {};
+
+TEST_F(AppTrackingManagerTest, ProgressParametersComeFirstAsTextsAndOnlyTheFourKnownKeys) {
+    GameProgressTracing::SetSource([] {
+        return sdk::Parameters{
+            {"LevelIndex", 7}, {"Other", 1}, {"TriggerAction", "[NO_CLICKS_YET]"}, {"PrevOppLevelIndex", -1}};
+    });
+    TransportLayer::AppTrackingManager().TrackEvent("token-level-7", {{"status", "showed"}}, true);
+    TransportLayer::AppTrackingManager().TrackEvent("token-ucs", {{"ok", "0"}}, false);
+
+    auto sent = sdk::Recorder::Current().Find("attribution", "trackEvent");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].name, "token-level-7");
+    EXPECT_EQ(
+        sent[0].params.ToJson().dump(),
+        R"({"LevelIndex":"7","TriggerAction":"[NO_CLICKS_YET]","PrevOppLevelIndex":"-1","status":"showed"})");
+    EXPECT_EQ(sent[1].params.ToJson().dump(), R"({"ok":"0"})");
+}
+
+struct ReviewCase {
+    sdk::ReviewErrorCode request;
+    sdk::ReviewErrorCode launch;
+    std::size_t launches;
+    const char* log;  // expected ordinary-level line, or null
+};
+
+class RatingSystemTest : public engine::testing::HeadlessRuntime,
+                         public ::testing::WithParamInterface<ReviewCase> {};
+
+TEST_P(RatingSystemTest, AFailedStepIsOnlyLoggedWithItsErrorName) {
+    const ReviewCase& c = GetParam();
+    sdk::StoreReview::Current().SetScript({.requestError = c.request, .launchError = c.launch});
+    TransportLayer::RatingSystem().Rate();
+    Tick(3);
+    EXPECT_EQ(sdk::Recorder::Current().Count("store_review", "launchReviewFlow"), c.launches);
+    if (c.log) {
+        EXPECT_TRUE(log().Contains(engine::LogType::Log, c.log));
+    } else {
+        EXPECT_FALSE(log().Contains("RatingSystem"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Review, RatingSystemTest,
+    ::testing::Values(ReviewCase{sdk::ReviewErrorCode::NoError, sdk::ReviewErrorCode::NoError, 1, nullptr},
+                      ReviewCase{sdk::ReviewErrorCode::NetworkError, sdk::ReviewErrorCode::NoError, 0,
+                                 "TransportLayer - RatingSystem -> NetworkError"},
+                      ReviewCase{sdk::ReviewErrorCode::NoError, sdk::ReviewErrorCode::InternalError, 1,
+                                 "TransportLayer - RatingSystem -> InternalError"}));
+
+}  // namespace
+}  // namespace game
