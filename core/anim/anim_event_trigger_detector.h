@@ -9,7 +9,7 @@
 namespace game {
 
 class AnimEventTriggerDetector : public engine::Behaviour {
-public:
+  public:
     AnimEventTriggerDetector();
 
     engine::Event<const std::string&> AnimEventOccured;

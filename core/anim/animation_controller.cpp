@@ -15,7 +15,9 @@ struct AnimationControllerStatics {
 constexpr std::string_view kSpeedParameter = "AnimationSpeed";
 }  // namespace
 
-AnimationController::AnimationController() { engine::StaticState<AnimationControllerStatics>().instance = this; }
+AnimationController::AnimationController() {
+    engine::StaticState<AnimationControllerStatics>().instance = this;
+}
 
 AnimationController::~AnimationController() {
     // The runtime may already be gone when the owner outlives it.
@@ -28,11 +30,13 @@ AnimationController* AnimationController::Instance() {
     return engine::StaticState<AnimationControllerStatics>().instance;
 }
 
-float AnimationController::GetAnimationLength(std::string_view animationName, const engine::Animator* animator) {
+float AnimationController::GetAnimationLength(std::string_view animationName,
+                                              const engine::Animator* animator) {
     const std::optional<float> length = animator ? animator->GetClipLength(animationName) : std::nullopt;
     if (!length) {
-        engine::Debug::LogError("AnimationController.GetAnimationLength: no clip named '" + std::string(animationName) +
-                                "'" + (animator ? " on '" + animator->name() + "'" : std::string(" (no animator)")));
+        engine::Debug::LogError(
+            "AnimationController.GetAnimationLength: no clip named '" + std::string(animationName) + "'" +
+            (animator ? " on '" + animator->name() + "'" : std::string(" (no animator)")));
         return 0;
     }
     return *length;
@@ -40,15 +44,17 @@ float AnimationController::GetAnimationLength(std::string_view animationName, co
 
 void AnimationController::PlayAnimationNamed(std::string animationName, engine::Animator* animator,
                                              std::function<void()> onAnimationFinished, float animationSpeed,
-                                             float animationPercentage, std::function<void()> onPercentageReached) {
+                                             float animationPercentage,
+                                             std::function<void()> onPercentageReached) {
     if (!detail::PlayNamedState(animator, animationName, kSpeedParameter, animationSpeed, onAnimationFinished,
                                 onPercentageReached, "AnimationController.PlayAnimationNamed"))
         return;
     CoroutineManager* host = CoroutineManager::Instance();
     if (onPercentageReached)
-        host->StartCoroutine(
-            WaitUntilPercentageReached(animationName, animator, animationPercentage, std::move(onPercentageReached)));
-    host->StartCoroutine(WaitUntilAnimFinish(std::move(animationName), animator, std::move(onAnimationFinished)));
+        host->StartCoroutine(WaitUntilPercentageReached(animationName, animator, animationPercentage,
+                                                        std::move(onPercentageReached)));
+    host->StartCoroutine(
+        WaitUntilAnimFinish(std::move(animationName), animator, std::move(onAnimationFinished)));
 }
 
 engine::Routine AnimationController::WaitUntilAnimFinish(std::string name, engine::Animator* animator,
@@ -57,10 +63,13 @@ engine::Routine AnimationController::WaitUntilAnimFinish(std::string name, engin
 }
 
 engine::Routine AnimationController::WaitUntilPercentageReached(std::string name, engine::Animator* animator,
-                                                                float percentage, std::function<void()> action) {
+                                                                float percentage,
+                                                                std::function<void()> action) {
     return detail::WaitForStateFraction(animator, std::move(name), percentage, std::move(action));
 }
 
-engine::Routine AnimationController::WaitOneFrame() { co_await engine::Wait::EndOfFrame(); }
+engine::Routine AnimationController::WaitOneFrame() {
+    co_await engine::Wait::EndOfFrame();
+}
 
 }  // namespace game

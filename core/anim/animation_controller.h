@@ -12,7 +12,7 @@
 namespace game {
 
 class AnimationController {
-public:
+  public:
     AnimationController();
     ~AnimationController();
     AnimationController(const AnimationController&) = delete;
@@ -31,12 +31,13 @@ public:
     // finish callback first.
     static void PlayAnimationNamed(std::string animationName, engine::Animator* animator,
                                    std::function<void()> onAnimationFinished, float animationSpeed = 1,
-                                   float animationPercentage = 1, std::function<void()> onPercentageReached = {});
+                                   float animationPercentage = 1,
+                                   std::function<void()> onPercentageReached = {});
 
     static engine::Routine WaitUntilAnimFinish(std::string name, engine::Animator* animator,
                                                std::function<void()> action);
-    static engine::Routine WaitUntilPercentageReached(std::string name, engine::Animator* animator, float percentage,
-                                                      std::function<void()> action);
+    static engine::Routine WaitUntilPercentageReached(std::string name, engine::Animator* animator,
+                                                      float percentage, std::function<void()> action);
     // Waits to the end of the current frame.
     static engine::Routine WaitOneFrame();
 };

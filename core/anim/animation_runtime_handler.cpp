@@ -16,14 +16,16 @@ void AnimationRuntimeHandler::PlayAnimationNamed(std::string name, engine::Anima
 }
 
 void AnimationRuntimeHandler::PlayAnimationNamed(std::string animationName, engine::Animator* animator,
-                                                 float animationPercentage, std::function<void()> onAnimationFinished,
-                                                 std::function<void()> onPercentageReached, float animationSpeed) {
+                                                 float animationPercentage,
+                                                 std::function<void()> onAnimationFinished,
+                                                 std::function<void()> onPercentageReached,
+                                                 float animationSpeed) {
     if (!detail::PlayNamedState(animator, animationName, kSpeedParameter, animationSpeed, onAnimationFinished,
                                 onPercentageReached, kCaller))
         return;
     if (onPercentageReached)
-        StartCoroutine(
-            WaitUntilPercentageReached(animationName, animator, animationPercentage, std::move(onPercentageReached)));
+        StartCoroutine(WaitUntilPercentageReached(animationName, animator, animationPercentage,
+                                                  std::move(onPercentageReached)));
     StartCoroutine(WaitUntilAnimFinish(std::move(animationName), animator, std::move(onAnimationFinished)));
 }
 
@@ -32,8 +34,10 @@ engine::Routine AnimationRuntimeHandler::WaitUntilAnimFinish(std::string name, e
     return detail::WaitForStateFraction(animator, std::move(name), 1, std::move(action));
 }
 
-engine::Routine AnimationRuntimeHandler::WaitUntilPercentageReached(std::string name, engine::Animator* animator,
-                                                                    float percentage, std::function<void()> action) {
+engine::Routine AnimationRuntimeHandler::WaitUntilPercentageReached(std::string name,
+                                                                    engine::Animator* animator,
+                                                                    float percentage,
+                                                                    std::function<void()> action) {
     return detail::WaitForStateFraction(animator, std::move(name), percentage, std::move(action));
 }
 

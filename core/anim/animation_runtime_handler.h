@@ -11,17 +11,17 @@
 namespace game {
 
 class AnimationRuntimeHandler : public engine::Behaviour {
-public:
+  public:
     void PlayAnimationNamed(std::string name, engine::Animator* animator, std::function<void()> action,
                             float speed = 1);
     void PlayAnimationNamed(std::string animationName, engine::Animator* animator, float animationPercentage,
-                            std::function<void()> onAnimationFinished, std::function<void()> onPercentageReached,
-                            float animationSpeed = 1);
+                            std::function<void()> onAnimationFinished,
+                            std::function<void()> onPercentageReached, float animationSpeed = 1);
 
     static engine::Routine WaitUntilAnimFinish(std::string name, engine::Animator* animator,
                                                std::function<void()> action);
-    static engine::Routine WaitUntilPercentageReached(std::string name, engine::Animator* animator, float percentage,
-                                                      std::function<void()> action);
+    static engine::Routine WaitUntilPercentageReached(std::string name, engine::Animator* animator,
+                                                      float percentage, std::function<void()> action);
 };
 
 }  // namespace game

@@ -4,10 +4,11 @@
 
 namespace game::detail {
 
-bool PlayNamedState(engine::Animator* animator, std::string_view name, std::string_view speedParameter, float speed,
-                    const std::function<void()>& onFinished, const std::function<void()>& onPercentageReached,
-                    std::string_view caller) {
-    if (!animator) engine::Debug::LogError(std::string(caller) + ": no animator to play '" + std::string(name) + "' on");
+bool PlayNamedState(engine::Animator* animator, std::string_view name, std::string_view speedParameter,
+                    float speed, const std::function<void()>& onFinished,
+                    const std::function<void()>& onPercentageReached, std::string_view caller) {
+    if (!animator)
+        engine::Debug::LogError(std::string(caller) + ": no animator to play '" + std::string(name) + "' on");
     if (!animator || name.empty() || !animator->HasState(name)) {
         if (onFinished) onFinished();
         if (onPercentageReached) onPercentageReached();

@@ -15,9 +15,9 @@ namespace game::detail {
 // to `speed` when the animator has one. When the state cannot be played (no name, no such state, no
 // animator) it calls `onFinished` and then `onPercentageReached` at once and returns false, so a
 // caller that waits on the callbacks never hangs.
-bool PlayNamedState(engine::Animator* animator, std::string_view name, std::string_view speedParameter, float speed,
-                    const std::function<void()>& onFinished, const std::function<void()>& onPercentageReached,
-                    std::string_view caller);
+bool PlayNamedState(engine::Animator* animator, std::string_view name, std::string_view speedParameter,
+                    float speed, const std::function<void()>& onFinished,
+                    const std::function<void()>& onPercentageReached, std::string_view caller);
 
 // Waits until the animator's current state is `name`, then `fraction` x the state's length on
 // scaled time, then calls `action`. Ends without calling it when the animator is destroyed first.

@@ -29,11 +29,15 @@ struct VibrationStatics {
     TweenWrapper latchTimer;
     TweenWrapper repeatHandle;
 };
-VibrationStatics& S() { return engine::StaticState<VibrationStatics>(); }
+VibrationStatics& S() {
+    return engine::StaticState<VibrationStatics>();
+}
 
 // A timer is a 0-to-1 value tween without a target: the service is static, so no scene object's
 // end may cut a timer short and leave the latch held for good.
-engine::TweenDescriptor StartTimer(float seconds) { return engine::Tween::Value(nullptr, 0.f, 1.f, seconds); }
+engine::TweenDescriptor StartTimer(float seconds) {
+    return engine::Tween::Value(nullptr, 0.f, 1.f, seconds);
+}
 
 // Takes the latch for `seconds` of unscaled time, replacing the previous timer; `onRelease` runs
 // when the time is up.
@@ -58,13 +62,14 @@ bool TakeSingleLatch(int priority) {
     return true;
 }
 
-void StartRepetition(std::function<engine::HapticType()> nextKind, float seconds, float vibrateAmountForSecond,
-                     bool ignoreTimeScale) {
+void StartRepetition(std::function<engine::HapticType()> nextKind, float seconds,
+                     float vibrateAmountForSecond, bool ignoreTimeScale) {
     if (!VibrationManager::IsVibrateEnabled() || S().latch == kRepeatedPriority) return;
     // The repetition's period is 1 / amount: without a positive amount there is none.
     if (!(vibrateAmountForSecond > 0)) {
-        engine::Debug::LogError("VibrationManager.TriggerVibration: vibrateAmountForSecond must be above 0, got " +
-                                std::to_string(vibrateAmountForSecond) + "; nothing plays");
+        engine::Debug::LogError(
+            "VibrationManager.TriggerVibration: vibrateAmountForSecond must be above 0, got " +
+            std::to_string(vibrateAmountForSecond) + "; nothing plays");
         return;
     }
     HoldLatch(kRepeatedPriority, seconds, [] {
@@ -90,7 +95,9 @@ void VibrationManager::Initialize() {
     TL_AdUtility::RewardedStarted().Add(&StopAllHaptics);
 }
 
-bool VibrationManager::IsVibrateEnabled() { return GameDataManager::IsVibrateEnabled(); }
+bool VibrationManager::IsVibrateEnabled() {
+    return GameDataManager::IsVibrateEnabled();
+}
 
 void VibrationManager::Vibrate() {
     if (TakeSingleLatch(kPlainPriority)) engine::Haptics::Vibrate();
@@ -104,13 +111,13 @@ void VibrationManager::TransientVibration(float intensity, float sharpness) {
     if (TakeSingleLatch(kTransientPriority)) engine::Haptics::PlayTransient(intensity, sharpness);
 }
 
-void VibrationManager::TriggerVibration(engine::HapticType hapticType, float seconds, float vibrateAmountForSecond,
-                                        bool ignoreTimeScale) {
+void VibrationManager::TriggerVibration(engine::HapticType hapticType, float seconds,
+                                        float vibrateAmountForSecond, bool ignoreTimeScale) {
     StartRepetition([hapticType] { return hapticType; }, seconds, vibrateAmountForSecond, ignoreTimeScale);
 }
 
-void VibrationManager::TriggerVibration(std::vector<engine::HapticType> hapticTypes, float seconds, bool isRandom,
-                                        float vibrateAmountForSecond, bool ignoreTimeScale) {
+void VibrationManager::TriggerVibration(std::vector<engine::HapticType> hapticTypes, float seconds,
+                                        bool isRandom, float vibrateAmountForSecond, bool ignoreTimeScale) {
     if (hapticTypes.empty()) {
         engine::Debug::LogError("VibrationManager.TriggerVibration: no haptic kinds given; nothing plays");
         return;
@@ -123,7 +130,8 @@ void VibrationManager::TriggerVibration(std::vector<engine::HapticType> hapticTy
     auto kinds = std::make_shared<Kinds>(Kinds{std::move(hapticTypes)});
     auto nextKind = [kinds, isRandom] {
         const std::size_t count = kinds->list.size();
-        if (isRandom) return kinds->list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(count)))];
+        if (isRandom)
+            return kinds->list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(count)))];
         const engine::HapticType kind = kinds->list[kinds->next];
         kinds->next = (kinds->next + 1) % count;
         return kind;
@@ -152,10 +160,13 @@ void VibrationManager::ContinuousHaptic(float /*intensity*/, float /*sharpness*/
     (void)IsVibrateEnabled();
 }
 
-void VibrationManager::UpdateContinuousHaptic(float intensity, float sharpness, float /*duration*/, bool threaded) {
+void VibrationManager::UpdateContinuousHaptic(float intensity, float sharpness, float /*duration*/,
+                                              bool threaded) {
     engine::Haptics::UpdateContinuous(intensity, sharpness, threaded);
 }
 
-void VibrationManager::ManifestAdder() { engine::Haptics::Vibrate(); }
+void VibrationManager::ManifestAdder() {
+    engine::Haptics::Vibrate();
+}
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 class VibrationManager {
-public:
+  public:
     // Prepares the haptics facility and stops all haptics whenever an ad starts. Called first by the
     // boot object.
     static void Initialize();
@@ -37,10 +37,11 @@ public:
     static void StopAllHaptics();
     static void StopContinuousHaptic();
     // Reads the vibration setting and plays nothing: the game has no continuous haptics.
-    static void ContinuousHaptic(float intensity, float sharpness, float duration, engine::Behaviour* host = nullptr,
-                                 bool threaded = false);
+    static void ContinuousHaptic(float intensity, float sharpness, float duration,
+                                 engine::Behaviour* host = nullptr, bool threaded = false);
     // Reaches the facility whatever the setting; the duration is not used.
-    static void UpdateContinuousHaptic(float intensity, float sharpness, float duration, bool threaded = false);
+    static void UpdateContinuousHaptic(float intensity, float sharpness, float duration,
+                                       bool threaded = false);
     // A plain vibration that bypasses setting and latch; its presence declares the vibration permission.
     static void ManifestAdder();
 };

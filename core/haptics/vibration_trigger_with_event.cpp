@@ -22,12 +22,13 @@ bool IsTrigger(engine::Component& component) {
 void TriggerVibrationFromEvent(engine::Component& component, const engine::MethodArg& arg) {
     const int* value = std::get_if<int>(&arg);
     if (!value || *value < 0 || *value > static_cast<int>(engine::HapticType::None)) {
-        engine::Debug::LogError("TriggerVibration on '" + component.name() + "': " +
-                                (value ? std::to_string(*value) : std::string("no number")) +
+        engine::Debug::LogError("TriggerVibration on '" + component.name() +
+                                "': " + (value ? std::to_string(*value) : std::string("no number")) +
                                 " is not a haptic kind; nothing plays");
         return;
     }
-    dynamic_cast<VibrationTriggerWithEvent&>(component).TriggerVibration(static_cast<engine::HapticType>(*value));
+    dynamic_cast<VibrationTriggerWithEvent&>(component).TriggerVibration(
+        static_cast<engine::HapticType>(*value));
 }
 
 void RegisterMethods() {
@@ -65,7 +66,9 @@ void VibrationTriggerWithEvent::TriggerContinuousHaptic(float sharpness) {
     VibrationManager::ContinuousHaptic(kContinuousIntensity, sharpness, 0, this);
 }
 
-void VibrationTriggerWithEvent::StopContinuousHaptic() { VibrationManager::StopContinuousHaptic(); }
+void VibrationTriggerWithEvent::StopContinuousHaptic() {
+    VibrationManager::StopContinuousHaptic();
+}
 
 void VibrationTriggerWithEvent::UpdateContinuousHaptic(float sharpness) {
     VibrationManager::UpdateContinuousHaptic(kContinuousIntensity, sharpness, 0, true);

@@ -6,7 +6,7 @@
 namespace game {
 
 class VibrationTriggerWithEvent : public engine::Behaviour {
-public:
+  public:
     VibrationTriggerWithEvent();
 
     void TriggerVibration(engine::HapticType hapticType);

@@ -48,10 +48,13 @@ void PooledAudioSource::Stop(bool fadeout, float fadeDuration) {
     Fade(kFadeOutStartVolume, 0, fadeDuration, true);
 }
 
-void PooledAudioSource::Reset() { ResetSource(_source.get()); }
+void PooledAudioSource::Reset() {
+    ResetSource(_source.get());
+}
 
 void PooledAudioSource::CancelFade() {
-    if (engine::AudioSource* source = _source.get()) engine::Tween::Cancel(source->gameObject(), _volumeTween);
+    if (engine::AudioSource* source = _source.get())
+        engine::Tween::Cancel(source->gameObject(), _volumeTween);
     _volumeTween = {};
 }
 

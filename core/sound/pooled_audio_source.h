@@ -12,7 +12,7 @@
 namespace game {
 
 class PooledAudioSource {
-public:
+  public:
     static constexpr float kDefaultFadeDuration = 0.25f;
     static constexpr float kDefaultFadeValue = 0.75f;
 
@@ -22,8 +22,8 @@ public:
 
     // Starts the source's clip; with `fadein` from volume 0 up to `toFadeValue` over `fadeDuration`
     // seconds; with `randomPitch` at a pitch drawn from 0.8 to 1.2.
-    void Play(bool fadein = false, float fadeDuration = kDefaultFadeDuration, float toFadeValue = kDefaultFadeValue,
-              bool randomPitch = false);
+    void Play(bool fadein = false, float fadeDuration = kDefaultFadeDuration,
+              float toFadeValue = kDefaultFadeValue, bool randomPitch = false);
     // The same for a clip played once on top of what the source plays.
     void PlayOneShot(std::shared_ptr<engine::AudioClip> clip, bool fadein = false,
                      float fadeDuration = kDefaultFadeDuration, float toFadeValue = kDefaultFadeValue);
@@ -35,7 +35,7 @@ public:
     bool IsPlayingSequence = false;
     SoundTypes currentSound = SoundTypes::PopIt;
 
-private:
+  private:
     void CancelFade();
     void Fade(float from, float to, float duration, bool resetAtEnd);
 

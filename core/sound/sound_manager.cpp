@@ -24,7 +24,9 @@ constexpr float kListedClipSeconds = 1;
 // The player data switches sound through this hook when the sound button is pressed.
 const bool kSoundSwitchRegistered = (GameDataHooks::RegisterSoundSwitch(&SoundManager::ActivateSound), true);
 
-std::string Describe(SoundTypes soundType) { return "sound type " + std::to_string(static_cast<int>(soundType)); }
+std::string Describe(SoundTypes soundType) {
+    return "sound type " + std::to_string(static_cast<int>(soundType));
+}
 }  // namespace
 
 void SoundManager::Initialize(const SoundManagerSoundsList& list) {
@@ -60,9 +62,13 @@ void SoundManager::Initialize(std::vector<std::shared_ptr<engine::AudioClip>> cl
     }
 }
 
-SoundManager* SoundManager::Instance() { return engine::StaticState<SoundManagerStatics>().instance.get(); }
+SoundManager* SoundManager::Instance() {
+    return engine::StaticState<SoundManagerStatics>().instance.get();
+}
 
-bool SoundManager::SoundEnabled() { return GameDataManager::IsSoundEnabled(); }
+bool SoundManager::SoundEnabled() {
+    return GameDataManager::IsSoundEnabled();
+}
 
 // ---- static front ----
 
@@ -70,33 +76,39 @@ void SoundManager::ActivateSound(bool value) {
     if (SoundManager* m = Instance()) m->DoActivateSound(value);
 }
 
-void SoundManager::PlayOneShot(SoundTypes soundType, float pitchValue, bool playSimultaneously, bool playInLoop,
-                               float volumeMultiplier) {
-    if (SoundManager* m = Instance()) m->DoPlay(soundType, pitchValue, playSimultaneously, playInLoop, volumeMultiplier);
+void SoundManager::PlayOneShot(SoundTypes soundType, float pitchValue, bool playSimultaneously,
+                               bool playInLoop, float volumeMultiplier) {
+    if (SoundManager* m = Instance())
+        m->DoPlay(soundType, pitchValue, playSimultaneously, playInLoop, volumeMultiplier);
 }
 
 void SoundManager::PlayOneShotWithRandomPitch(SoundTypes soundType, float minPitchValue, float maxPitchValue,
-                                              bool playSimultaneously, bool playInLoop, float volumeMultiplier) {
+                                              bool playSimultaneously, bool playInLoop,
+                                              float volumeMultiplier) {
     if (SoundManager* m = Instance())
-        m->DoPlay(soundType, engine::Random::Range(minPitchValue, maxPitchValue), playSimultaneously, playInLoop,
-                  volumeMultiplier);
+        m->DoPlay(soundType, engine::Random::Range(minPitchValue, maxPitchValue), playSimultaneously,
+                  playInLoop, volumeMultiplier);
 }
 
-void SoundManager::PlayWithFadeIn(SoundTypes soundType, float pitchValue, bool playSimultaneously, bool playInLoop,
-                                  float fadeInDuration, float fadeToValue) {
+void SoundManager::PlayWithFadeIn(SoundTypes soundType, float pitchValue, bool playSimultaneously,
+                                  bool playInLoop, float fadeInDuration, float fadeToValue) {
     if (SoundManager* m = Instance())
-        m->DoPlayWithFadeIn(soundType, pitchValue, playSimultaneously, playInLoop, fadeInDuration, fadeToValue);
+        m->DoPlayWithFadeIn(soundType, pitchValue, playSimultaneously, playInLoop, fadeInDuration,
+                            fadeToValue);
 }
 
-void SoundManager::PlayForAWhile(SoundTypes soundType, float duration, float frequency, bool playSimultaneously,
-                                 bool randomPitch, std::function<bool()> interruptCondition) {
+void SoundManager::PlayForAWhile(SoundTypes soundType, float duration, float frequency,
+                                 bool playSimultaneously, bool randomPitch,
+                                 std::function<bool()> interruptCondition) {
     if (SoundManager* m = Instance())
         m->DoPlayForAWhile(soundType, duration, frequency, playSimultaneously, randomPitch,
                            std::move(interruptCondition));
 }
 
-void SoundManager::UpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch, float volumeMultiplier) {
-    if (SoundManager* m = Instance()) m->DoUpdateContinuousSoundPitchAndVolume(soundType, pitch, volumeMultiplier);
+void SoundManager::UpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch,
+                                                       float volumeMultiplier) {
+    if (SoundManager* m = Instance())
+        m->DoUpdateContinuousSoundPitchAndVolume(soundType, pitch, volumeMultiplier);
 }
 
 void SoundManager::StopSound(SoundTypes soundType, bool fadeOut, float fadeDuration) {
@@ -136,7 +148,8 @@ std::size_t SoundManager::ChooseSource(SoundTypes soundType, float pitch, bool p
     });
     if (chosen == _pool.size())
         chosen = first([soundType](const PooledAudioSource& s) { return s.currentSound == soundType; });
-    if (chosen == _pool.size()) chosen = first([](const PooledAudioSource& s) { return !s.IsPlayingSequence; });
+    if (chosen == _pool.size())
+        chosen = first([](const PooledAudioSource& s) { return !s.IsPlayingSequence; });
     if (chosen == _pool.size()) chosen = 0;
 
     PooledAudioSource& source = _pool[chosen];
@@ -164,11 +177,13 @@ void SoundManager::DoPlay(SoundTypes soundType, float pitch, bool playSimultaneo
 void SoundManager::DoPlayWithFadeIn(SoundTypes soundType, float pitch, bool playSimultaneously, bool loop,
                                     float fadeInDuration, float fadeToValue) {
     if (!SoundEnabled() || _pool.empty() || !ClipFor(soundType)) return;
-    _pool[ChooseSource(soundType, pitch, playSimultaneously, loop, 0)].Play(true, fadeInDuration, fadeToValue);
+    _pool[ChooseSource(soundType, pitch, playSimultaneously, loop, 0)].Play(true, fadeInDuration,
+                                                                            fadeToValue);
 }
 
-void SoundManager::DoPlayForAWhile(SoundTypes soundType, float duration, float frequency, bool playSimultaneously,
-                                   bool randomPitch, std::function<bool()> interruptCondition) {
+void SoundManager::DoPlayForAWhile(SoundTypes soundType, float duration, float frequency,
+                                   bool playSimultaneously, bool randomPitch,
+                                   std::function<bool()> interruptCondition) {
     if (!SoundEnabled() || _pool.empty() || _isPlayingSequence) return;
     // Without a positive step the counted time would never pass the duration.
     if (!(frequency > 0)) {
@@ -198,7 +213,8 @@ engine::Routine SoundManager::TimedPlayback(SoundTypes soundType, float duration
             source.Stop();
             break;
         }
-        source.Play(false, PooledAudioSource::kDefaultFadeDuration, PooledAudioSource::kDefaultFadeValue, randomPitch);
+        source.Play(false, PooledAudioSource::kDefaultFadeDuration, PooledAudioSource::kDefaultFadeValue,
+                    randomPitch);
         _sequenceElapsed += frequency;
         co_await CoroutineManager::WaitForSecondsCoroutine(frequency);
         co_await engine::Wait::NextFrame();
@@ -208,7 +224,8 @@ engine::Routine SoundManager::TimedPlayback(SoundTypes soundType, float duration
     _isPlayingSequence = false;
 }
 
-void SoundManager::DoUpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch, float volumeMultiplier) {
+void SoundManager::DoUpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch,
+                                                         float volumeMultiplier) {
     if (!SoundEnabled()) return;
     for (PooledAudioSource& source : _pool) {
         engine::AudioSource* audio = source.Source();

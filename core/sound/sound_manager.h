@@ -17,7 +17,7 @@
 namespace game {
 
 class SoundManager : public engine::Behaviour {
-public:
+  public:
     // Authored.
     int maxSoundPlaySimultaneously = 3;  // pool size, at least 1
     float defaultMasterVolume = 1;
@@ -38,21 +38,24 @@ public:
                                            bool playSimultaneously = true, bool playInLoop = false,
                                            float volumeMultiplier = 1);
     static void PlayWithFadeIn(SoundTypes soundType, float pitchValue = 1, bool playSimultaneously = true,
-                               bool playInLoop = false, float fadeInDuration = PooledAudioSource::kDefaultFadeDuration,
+                               bool playInLoop = false,
+                               float fadeInDuration = PooledAudioSource::kDefaultFadeDuration,
                                float fadeToValue = PooledAudioSource::kDefaultFadeValue);
     // Plays the sound every `frequency` seconds (and a frame) until more than `duration` seconds have
     // been counted, on one reserved source. One timed playback at a time; a second is ignored.
-    static void PlayForAWhile(SoundTypes soundType, float duration, float frequency, bool playSimultaneously = true,
-                              bool randomPitch = false, std::function<bool()> interruptCondition = {});
+    static void PlayForAWhile(SoundTypes soundType, float duration, float frequency,
+                              bool playSimultaneously = true, bool randomPitch = false,
+                              std::function<bool()> interruptCondition = {});
     // Sources playing the type get the pitch and master volume x `volumeMultiplier`.
-    static void UpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch, float volumeMultiplier);
+    static void UpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch,
+                                                    float volumeMultiplier);
     static void StopSound(SoundTypes soundType, bool fadeOut = false,
                           float fadeDuration = PooledAudioSource::kDefaultFadeDuration);
     static void StopAll(bool fadeOut = false, float fadeDuration = PooledAudioSource::kDefaultFadeDuration);
 
     const std::vector<PooledAudioSource>& Pool() const { return _pool; }
 
-private:
+  private:
     static bool SoundEnabled();
     const std::shared_ptr<engine::AudioClip>* ClipFor(SoundTypes soundType) const;
     std::size_t ChooseSource(SoundTypes soundType, float pitch, bool playSimultaneously, bool loop,
@@ -60,13 +63,15 @@ private:
     void StopAllSourcesAndReservations();
 
     void DoActivateSound(bool value);
-    void DoPlay(SoundTypes soundType, float pitch, bool playSimultaneously, bool loop, float volumeMultiplier);
-    void DoPlayWithFadeIn(SoundTypes soundType, float pitch, bool playSimultaneously, bool loop, float fadeInDuration,
-                          float fadeToValue);
+    void DoPlay(SoundTypes soundType, float pitch, bool playSimultaneously, bool loop,
+                float volumeMultiplier);
+    void DoPlayWithFadeIn(SoundTypes soundType, float pitch, bool playSimultaneously, bool loop,
+                          float fadeInDuration, float fadeToValue);
     void DoPlayForAWhile(SoundTypes soundType, float duration, float frequency, bool playSimultaneously,
                          bool randomPitch, std::function<bool()> interruptCondition);
-    engine::Routine TimedPlayback(SoundTypes soundType, float duration, float frequency, bool playSimultaneously,
-                                  bool randomPitch, std::function<bool()> interruptCondition);
+    engine::Routine TimedPlayback(SoundTypes soundType, float duration, float frequency,
+                                  bool playSimultaneously, bool randomPitch,
+                                  std::function<bool()> interruptCondition);
     void DoUpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch, float volumeMultiplier);
     void DoStopSound(SoundTypes soundType, bool fadeOut, float fadeDuration);
     void DoStopAll(bool fadeOut, float fadeDuration);

@@ -14,8 +14,8 @@ namespace {
 void TriggerSoundFromEvent(engine::Component& component, const engine::MethodArg& arg) {
     const int* value = std::get_if<int>(&arg);
     if (!value || *value < 0 || *value >= kSoundTypeCount) {
-        engine::Debug::LogError("TriggerSound on '" + component.name() + "': " +
-                                (value ? std::to_string(*value) : std::string("no number")) +
+        engine::Debug::LogError("TriggerSound on '" + component.name() +
+                                "': " + (value ? std::to_string(*value) : std::string("no number")) +
                                 " is not a sound type; nothing plays");
         return;
     }

@@ -7,7 +7,7 @@
 namespace game {
 
 class TriggerSoundWithAnimatorEvent : public engine::Behaviour {
-public:
+  public:
     TriggerSoundWithAnimatorEvent();
 
     void TriggerSound(SoundTypes soundTypes);

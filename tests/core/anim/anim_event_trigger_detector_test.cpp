@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 class AnimEventTriggerDetectorTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         auto* go = engine::GameObject::Create("Popup");
         detector = go->AddComponent<AnimEventTriggerDetector>();
@@ -32,7 +32,8 @@ protected:
 TEST_F(AnimEventTriggerDetectorTest, AnimationEventsReachEachEventWithTheirArgument) {
     std::vector<std::string> heard;
     detector->AnimEventOccured.Subscribe([&](const std::string& key) { heard.push_back("key:" + key); });
-    detector->AnimEventOccuredWithFloat.Subscribe([&](float v) { heard.push_back("float:" + std::to_string(v)); });
+    detector->AnimEventOccuredWithFloat.Subscribe(
+        [&](float v) { heard.push_back("float:" + std::to_string(v)); });
     detector->AnimEventOccuredNonParam.Subscribe([&] { heard.push_back("none"); });
 
     FireAll();

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/gameobject.h"
 #include "tests/support/headless_runtime.h"
@@ -28,10 +27,11 @@ const char* kController = R"({
 })";
 
 class AnimationControllerTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
-        auto controller = engine::AnimatorController::FromJson(nlohmann::json::parse(kController), "patient.json", &error);
+        auto controller =
+            engine::AnimatorController::FromJson(nlohmann::json::parse(kController), "patient.json", &error);
         ASSERT_TRUE(controller) << error;
         animator = engine::GameObject::Create("Patient")->AddComponent<engine::Animator>();
         animator->SetController(controller);

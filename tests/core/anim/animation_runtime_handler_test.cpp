@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/gameobject.h"
 #include "tests/support/headless_runtime.h"
@@ -24,10 +23,11 @@ const char* kController = R"({
 })";
 
 class AnimationRuntimeHandlerTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
-        auto controller = engine::AnimatorController::FromJson(nlohmann::json::parse(kController), "door.json", &error);
+        auto controller =
+            engine::AnimatorController::FromJson(nlohmann::json::parse(kController), "door.json", &error);
         ASSERT_TRUE(controller) << error;
         auto* go = engine::GameObject::Create("Door");
         animator = go->AddComponent<engine::Animator>();
@@ -54,7 +54,8 @@ TEST_F(AnimationRuntimeHandlerTest, SpeedGoesToDirectionAndBothCallbacksFollowTh
 TEST_F(AnimationRuntimeHandlerTest, MissingStateCallsBothAtOnceFinishFirst) {
     std::vector<std::string> calls;
     handler->PlayAnimationNamed(
-        "Close", animator, 0.5f, [&] { calls.push_back("finished"); }, [&] { calls.push_back("percentage"); });
+        "Close", animator, 0.5f, [&] { calls.push_back("finished"); },
+        [&] { calls.push_back("percentage"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"finished", "percentage"}));
 }
 

@@ -21,7 +21,7 @@ using engine::HapticType;
 
 // Player data with vibration on (a fresh install's setting) and an initialised service.
 class VibrationManagerTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         engine::GameObject::Create("GameData")->AddComponent<GameDataManager>()->Initialize();
         VibrationManager::Initialize();
@@ -51,11 +51,21 @@ enum class Request { Plain, Typed, Transient, Repeated, SecondRepeated };
 // Each request leaves a record of its own: the typed ones differ by kind.
 void Ask(Request request) {
     switch (request) {
-        case Request::Plain: VibrationManager::Vibrate(); break;
-        case Request::Typed: VibrationManager::Vibrate(HapticType::Warning); break;
-        case Request::Transient: VibrationManager::TransientVibration(0.5f, 0.5f); break;
-        case Request::Repeated: VibrationManager::TriggerVibration(HapticType::Success, 1, 5); break;
-        case Request::SecondRepeated: VibrationManager::TriggerVibration(HapticType::Failure, 1, 5); break;
+        case Request::Plain:
+            VibrationManager::Vibrate();
+            break;
+        case Request::Typed:
+            VibrationManager::Vibrate(HapticType::Warning);
+            break;
+        case Request::Transient:
+            VibrationManager::TransientVibration(0.5f, 0.5f);
+            break;
+        case Request::Repeated:
+            VibrationManager::TriggerVibration(HapticType::Success, 1, 5);
+            break;
+        case Request::SecondRepeated:
+            VibrationManager::TriggerVibration(HapticType::Failure, 1, 5);
+            break;
     }
 }
 
@@ -63,13 +73,12 @@ bool Played(Request request, std::size_t from) {
     const auto& records = Haptics::records();
     for (std::size_t i = from; i < records.size(); ++i) {
         const HapticRecord& r = records[i];
-        const bool matches =
-            (request == Request::Plain && r.call == HapticCall::Vibrate) ||
-            (request == Request::Transient && r.call == HapticCall::Transient) ||
-            (r.call == HapticCall::Typed &&
-             ((request == Request::Typed && r.type == HapticType::Warning) ||
-              (request == Request::Repeated && r.type == HapticType::Success) ||
-              (request == Request::SecondRepeated && r.type == HapticType::Failure)));
+        const bool matches = (request == Request::Plain && r.call == HapticCall::Vibrate) ||
+                             (request == Request::Transient && r.call == HapticCall::Transient) ||
+                             (r.call == HapticCall::Typed &&
+                              ((request == Request::Typed && r.type == HapticType::Warning) ||
+                               (request == Request::Repeated && r.type == HapticType::Success) ||
+                               (request == Request::SecondRepeated && r.type == HapticType::Failure)));
         if (matches) return true;
     }
     return false;
@@ -124,8 +133,9 @@ TEST_F(VibrationManagerTest, RepeatedHapticPlaysAtOnceAtEveryPeriodAndOnceMoreAt
 TEST_F(VibrationManagerTest, RepeatedListInOrderWrapsAround) {
     VibrationManager::TriggerVibration({HapticType::Success, HapticType::Failure}, 1, false, 5);
     Tick(90);
-    EXPECT_EQ(TypedKinds(), (std::vector<HapticType>{HapticType::Success, HapticType::Failure, HapticType::Success,
-                                                     HapticType::Failure, HapticType::Success, HapticType::Failure}));
+    EXPECT_EQ(TypedKinds(),
+              (std::vector<HapticType>{HapticType::Success, HapticType::Failure, HapticType::Success,
+                                       HapticType::Failure, HapticType::Success, HapticType::Failure}));
 }
 
 TEST_F(VibrationManagerTest, RepeatedRandomListDrawsOnlyItsKinds) {
@@ -133,7 +143,8 @@ TEST_F(VibrationManagerTest, RepeatedRandomListDrawsOnlyItsKinds) {
     Tick(90);
     const std::vector<HapticType> kinds = TypedKinds();
     EXPECT_GE(kinds.size(), 10u);
-    for (HapticType kind : kinds) EXPECT_TRUE(kind == HapticType::LightImpact || kind == HapticType::RigidImpact);
+    for (HapticType kind : kinds)
+        EXPECT_TRUE(kind == HapticType::LightImpact || kind == HapticType::RigidImpact);
 }
 
 TEST_F(VibrationManagerTest, AdStartStopsHapticsButTheRepetitionAndItsLatchGoOn) {

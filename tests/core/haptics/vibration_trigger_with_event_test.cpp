@@ -17,7 +17,7 @@ using engine::Haptics;
 using engine::HapticType;
 
 class VibrationTriggerWithEventTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         engine::GameObject::Create("GameData")->AddComponent<GameDataManager>()->Initialize();
         VibrationManager::Initialize();
@@ -34,9 +34,14 @@ TEST_F(VibrationTriggerWithEventTest, AnimationEventsReachTheService) {
         std::vector<HapticRecord> expected;
     } cases[] = {
         {"TriggerVibration", 6, {{.call = HapticCall::Typed, .type = HapticType::HeavyImpact}}},
-        {"TriggerTransientHapticUp", 0.5f, {{.call = HapticCall::Transient, .intensity = 0.5f, .sharpness = 1.0f}}},
-        {"TriggerTransientHapticDown", 0.5f, {{.call = HapticCall::Transient, .intensity = 0.5f, .sharpness = 0.3f}}},
-        {"UpdateContinuousHaptic", 0.7f,
+        {"TriggerTransientHapticUp",
+         0.5f,
+         {{.call = HapticCall::Transient, .intensity = 0.5f, .sharpness = 1.0f}}},
+        {"TriggerTransientHapticDown",
+         0.5f,
+         {{.call = HapticCall::Transient, .intensity = 0.5f, .sharpness = 0.3f}}},
+        {"UpdateContinuousHaptic",
+         0.7f,
          {{.call = HapticCall::ContinuousUpdate, .intensity = 0.3f, .sharpness = 0.7f, .threaded = true}}},
         {"TriggerContinuousHaptic", 0.7f, {}},
         {"StopContinuousHaptic", {}, {{.call = HapticCall::StopAll}}},

@@ -22,14 +22,15 @@ constexpr SoundTypes C = SoundTypes::Slice;
 
 // Sound switched on both ways, and a sound manager whose clips are named after their type's number.
 class SoundManagerTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         engine::GameObject::Create("GameData")->AddComponent<GameDataManager>()->Initialize();
         GameConfig::SetUseSound(true);
     }
     SoundManager* MakeManager(int poolSize, float clipSeconds = 2, int clipCount = kSoundTypeCount) {
         std::vector<std::shared_ptr<AudioClip>> clips;
-        for (int i = 0; i < clipCount; ++i) clips.push_back(AudioClip::Create(std::to_string(i), clipSeconds));
+        for (int i = 0; i < clipCount; ++i)
+            clips.push_back(AudioClip::Create(std::to_string(i), clipSeconds));
         manager = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
         manager->maxSoundPlaySimultaneously = poolSize;
         manager->defaultMasterVolume = 0.5f;
@@ -194,7 +195,8 @@ TEST_F(SoundManagerTest, NewPlayCancelsAFadeOutOfItsSource) {
     SoundManager::StopAll(true, 0.5f);
     SoundManager::PlayOneShot(B);
     Tick(60);
-    EXPECT_EQ(Playing(), (std::vector<std::string>{"1"})) << "the old fade's reset must not stop the new sound";
+    EXPECT_EQ(Playing(), (std::vector<std::string>{"1"}))
+        << "the old fade's reset must not stop the new sound";
     EXPECT_FLOAT_EQ(Source(0)->volume(), 0.5f);
 }
 
@@ -211,7 +213,7 @@ TEST_F(SoundManagerTest, ContinuousUpdateSetsPitchAndMasterVolumeTimesMultiplier
 
 // Counts the plays of timed playback as the starts of a short clip, frame by frame.
 class TimedPlaybackTest : public SoundManagerTest {
-protected:
+  protected:
     int CountStarts(int frames) {
         int starts = 0;
         bool wasPlaying = Source(0)->isPlaying();
@@ -237,7 +239,8 @@ TEST_F(TimedPlaybackTest, OneSecondAtAQuarterPlaysFiveTimesThenReleasesItsSource
     EXPECT_FALSE(manager->Pool()[0].IsPlayingSequence);
 
     SoundManager::PlayForAWhile(B, 0.1f, 0.25f);
-    EXPECT_EQ(Playing(), (std::vector<std::string>{"1"})) << "a finished timed playback lets the next one run";
+    EXPECT_EQ(Playing(), (std::vector<std::string>{"1"}))
+        << "a finished timed playback lets the next one run";
 }
 
 TEST_F(TimedPlaybackTest, SecondTimedPlaybackWhileOneRunsIsIgnored) {

@@ -13,19 +13,22 @@ namespace game {
 namespace {
 
 class TriggerSoundWithAnimatorEventTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         engine::GameObject::Create("GameData")->AddComponent<GameDataManager>()->Initialize();
         GameConfig::SetUseSound(true);
         std::vector<std::shared_ptr<engine::AudioClip>> clips;
-        for (int i = 0; i < kSoundTypeCount; ++i) clips.push_back(engine::AudioClip::Create(std::to_string(i), 2));
+        for (int i = 0; i < kSoundTypeCount; ++i)
+            clips.push_back(engine::AudioClip::Create(std::to_string(i), 2));
         manager = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
         manager->Initialize(std::move(clips));
         auto* go = engine::GameObject::Create("Spinner");
         trigger = go->AddComponent<TriggerSoundWithAnimatorEvent>();
     }
     // What an animator does with an animation event: call the named method with its argument.
-    void Fire(const engine::MethodArg& arg) { EXPECT_TRUE(engine::MethodTable::Invoke(*trigger, "TriggerSound", arg)); }
+    void Fire(const engine::MethodArg& arg) {
+        EXPECT_TRUE(engine::MethodTable::Invoke(*trigger, "TriggerSound", arg));
+    }
     SoundManager* manager = nullptr;
     TriggerSoundWithAnimatorEvent* trigger = nullptr;
 };
@@ -38,7 +41,8 @@ TEST_F(TriggerSoundWithAnimatorEventTest, EventWithASoundNumberPlaysIt) {
 }
 
 TEST_F(TriggerSoundWithAnimatorEventTest, NumberThatIsNoSoundIsReported) {
-    for (const engine::MethodArg& arg : {engine::MethodArg{22}, engine::MethodArg{-1}, engine::MethodArg{}}) Fire(arg);
+    for (const engine::MethodArg& arg : {engine::MethodArg{22}, engine::MethodArg{-1}, engine::MethodArg{}})
+        Fire(arg);
     EXPECT_EQ(log().Count(engine::LogType::Error), 3u);
     for (const PooledAudioSource& s : manager->Pool()) EXPECT_FALSE(s.Source()->isPlaying());
 }
