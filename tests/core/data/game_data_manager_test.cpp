@@ -3,58 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "core/data/game_config.h"
-#include "core/data/game_data_hooks.h"
 #include "core/data/games_that_have_rewarded_objects.h"
 #include "engine/core/gameobject.h"
 #include "engine/prefs/player_prefs.h"
 #include "sdk/recorder.h"
+#include "tests/core/data/fake_game.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
 namespace {
 
 using engine::PlayerPrefs;
-
-// Stands in for the modules above the player data: the level flow's events and session, and the
-// sound manager's switch. Per runtime, so every test starts clean.
-struct FakeGame {
-    engine::Event<> levelSessionStarted;
-    engine::Event<const LevelResult&> levelSessionCompleted;
-    engine::Event<> levelRestarted;
-    engine::Event<int, const FeedbackTypes&> scored;
-    engine::Event<int, const FeedbackTypes&> secondaryScored;
-    engine::Event<> keyBubblePopped;
-    std::optional<LevelSessionInfo> session;
-    std::vector<bool> soundSwitches;
-};
-FakeGame& Fake() {
-    return engine::StaticState<FakeGame>();
-}
-
-// Registered the way the real modules register theirs: once, from a static initialiser.
-[[maybe_unused]] const bool kHooksRegistered = [] {
-    using Source = GameDataEventSource;
-    GameDataHooks::RegisterEventSource(Source::LevelSessionStarted, [](GameDataManager& m) {
-        Fake().levelSessionStarted.Subscribe(&m, &GameDataManager::OnLevelSessionStarted);
-    });
-    GameDataHooks::RegisterEventSource(Source::LevelSessionCompleted, [](GameDataManager& m) {
-        Fake().levelSessionCompleted.Subscribe(&m, &GameDataManager::OnLevelSessionCompleted);
-    });
-    GameDataHooks::RegisterEventSource(Source::LevelRestarted, [](GameDataManager& m) {
-        Fake().levelRestarted.Subscribe(&m, &GameDataManager::OnLevelRestarted);
-    });
-    GameDataHooks::RegisterEventSource(
-        Source::Scored, [](GameDataManager& m) { Fake().scored.Subscribe(&m, &GameDataManager::OnScored); });
-    GameDataHooks::RegisterEventSource(Source::SecondaryScored, [](GameDataManager& m) {
-        Fake().secondaryScored.Subscribe(&m, &GameDataManager::OnSecondaryScored);
-    });
-    GameDataHooks::RegisterEventSource(Source::KeyBubblePopped, [](GameDataManager& m) {
-        Fake().keyBubblePopped.Subscribe([] { GameDataManager::OnChestMetaKeyBubblePopped(); }, &m);
-    });
-    GameDataHooks::RegisterSessionSource([] { return Fake().session; });
-    GameDataHooks::RegisterSoundSwitch([](bool on) { Fake().soundSwitches.push_back(on); });
-    return true;
-}();
+using testing::Fake;
 
 class GameDataManagerTest : public engine::testing::HeadlessRuntime {
   protected:

@@ -1,0 +1,53 @@
+#pragma once
+// Stands in for the modules above the player data in tests: the level flow's events and session, the
+// key bubble, and the sound manager's switch, registered the way those modules register theirs.
+#include <optional>
+#include <vector>
+
+#include "core/data/game_data_hooks.h"
+#include "core/data/game_data_manager.h"
+#include "engine/core/runtime.h"
+
+namespace game::testing {
+
+// Per runtime, so every test starts clean.
+struct FakeGame {
+    engine::Event<> levelSessionStarted;
+    engine::Event<const LevelResult&> levelSessionCompleted;
+    engine::Event<> levelRestarted;
+    engine::Event<int, const FeedbackTypes&> scored;
+    engine::Event<int, const FeedbackTypes&> secondaryScored;
+    engine::Event<> keyBubblePopped;
+    std::optional<LevelSessionInfo> session;
+    std::vector<bool> soundSwitches;
+};
+inline FakeGame& Fake() {
+    return engine::StaticState<FakeGame>();
+}
+
+// Registered the way the real modules register theirs: once, from a static initialiser.
+inline const bool kHooksRegistered = [] {
+    using Source = GameDataEventSource;
+    GameDataHooks::RegisterEventSource(Source::LevelSessionStarted, [](GameDataManager& m) {
+        Fake().levelSessionStarted.Subscribe(&m, &GameDataManager::OnLevelSessionStarted);
+    });
+    GameDataHooks::RegisterEventSource(Source::LevelSessionCompleted, [](GameDataManager& m) {
+        Fake().levelSessionCompleted.Subscribe(&m, &GameDataManager::OnLevelSessionCompleted);
+    });
+    GameDataHooks::RegisterEventSource(Source::LevelRestarted, [](GameDataManager& m) {
+        Fake().levelRestarted.Subscribe(&m, &GameDataManager::OnLevelRestarted);
+    });
+    GameDataHooks::RegisterEventSource(
+        Source::Scored, [](GameDataManager& m) { Fake().scored.Subscribe(&m, &GameDataManager::OnScored); });
+    GameDataHooks::RegisterEventSource(Source::SecondaryScored, [](GameDataManager& m) {
+        Fake().secondaryScored.Subscribe(&m, &GameDataManager::OnSecondaryScored);
+    });
+    GameDataHooks::RegisterEventSource(Source::KeyBubblePopped, [](GameDataManager& m) {
+        Fake().keyBubblePopped.Subscribe([] { GameDataManager::OnChestMetaKeyBubblePopped(); }, &m);
+    });
+    GameDataHooks::RegisterSessionSource([] { return Fake().session; });
+    GameDataHooks::RegisterSoundSwitch([](bool on) { Fake().soundSwitches.push_back(on); });
+    return true;
+}();
+
+}  // namespace game::testing
