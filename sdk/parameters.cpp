@@ -60,10 +60,6 @@ bool Parameters::AddIfAbsent(std::string key, Value value) {
     return true;
 }
 
-bool Parameters::Erase(std::string_view key) {
-    return std::erase_if(_entries, [&](const Entry& e) { return e.first == key; }) > 0;
-}
-
 const Value* Parameters::Find(std::string_view key) const {
     for (const auto& [k, v] : _entries)
         if (k == key) return &v;

@@ -30,7 +30,6 @@ class Parameters {
     void Set(std::string key, Value value);
     // Adds the pair only when the key is absent; false when it was present.
     bool AddIfAbsent(std::string key, Value value);
-    bool Erase(std::string_view key);
     const Value* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 

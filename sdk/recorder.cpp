@@ -52,10 +52,6 @@ std::size_t Recorder::Count(std::string_view sdk, std::string_view call, std::st
     return Find(sdk, call, name).size();
 }
 
-void Recorder::Clear() {
-    _records.clear();
-}
-
 std::string Recorder::ToJsonLines() const {
     std::string out;
     for (const Record& r : _records) {

@@ -37,7 +37,6 @@ class Recorder {
     std::vector<Record> Find(std::string_view sdk, std::string_view call = {},
                              std::string_view name = {}) const;
     std::size_t Count(std::string_view sdk, std::string_view call = {}, std::string_view name = {}) const;
-    void Clear();
 
     std::string ToJsonLines() const;
     // False (with an error logged) when the file cannot be written.

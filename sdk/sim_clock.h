@@ -17,7 +17,6 @@ class SimClock {
   public:
     static SimClock& Current();
     void Deliver(Latency latency, std::function<void()> callback);
-    std::size_t Pending() const { return _queue.size(); }
 
   private:
     struct Item {
