@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sdk/attribution.h"
 #include "sdk/recorder.h"
 #include "sdk/store_review.h"
 #include "services/facade/game_progress_tracing.h"
@@ -21,7 +22,8 @@ TEST_F(AppTrackingManagerTest, ProgressParametersComeFirstAsTextsAndOnlyTheFourK
 
     auto sent = sdk::Recorder::Current().Find("attribution", "trackEvent");
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].name, "token-level-7");
+    EXPECT_EQ(sent[0].name, sdk::Attribution::Fingerprint("token-level-7"));
+    EXPECT_EQ(sdk::Recorder::Current().ToJsonLines().find("token-level-7"), std::string::npos);
     EXPECT_EQ(
         sent[0].params.ToJson().dump(),
         R"({"LevelIndex":"7","TriggerAction":"[NO_CLICKS_YET]","PrevOppLevelIndex":"-1","status":"showed"})");
