@@ -25,8 +25,6 @@ class AttributeLevels {
     // (default 0) and every set writes its key at once.
     static AttributeLevels PlayerRecord();
 
-    bool IsPlayerRecord() const { return _stored; }
-
     int BrainLevel() const { return Get(kBrainLevel); }
     int MuscleLevel() const { return Get(kMuscleLevel); }
     int CharismaLevel() const { return Get(kCharismaLevel); }

@@ -108,7 +108,6 @@ class GameDataManager : public engine::Behaviour {
     void SetRewardedObjectSprites(std::vector<std::string> sprites) {
         _rewardedObjectSprites = std::move(sprites);
     }
-    CustomizableCharacterData& CustomizableCharacter() { return _customizableCharacterData; }
 
   private:
     void MigrateLegacyKeys();
