@@ -31,6 +31,16 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool active)
     return go;
 }
 
+GameObject* GameObject::CreateDetached(std::string name) {
+    GameObject* go = Runtime::Current().objects().Own(std::make_unique<GameObject>(std::move(name)));
+    go->activeSelf_ = false;
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject_ = go;
+    go->transform_ = transform.get();
+    go->components_.push_back(std::move(transform));
+    return go;
+}
+
 Scene* GameObject::scene() const {
     const GameObject* root = this;
     while (root->transform_->parent()) root = root->transform_->parent()->gameObject();

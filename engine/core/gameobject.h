@@ -22,6 +22,9 @@ class GameObject final : public Object {
 public:
     // A new object under `parent`, or a root of the active scene when there is none.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool active = true);
+    // An inactive root that belongs to no scene: scene queries and scene loads never see it, so
+    // templates keep their prototypes this way. It goes with Destroy or with the runtime.
+    static GameObject* CreateDetached(std::string name);
 
     const std::string& name() const override { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }

@@ -1,0 +1,31 @@
+#pragma once
+// Where authored content lives, and the one way content paths become file paths: every address and
+// resource path is resolved inside the content root, so content can never name a file outside it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+struct ContentRoot {
+    // THERAPIST_CONTENT when set and not empty, else the directory the program set (--content),
+    // else "./content".
+    static std::filesystem::path Resolve();
+    static void SetProgramDefault(std::filesystem::path dir);
+
+    // `relative` under `root`. Empty, absolute and ".."-containing paths are refused with `error`
+    // set: content-supplied paths must not reach outside the root.
+    static std::optional<std::filesystem::path> Join(const std::filesystem::path& root, std::string_view relative,
+                                                     std::string& error);
+};
+
+// The file's whole text; nullopt with `error` set when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& error);
+
+// The parsed file; nullopt with `error` ("<file>: cannot open ..." / "<file>: malformed JSON: ...").
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error);
+
+}  // namespace engine
