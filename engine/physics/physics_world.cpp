@@ -160,7 +160,7 @@ Pose PhysicsWorld::Impl::PoseOf(const WorldObject& object) const {
     const glm::vec3 position = t->position();
     if (object.kind == Kind::Mover) return {position + object.shapes[0].offset, glm::quat(1, 0, 0, 0)};
     const glm::quat rotation = t->rotation();
-    if (object.body) return {position, rotation};
+    if (object.body && !object.direct) return {position, rotation};
     return {position + rotation * object.shapes[0].offset, rotation};
 }
 
@@ -233,57 +233,7 @@ void PhysicsWorld::Impl::CreateObjectsOf(GameObject& owner, glm::vec3 velocity, 
     }
 
     const glm::vec3 scale = owner.transform()->lossyScale();
-    if (body) {
-        const bool dynamic = !body->isKinematic();
-        WorldObject& object = NewObject(owner, dynamic ? Kind::Dynamic : Kind::Kinematic);
-        object.body = body;
-        object.compound = std::make_unique<btCompoundShape>();
-        for (Collider* c : solid) {
-            BuiltShape built = BuildShape(*c, scale, dynamic);
-            if (!built.shape) continue;
-            object.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(built.offset)),
-                                           built.shape.get());
-            c->object_ = &object;
-            c->child_ = static_cast<int>(object.colliders.size());
-            object.colliders.push_back(c);
-            object.shapes.push_back(std::move(built));
-        }
-        const float mass = dynamic ? body->mass() : 0.0f;
-        btVector3 inertia(0, 0, 0);
-        if (dynamic) {
-            // Without a shape there is no extent to take inertia from: a unit tensor keeps it turnable.
-            if (object.compound->getNumChildShapes() > 0) {
-                object.compound->calculateLocalInertia(mass, inertia);
-            } else {
-                inertia = btVector3(mass, mass, mass);
-            }
-        }
-        object.pose = PoseOf(object);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, object.compound.get(), inertia);
-        info.m_startWorldTransform = object.pose.ToBt();
-        auto rigid = std::make_unique<btRigidBody>(info);
-        rigid->forceActivationState(DISABLE_DEACTIVATION);
-        if (!dynamic) rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        if (dynamic && !body->useGravity()) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        if (dynamic && body->collisionDetectionMode() != CollisionDetectionMode::Discrete &&
-            object.compound->getNumChildShapes() > 0) {
-            btVector3 lo, hi;
-            object.compound->getAabb(btTransform::getIdentity(), lo, hi);
-            const btVector3 extent = hi - lo;
-            const float smallest = std::min({extent.x(), extent.y(), extent.z()});
-            // Sweep whenever a step moves the body more than half its thinnest extent.
-            rigid->setCcdMotionThreshold(smallest * 0.5f);
-            rigid->setCcdSweptSphereRadius(smallest * 0.4f);
-        }
-        object.object = std::move(rigid);
-        body->object_ = &object;
-        AddToBullet(object);
-        if (dynamic) {
-            object.rigid()->setLinearVelocity(ToBt(velocity));
-            object.rigid()->setAngularVelocity(ToBt(spin));
-            if (!body->useGravity()) object.rigid()->setGravity(btVector3(0, 0, 0));
-        }
-    }
+    if (body) CreateBody(owner, *body, solid, velocity, spin);
 
     for (Collider* c : standalone) {
         auto* mover = dynamic_cast<CharacterController*>(c);
@@ -307,6 +257,75 @@ void PhysicsWorld::Impl::CreateObjectsOf(GameObject& owner, glm::vec3 velocity, 
         c->object_ = &object;
         c->child_ = 0;
         AddToBullet(object);
+    }
+}
+
+void PhysicsWorld::Impl::CreateBody(GameObject& owner, Rigidbody& body, const std::vector<Collider*>& solid,
+                                    glm::vec3 velocity, glm::vec3 spin) {
+    const bool dynamic = !body.isKinematic();
+    const glm::vec3 scale = owner.transform()->lossyScale();
+    WorldObject& object = NewObject(owner, dynamic ? Kind::Dynamic : Kind::Kinematic);
+    object.body = &body;
+    for (Collider* c : solid) {
+        BuiltShape built = BuildShape(*c, scale, dynamic);
+        if (!built.shape) continue;
+        c->object_ = &object;
+        c->child_ = static_cast<int>(object.colliders.size());
+        object.colliders.push_back(c);
+        object.shapes.push_back(std::move(built));
+    }
+    // A lone collider is the body's shape itself, centred on the collider: Bullet sweeps only
+    // convex shapes, so this is what lets continuous detection work. Several go into a compound.
+    btCollisionShape* shape = nullptr;
+    if (object.shapes.size() == 1) {
+        object.direct = true;
+        shape = object.shapes[0].shape.get();
+    } else {
+        object.compound = std::make_unique<btCompoundShape>();
+        for (const BuiltShape& built : object.shapes)
+            object.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(built.offset)),
+                                           built.shape.get());
+        shape = object.compound.get();
+    }
+    const float mass = dynamic ? body.mass() : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (dynamic) {
+        // Without a shape there is no extent to take inertia from: a unit tensor keeps it turnable.
+        if (object.shapes.empty()) {
+            inertia = btVector3(mass, mass, mass);
+        } else {
+            shape->calculateLocalInertia(mass, inertia);
+        }
+    }
+    object.pose = PoseOf(object);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = object.pose.ToBt();
+    auto rigid = std::make_unique<btRigidBody>(info);
+    rigid->forceActivationState(DISABLE_DEACTIVATION);
+    if (!dynamic) rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (dynamic && !body.useGravity()) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (dynamic && body.collisionDetectionMode() != CollisionDetectionMode::Discrete) {
+        if (object.direct && shape->isConvex()) {
+            btVector3 lo, hi;
+            shape->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 extent = hi - lo;
+            const float smallest = std::min({extent.x(), extent.y(), extent.z()});
+            // Sweep whenever a step moves the body more than half its thinnest extent.
+            rigid->setCcdMotionThreshold(smallest * 0.5f);
+            rigid->setCcdSweptSphereRadius(smallest * 0.4f);
+        } else {
+            Debug::LogWarning("Rigidbody on '" + owner.name() + "': continuous collision detection needs exactly one "
+                              "solid collider on the body's object; it has " + std::to_string(object.shapes.size()) +
+                              ", so it is detected step by step");
+        }
+    }
+    object.object = std::move(rigid);
+    body.object_ = &object;
+    AddToBullet(object);
+    if (dynamic) {
+        object.rigid()->setLinearVelocity(ToBt(velocity));
+        object.rigid()->setAngularVelocity(ToBt(spin));
+        if (!body.useGravity()) object.rigid()->setGravity(btVector3(0, 0, 0));
     }
 }
 
@@ -336,8 +355,10 @@ void PhysicsWorld::Impl::WriteBack() {
         if (object.kind != Kind::Dynamic) continue;
         const btTransform& placed = object.object->getWorldTransform();
         Transform* t = object.owner->transform();
-        t->SetPosition(ToGlm(placed.getOrigin()));
-        t->SetRotation(ToGlm(placed.getRotation()));
+        const glm::quat rotation = ToGlm(placed.getRotation());
+        const glm::vec3 offset = object.direct ? object.shapes[0].offset : glm::vec3(0);
+        t->SetPosition(ToGlm(placed.getOrigin()) - rotation * offset);
+        t->SetRotation(rotation);
         // Read back what the transform holds, so rounding in its parent space is not taken for a
         // teleport at the next step.
         object.pose = PoseOf(object);

@@ -53,7 +53,7 @@ struct BuiltShape {
 };
 
 // One Bullet collision object: a standalone collider, or a rigid body with the solid colliders of
-// its object as the children of a compound shape.
+// its object (the lone collider's shape itself, or several as the children of a compound shape).
 struct WorldObject {
     Kind kind = Kind::Static;
     bool trigger = false;
@@ -65,6 +65,7 @@ struct WorldObject {
     std::vector<Collider*> colliders;  // compound children in order; exactly one when standalone
     std::vector<BuiltShape> shapes;    // parallel to `colliders`
     std::unique_ptr<btCompoundShape> compound;
+    bool direct = false;  // a body whose shape is its lone collider's, placed at that collider's centre
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
     glm::vec3 scale{1};  // the lossy scale the shapes were built at
     Pose pose;           // the last pose handed to or taken from Bullet
@@ -121,6 +122,8 @@ struct PhysicsWorld::Impl {
     // World objects (physics_world.cpp).
     void DestroyObjectsOf(GameObject& owner, glm::vec3* keptVelocity, glm::vec3* keptSpin);
     void CreateObjectsOf(GameObject& owner, glm::vec3 velocity, glm::vec3 spin);
+    void CreateBody(GameObject& owner, Rigidbody& body, const std::vector<Collider*>& solid, glm::vec3 velocity,
+                    glm::vec3 spin);
     physics_detail::WorldObject& NewObject(GameObject& owner, physics_detail::Kind kind);
     void AddToBullet(physics_detail::WorldObject& object);
     void RemoveFromBullet(physics_detail::WorldObject& object);
