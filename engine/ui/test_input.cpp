@@ -1,0 +1,82 @@
+#include "engine/ui/test_input.h"
+
+#include <map>
+#include <string>
+
+#include "engine/core/gameobject.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+namespace {
+
+// Where each injected finger was last put, so that a release needs no position.
+struct TestFingers {
+    std::map<int, glm::vec2> positions;
+};
+
+glm::vec2& LastPosition(int pointerId) { return StaticState<TestFingers>().positions[pointerId]; }
+
+}  // namespace
+
+void TestInput::Press(int pointerId, glm::vec2 position) {
+    UiSystem::Get();  // the event system must be listening when the press is applied
+    LastPosition(pointerId) = position;
+    InputQueue::Press(pointerId, position);
+}
+
+void TestInput::Move(int pointerId, glm::vec2 position) {
+    LastPosition(pointerId) = position;
+    InputQueue::Move(pointerId, position);
+}
+
+void TestInput::Release(int pointerId) { InputQueue::Release(pointerId, LastPosition(pointerId)); }
+void TestInput::Cancel(int pointerId) { InputQueue::Cancel(pointerId, LastPosition(pointerId)); }
+
+void TestInput::TapAt(glm::vec2 position, int pointerId) {
+    Press(pointerId, position);
+    Release(pointerId);
+}
+
+void TestInput::Drag(glm::vec2 from, glm::vec2 to, int steps, int pointerId) {
+    steps = std::max(1, steps);
+    Press(pointerId, from);
+    for (int i = 1; i <= steps; ++i)
+        Move(pointerId, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Release(pointerId);
+}
+
+bool TestInput::Tap(std::string_view path, int pointerId) {
+    const std::optional<glm::vec2> point = ScreenPointOf(path);
+    if (!point) return false;
+    TapAt(*point, pointerId);
+    return true;
+}
+
+void TestInput::Type(std::string_view text) {
+    UiSystem::Get();
+    InputQueue::Type(std::string(text));
+}
+
+std::optional<glm::vec2> TestInput::ScreenPointOf(std::string_view path) {
+    GameObject* object = GameObject::Find(path);
+    if (!object) {
+        Debug::LogError("TestInput: no active object at '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    UiSystem::Get().RefreshCanvases();
+    if (const auto* rect = dynamic_cast<const RectTransform*>(object->transform()))
+        return RectTransformUtility::CenterOnScreen(*rect);
+    if (const Camera* camera = Camera::main()) return glm::vec2(camera->WorldToScreenPoint(object->transform()->position()));
+    Debug::LogError("TestInput: '" + std::string(path) + "' is not UI and there is no main camera to place it");
+    return std::nullopt;
+}
+
+std::size_t TestInput::pending() { return InputQueue::pending(); }
+
+}  // namespace engine
