@@ -14,7 +14,9 @@ void PaintBrush::set_painting(bool painting) {
     if (!painting) last_.reset();
 }
 
-void PaintBrush::OnDisable() { last_.reset(); }
+void PaintBrush::OnDisable() {
+    last_.reset();
+}
 
 void PaintBrush::LateUpdate() {
     PaintCanvas* target = canvas_.get();

@@ -3,9 +3,8 @@
 // moved it) it stamps its disc where its object's position projects onto its canvas, joined to the
 // previous frame's stamp so that a fast stroke has no gaps. The eraser makes pixels transparent.
 // The stroke breaks when the brush is switched off, stops painting or leaves the canvas.
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -17,14 +16,14 @@ namespace engine {
 enum class BrushMode { Paint, Erase };
 
 class PaintBrush : public Behaviour {
-public:
+  public:
     PaintCanvas* canvas() const { return canvas_.get(); }
     void set_canvas(PaintCanvas* canvas);
 
     BrushMode mode = BrushMode::Paint;
     Color color = Color::white();
-    float radius = 0.05f;    // in the canvas's local units
-    float maxDepth = 0.5f;   // how far off the canvas plane the brush still paints (local units)
+    float radius = 0.05f;   // in the canvas's local units
+    float maxDepth = 0.5f;  // how far off the canvas plane the brush still paints (local units)
 
     bool painting() const { return painting_; }
     void set_painting(bool painting);
@@ -32,7 +31,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     Ref<PaintCanvas> canvas_;
     bool painting_ = true;
     std::optional<glm::vec2> last_;

@@ -1,9 +1,8 @@
 #pragma once
 // A paintable rectangle in the world: a `PaintSurface` spread over a `size` rectangle centred on the
 // object, in its local XY plane (the surface's bottom-left pixel at local (-size.x/2, -size.y/2)).
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/paint/paint_surface.h"
@@ -11,7 +10,7 @@
 namespace engine {
 
 class PaintCanvas : public Component {
-public:
+  public:
     PaintSurface& surface() { return surface_; }
     const PaintSurface& surface() const { return surface_; }
     void SetSurface(PaintSurface surface) { surface_ = std::move(surface); }
@@ -26,7 +25,7 @@ public:
     // A length in the canvas's local units, in pixels (measured along the surface's width).
     float LocalToPixels(float length) const;
 
-private:
+  private:
     PaintSurface surface_;
     glm::vec2 size_{1, 1};
 };

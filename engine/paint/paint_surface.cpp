@@ -7,14 +7,20 @@
 namespace engine {
 
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Versions are drawn from one counter, so two surfaces never share one and a reader that swaps
 // surfaces still sees a change.
 std::atomic<std::uint64_t> g_nextVersion{1};
-std::uint64_t NextVersion() { return g_nextVersion.fetch_add(1, std::memory_order_relaxed); }
+std::uint64_t NextVersion() {
+    return g_nextVersion.fetch_add(1, std::memory_order_relaxed);
+}
 
-bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Clips the segment a-b to the box [lo, hi] (Liang-Barsky); false when it misses the box. A stroke
 // from far off the surface then costs only the stamps that can touch it.
@@ -43,7 +49,9 @@ bool ClipSegment(glm::vec2& a, glm::vec2& b, glm::vec2 lo, glm::vec2 hi) {
 }
 }  // namespace
 
-Rgba8 Rgba8::From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Rgba8 Rgba8::From(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 PaintSurface::PaintSurface(int width, int height, Rgba8 fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
@@ -53,12 +61,14 @@ PaintSurface::PaintSurface(int width, int height, Rgba8 fill)
 
 Rgba8 PaintSurface::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
 }
 
 void PaintSurface::SetPixel(int x, int y, Rgba8 colour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    Rgba8& p = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    Rgba8& p =
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     if (p == colour) return;
     p = colour;
     version_ = NextVersion();
@@ -78,7 +88,8 @@ void PaintSurface::StampDisc(glm::vec2 centre, float radius, Rgba8 colour) {
     const float r2 = radius * radius;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            const glm::vec2 d = glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre;
+            const glm::vec2 d =
+                glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre;
             if (glm::dot(d, d) <= r2) SetPixel(x, y, colour);
         }
     }

@@ -3,9 +3,8 @@
 // (0, 0) is the bottom-left one; pixel coordinates are continuous, pixel (x, y) covering
 // [x, x + 1) x [y, y + 1), so its centre is (x + 0.5, y + 0.5).
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/color.h"
 
@@ -18,14 +17,16 @@ struct Rgba8 {
 };
 
 class PaintSurface {
-public:
+  public:
     PaintSurface() = default;
     PaintSurface(int width, int height, Rgba8 fill = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return pixels_.empty(); }
-    bool SameSize(const PaintSurface& other) const { return width_ == other.width_ && height_ == other.height_; }
+    bool SameSize(const PaintSurface& other) const {
+        return width_ == other.width_ && height_ == other.height_;
+    }
 
     // Outside the surface: transparent black, and writes are ignored.
     Rgba8 GetPixel(int x, int y) const;
@@ -42,7 +43,7 @@ public:
     // tell cheaply whether to recount.
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Rgba8> pixels_;

@@ -26,10 +26,10 @@ void PixelChangeCounter::SetMask(PaintSurface mask) {
 bool PixelChangeCounter::Matches(const PaintSurface& picture, const char* what) const {
     const PaintCanvas* target = canvas_.get();
     if (!target || picture.SameSize(target->surface())) return true;
-    Debug::LogError("PixelChangeCounter '" + name() + "': the " + what + " is " + std::to_string(picture.width()) +
-                    "x" + std::to_string(picture.height()) + " but the canvas is " +
-                    std::to_string(target->surface().width()) + "x" + std::to_string(target->surface().height()) +
-                    "; nothing is counted");
+    Debug::LogError("PixelChangeCounter '" + name() + "': the " + what + " is " +
+                    std::to_string(picture.width()) + "x" + std::to_string(picture.height()) +
+                    " but the canvas is " + std::to_string(target->surface().width()) + "x" +
+                    std::to_string(target->surface().height()) + "; nothing is counted");
     return false;
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class PixelChangeCounter : public Component {
-public:
+  public:
     PaintCanvas* canvas() const { return canvas_.get(); }
     // Also takes the canvas as it is now as the reference.
     void set_canvas(PaintCanvas* canvas);
@@ -24,7 +24,7 @@ public:
 
     int count() const;
 
-private:
+  private:
     bool Matches(const PaintSurface& picture, const char* what) const;
 
     Ref<PaintCanvas> canvas_;

@@ -45,7 +45,8 @@ CollisionFlags CharacterController::Move(glm::vec3 displacement) {
         return CollisionFlags::None;
     }
     if (!std::isfinite(displacement.x) || !std::isfinite(displacement.y) || !std::isfinite(displacement.z)) {
-        Debug::LogError("CharacterController.Move on '" + name() + "': the displacement is not a finite vector");
+        Debug::LogError("CharacterController.Move on '" + name() +
+                        "': the displacement is not a finite vector");
         return CollisionFlags::None;
     }
     Transform* t = transform();

@@ -10,7 +10,6 @@
 // The capsule keeps upright whatever the object's rotation; radius and height scale with the
 // object's scale (radius by the larger horizontal scale).
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/physics/collider.h"
@@ -27,7 +26,7 @@ inline bool HasFlag(CollisionFlags set, CollisionFlags flag) {
 }
 
 class CharacterController : public Collider {
-public:
+  public:
     glm::vec3 center() const { return center_; }
     void set_center(glm::vec3 center);
     float radius() const { return radius_; }
@@ -47,7 +46,7 @@ public:
 
     ShapeSpec shapeSpec() const override;
 
-private:
+  private:
     glm::vec3 center_{0};
     float radius_ = 0.5f;
     float height_ = 2;

@@ -35,7 +35,9 @@ Bounds Collider::bounds() const {
     return Bounds::FromMinMax(ToGlm(lo), ToGlm(hi));
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().Add(*this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->Remove(*this);

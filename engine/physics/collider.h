@@ -9,10 +9,9 @@
 // rays no longer hit it and its contacts end silently, with no exit callback on either side. Switched
 // on again while overlapping, it raises an enter at the next fixed step.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/physics/bounds.h"
@@ -38,7 +37,7 @@ enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 struct ShapeSpec {
     ShapeKind kind = ShapeKind::Box;
     glm::vec3 center{0};
-    glm::vec3 size{1};  // box
+    glm::vec3 size{1};    // box
     float radius = 0.5f;  // sphere, capsule
     float height = 2;     // capsule, end to end
     int direction = 1;    // capsule axis: 0 x, 1 y, 2 z
@@ -47,7 +46,7 @@ struct ShapeSpec {
 };
 
 class Collider : public Behaviour {
-public:
+  public:
     bool isTrigger() const { return isTrigger_; }
     void set_isTrigger(bool trigger);
 
@@ -63,46 +62,46 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // Setters of the shape call this so the world rebuilds it.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsWorld;
     bool isTrigger_ = false;
     physics_detail::WorldObject* object_ = nullptr;
-    int child_ = 0;            // its shape's index in the object's compound
+    int child_ = 0;             // its shape's index in the object's compound
     std::uint64_t serial_ = 0;  // registration order: the world's deterministic ordering key
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     glm::vec3 center() const { return center_; }
     void set_center(glm::vec3 center);
     glm::vec3 size() const { return size_; }
     void set_size(glm::vec3 size);
     ShapeSpec shapeSpec() const override;
 
-private:
+  private:
     glm::vec3 center_{0};
     glm::vec3 size_{1};
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     glm::vec3 center() const { return center_; }
     void set_center(glm::vec3 center);
     float radius() const { return radius_; }
     void set_radius(float radius);
     ShapeSpec shapeSpec() const override;
 
-private:
+  private:
     glm::vec3 center_{0};
     float radius_ = 0.5f;
 };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     glm::vec3 center() const { return center_; }
     void set_center(glm::vec3 center);
     float radius() const { return radius_; }
@@ -114,7 +113,7 @@ public:
     void set_direction(int axis);
     ShapeSpec shapeSpec() const override;
 
-private:
+  private:
     glm::vec3 center_{0};
     float radius_ = 0.5f;
     float height_ = 2;
@@ -125,14 +124,14 @@ private:
 // kinematic bodies: on a dynamic body or as a trigger it is logged and its hull is used instead.
 // A mesh with no triangles or with indices out of range is logged and takes no part.
 class MeshCollider : public Collider {
-public:
+  public:
     const std::shared_ptr<const CollisionMesh>& mesh() const { return mesh_; }
     void set_mesh(std::shared_ptr<const CollisionMesh> mesh);
     bool convex() const { return convex_; }
     void set_convex(bool convex);
     ShapeSpec shapeSpec() const override;
 
-private:
+  private:
     std::shared_ptr<const CollisionMesh> mesh_;
     bool convex_ = false;
 };

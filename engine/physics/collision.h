@@ -1,9 +1,8 @@
 #pragma once
 // What the physics module hands to game code: the closest hit of a ray, and the contact data of a
 // collision as each of the two colliders sees it.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -25,8 +24,8 @@ struct RaycastHit {
 
 struct ContactPoint {
     glm::vec3 point{0};
-    glm::vec3 normal{0};    // from the other collider towards this one
-    float separation = 0;   // negative while the two overlap
+    glm::vec3 normal{0};   // from the other collider towards this one
+    float separation = 0;  // negative while the two overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
 };

@@ -12,12 +12,13 @@ std::uint32_t LayerBit(const Collider& collider) {
 }
 }  // namespace
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, TriggerQuery triggers) {
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                           TriggerQuery triggers) {
     return PhysicsWorld::Get().Raycast(ray, maxDistance, layerMask, triggers);
 }
 
-std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
-                                           TriggerQuery triggers) {
+std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                           int layerMask, TriggerQuery triggers) {
     Ray ray;
     ray.origin = origin;
     // A zero direction stays zero rather than turning into NaN; the world reports it.
@@ -25,7 +26,8 @@ std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction
     return PhysicsWorld::Get().Raycast(ray, maxDistance, layerMask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, int layerMask, TriggerQuery triggers) {
+std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, int layerMask,
+                                              TriggerQuery triggers) {
     return PhysicsWorld::Get().OverlapSphere(center, radius, layerMask, triggers);
 }
 
@@ -34,11 +36,21 @@ std::vector<Collider*> Physics::OverlapBox(glm::vec3 center, glm::vec3 halfExten
     return PhysicsWorld::Get().OverlapBox(center, halfExtents, orientation, layerMask, triggers);
 }
 
-void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
-glm::vec3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
-void Physics::SetGravity(glm::vec3 gravity) { PhysicsWorld::Get().set_gravity(gravity); }
-void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Get().IgnoreLayerCollision(a, b, ignore); }
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Get().GetIgnoreLayerCollision(a, b); }
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().SyncTransforms();
+}
+glm::vec3 Physics::gravity() {
+    return PhysicsWorld::Get().gravity();
+}
+void Physics::SetGravity(glm::vec3 gravity) {
+    PhysicsWorld::Get().set_gravity(gravity);
+}
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+    PhysicsWorld::Get().IgnoreLayerCollision(a, b, ignore);
+}
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+    return PhysicsWorld::Get().GetIgnoreLayerCollision(a, b);
+}
 
 ReflectedBeam RaycastWithReflections(const Ray& ray, const ReflectionQuery& query) {
     PhysicsWorld& world = PhysicsWorld::Get();

@@ -1,11 +1,10 @@
 #pragma once
 // Game-facing physics queries and settings, in the shape game code expects to call them; they work
 // on the current runtime's `PhysicsWorld`.
-#include <optional>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
+#include <vector>
 
 #include "engine/core/ray.h"
 #include "engine/physics/collision.h"
@@ -22,13 +21,15 @@ struct Physics {
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kMaxRayDistance,
                                              int layerMask = kDefaultRaycastLayers,
                                              TriggerQuery triggers = TriggerQuery::Collide);
-    static std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = kMaxRayDistance,
+    static std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
+                                             float maxDistance = kMaxRayDistance,
                                              int layerMask = kDefaultRaycastLayers,
                                              TriggerQuery triggers = TriggerQuery::Collide);
     static std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, int layerMask = kAllLayers,
                                                 TriggerQuery triggers = TriggerQuery::Collide);
     static std::vector<Collider*> OverlapBox(glm::vec3 center, glm::vec3 halfExtents,
-                                             glm::quat orientation = glm::quat(1, 0, 0, 0), int layerMask = kAllLayers,
+                                             glm::quat orientation = glm::quat(1, 0, 0, 0),
+                                             int layerMask = kAllLayers,
                                              TriggerQuery triggers = TriggerQuery::Collide);
 
     // Brings the world up to date with transforms moved since the last fixed step.

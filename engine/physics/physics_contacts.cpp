@@ -9,9 +9,9 @@
 namespace engine {
 
 using physics_detail::ContactEvent;
+using physics_detail::ContactPhase;
 using physics_detail::Kind;
 using physics_detail::PairRecord;
-using physics_detail::ContactPhase;
 using physics_detail::ToGlm;
 using physics_detail::WorldObject;
 
@@ -57,7 +57,8 @@ void PhysicsWorld::Impl::CollectContacts() {
             // Bullet's normal points from body 1 to body 0; the stored one faces the low collider.
             const glm::vec3 normal = ToGlm(point.m_normalWorldOnB);
             entry.point.normal = aLow ? normal : -normal;
-            entry.point.point = (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
+            entry.point.point =
+                (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
             entry.point.separation = point.getDistance();
             entry.point.thisCollider = entry.pair.low;
             entry.point.otherCollider = entry.pair.high;
@@ -108,12 +109,15 @@ void PhysicsWorld::Impl::DiffAndDeliver() {
 }
 
 void PhysicsWorld::Impl::ForgetPairsOf(std::uint64_t serial) {
-    std::erase_if(previous, [serial](const PairRecord& p) { return p.lowSerial == serial || p.highSerial == serial; });
+    std::erase_if(previous,
+                  [serial](const PairRecord& p) { return p.lowSerial == serial || p.highSerial == serial; });
 }
 
 void PhysicsWorld::Impl::Deliver(const ContactEvent& event) {
     const PairRecord& pair = event.pair;
-    auto live = [&pair] { return pair.low->serial_ == pair.lowSerial && pair.high->serial_ == pair.highSerial; };
+    auto live = [&pair] {
+        return pair.low->serial_ == pair.lowSerial && pair.high->serial_ == pair.highSerial;
+    };
 
     auto deliverTo = [&](Collider* self, Collider* other, bool flip) {
         GameObject* owner = self->gameObject();

@@ -27,7 +27,9 @@ bool Passes(const WorldObject* object, int layerMask, TriggerQuery triggers) {
     return (static_cast<std::uint32_t>(layerMask) >> object->layer) & 1u;
 }
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 struct ClosestRay : btCollisionWorld::RayResultCallback {
     ClosestRay(int layerMask, TriggerQuery triggers, const Collider* ignore)
@@ -40,13 +42,15 @@ struct ClosestRay : btCollisionWorld::RayResultCallback {
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const WorldObject* object = ObjectOf(result.m_collisionObject);
-        Collider* hit = object->ColliderAt(result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0);
+        Collider* hit =
+            object->ColliderAt(result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0);
         if (!hit || hit == ignore) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         m_collisionObject = result.m_collisionObject;
         collider = hit;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? result.m_hitNormalLocal
+                     : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         return result.m_hitFraction;
     }
 
@@ -88,11 +92,12 @@ struct MoverSweep : btCollisionWorld::ConvexResultCallback {
         return object && object != self && !object->trigger && impl.LayersCollide(self->layer, object->layer);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace
-                                ? result.m_hitNormalLocal
-                                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
+                                               : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                     result.m_hitNormalLocal;
         // Grazing a surface or leaving one it touches does not stop the capsule.
-        if (n.dot(direction) > -1e-4f || result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        if (n.dot(direction) > -1e-4f || result.m_hitFraction >= m_closestHitFraction)
+            return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         normal = n;
         const WorldObject* object = ObjectOf(result.m_hitCollisionObject);
@@ -121,7 +126,8 @@ std::vector<Collider*> Overlap(const PhysicsWorld::Impl& impl, btCollisionShape&
 }  // namespace
 
 std::vector<Collider*> PhysicsWorld::InRegistrationOrder(std::vector<Collider*> colliders) {
-    std::sort(colliders.begin(), colliders.end(), [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
+    std::sort(colliders.begin(), colliders.end(),
+              [](const Collider* x, const Collider* y) { return x->serial_ < y->serial_; });
     return colliders;
 }
 
@@ -153,20 +159,22 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radiu
         Overlap(*impl_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), layerMask, triggers));
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
-                                                int layerMask, TriggerQuery triggers) const {
+std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents,
+                                                glm::quat orientation, int layerMask,
+                                                TriggerQuery triggers) const {
     if (!Finite(center) || !Finite(halfExtents)) return {};
     btBoxShape box(ToBt(glm::abs(halfExtents)));
-    return InRegistrationOrder(
-        Overlap(*impl_, box, btTransform(ToBt(glm::normalize(orientation)), ToBt(center)), layerMask, triggers));
+    return InRegistrationOrder(Overlap(
+        *impl_, box, btTransform(ToBt(glm::normalize(orientation)), ToBt(center)), layerMask, triggers));
 }
 
-std::optional<PhysicsWorld::SweepHit> PhysicsWorld::SweepMover(const CharacterController& mover, glm::vec3 from,
-                                                               glm::vec3 to) const {
+std::optional<PhysicsWorld::SweepHit> PhysicsWorld::SweepMover(const CharacterController& mover,
+                                                               glm::vec3 from, glm::vec3 to) const {
     const WorldObject* self = mover.object_;
     if (!self || from == to) return std::nullopt;
     const auto* capsule = static_cast<const btConvexShape*>(self->shapes[0].shape.get());
-    const btTransform start(btQuaternion::getIdentity(), ToBt(from)), end(btQuaternion::getIdentity(), ToBt(to));
+    const btTransform start(btQuaternion::getIdentity(), ToBt(from)),
+        end(btQuaternion::getIdentity(), ToBt(to));
     MoverSweep callback(*impl_, self, ToBt(to - from));
     impl_->world.convexSweepTest(capsule, start, end, callback);
     if (!callback.hasHit()) return std::nullopt;

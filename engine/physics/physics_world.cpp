@@ -30,7 +30,9 @@ struct WorldHolder {
     std::unique_ptr<PhysicsWorld> world;
 };
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 int LayerOf(const GameObject& owner) {
     const int layer = owner.layer();
@@ -93,15 +95,17 @@ BuiltShape BuildShape(const Collider& collider, glm::vec3 scale, bool mustBeConv
                 for (int k = 0; k < 3; ++k) built.vertices.push_back(v[k] * scale[k]);
             if (spec.convex || mustBeConvex) {
                 if (!spec.convex)
-                    Debug::LogError("MeshCollider on '" + collider.name() +
-                                    "' is not convex but is a trigger or on a dynamic body; its convex hull is used");
+                    Debug::LogError(
+                        "MeshCollider on '" + collider.name() +
+                        "' is not convex but is a trigger or on a dynamic body; its convex hull is used");
                 built.shape = HullOf(built.vertices);
                 break;
             }
             built.indices.assign(mesh->indices.begin(), mesh->indices.end());
             built.triangles = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(built.indices.size() / 3), built.indices.data(), static_cast<int>(3 * sizeof(int)),
-                static_cast<int>(mesh->vertices.size()), built.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+                static_cast<int>(built.indices.size() / 3), built.indices.data(),
+                static_cast<int>(3 * sizeof(int)), static_cast<int>(mesh->vertices.size()),
+                built.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
             built.shape = std::make_unique<btBvhTriangleMeshShape>(built.triangles.get(), true);
             break;
         }
@@ -124,15 +128,19 @@ std::vector<T*> ComponentsOf(GameObject& owner) {
 Collider* WorldObject::ColliderAt(int index) const {
     if (colliders.empty()) return nullptr;
     // A lone collider reports triangle indices for meshes: it is always that collider.
-    if (colliders.size() == 1 || index < 0 || static_cast<std::size_t>(index) >= colliders.size()) return colliders[0];
+    if (colliders.size() == 1 || index < 0 || static_cast<std::size_t>(index) >= colliders.size())
+        return colliders[0];
     return colliders[static_cast<std::size_t>(index)];
 }
 
 // ---- Impl ----
 
-bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    const auto* oa = static_cast<const WorldObject*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-    const auto* ob = static_cast<const WorldObject*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                             btBroadphaseProxy* b) const {
+    const auto* oa =
+        static_cast<const WorldObject*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
+    const auto* ob =
+        static_cast<const WorldObject*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
     if (!oa || !ob || !impl.LayersCollide(oa->layer, ob->layer)) return false;
     if (oa->trigger || ob->trigger) return true;
     return oa->kind == Kind::Dynamic || ob->kind == Kind::Dynamic;
@@ -197,9 +205,11 @@ void PhysicsWorld::Impl::ReaddAll() {
 void PhysicsWorld::Impl::DestroyObjectsOf(GameObject& owner, glm::vec3* keptVelocity, glm::vec3* keptSpin) {
     std::vector<WorldObject*> doomed;
     for (Collider* c : ComponentsOf<Collider>(owner))
-        if (c->object_ && std::find(doomed.begin(), doomed.end(), c->object_) == doomed.end()) doomed.push_back(c->object_);
+        if (c->object_ && std::find(doomed.begin(), doomed.end(), c->object_) == doomed.end())
+            doomed.push_back(c->object_);
     for (Rigidbody* b : ComponentsOf<Rigidbody>(owner))
-        if (b->object_ && std::find(doomed.begin(), doomed.end(), b->object_) == doomed.end()) doomed.push_back(b->object_);
+        if (b->object_ && std::find(doomed.begin(), doomed.end(), b->object_) == doomed.end())
+            doomed.push_back(b->object_);
     for (WorldObject* object : doomed) {
         if (object->kind == Kind::Dynamic) {
             *keptVelocity = ToGlm(object->rigid()->getLinearVelocity());
@@ -302,7 +312,8 @@ void PhysicsWorld::Impl::CreateBody(GameObject& owner, Rigidbody& body, const st
     info.m_startWorldTransform = object.pose.ToBt();
     auto rigid = std::make_unique<btRigidBody>(info);
     rigid->forceActivationState(DISABLE_DEACTIVATION);
-    if (!dynamic) rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (!dynamic)
+        rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (dynamic && !body.useGravity()) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (dynamic && body.collisionDetectionMode() != CollisionDetectionMode::Discrete) {
         if (object.direct && shape->isConvex()) {
@@ -314,9 +325,10 @@ void PhysicsWorld::Impl::CreateBody(GameObject& owner, Rigidbody& body, const st
             rigid->setCcdMotionThreshold(smallest * 0.5f);
             rigid->setCcdSweptSphereRadius(smallest * 0.4f);
         } else {
-            Debug::LogWarning("Rigidbody on '" + owner.name() + "': continuous collision detection needs exactly one "
-                              "solid collider on the body's object; it has " + std::to_string(object.shapes.size()) +
-                              ", so it is detected step by step");
+            Debug::LogWarning("Rigidbody on '" + owner.name() +
+                              "': continuous collision detection needs exactly one "
+                              "solid collider on the body's object; it has " +
+                              std::to_string(object.shapes.size()) + ", so it is detected step by step");
         }
     }
     object.object = std::move(rigid);
@@ -370,7 +382,8 @@ void PhysicsWorld::Impl::WriteBack() {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     Runtime& runtime = Runtime::Current();
     // The runtime clears its hooks before its statics go, so the hook never outlives the world.
-    runtime.AddHook(Phase::FixedStep, [this, &runtime] { Step(static_cast<float>(runtime.time().fixedDeltaTime)); });
+    runtime.AddHook(Phase::FixedStep,
+                    [this, &runtime] { Step(static_cast<float>(runtime.time().fixedDeltaTime)); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -388,13 +401,17 @@ PhysicsWorld* PhysicsWorld::Find() {
     return holder ? holder->world.get() : nullptr;
 }
 
-glm::vec3 PhysicsWorld::gravity() const { return ToGlm(impl_->world.getGravity()); }
-void PhysicsWorld::set_gravity(glm::vec3 gravity) { impl_->world.setGravity(ToBt(gravity)); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return ToGlm(impl_->world.getGravity());
+}
+void PhysicsWorld::set_gravity(glm::vec3 gravity) {
+    impl_->world.setGravity(ToBt(gravity));
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!ValidLayer(a) || !ValidLayer(b)) {
-        Debug::LogError("Physics.IgnoreLayerCollision: layers " + std::to_string(a) + " and " + std::to_string(b) +
-                        " must be within 0..31");
+        Debug::LogError("Physics.IgnoreLayerCollision: layers " + std::to_string(a) + " and " +
+                        std::to_string(b) + " must be within 0..31");
         return;
     }
     auto set = [&](int row, int column) {
@@ -411,7 +428,9 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return ValidLayer(a) && ValidLayer(b) && !impl_->LayersCollide(a, b);
 }
 
-bool PhysicsWorld::LayersCollide(int a, int b) const { return impl_->LayersCollide(a, b); }
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    return impl_->LayersCollide(a, b);
+}
 
 void PhysicsWorld::SyncTransforms() {
     std::vector<GameObject*> rebuild;
@@ -463,6 +482,8 @@ void PhysicsWorld::Rebuild(GameObject& owner) {
     impl_->CreateObjectsOf(owner, velocity, spin);
 }
 
-std::size_t PhysicsWorld::colliderCount() const { return impl_->colliderCount; }
+std::size_t PhysicsWorld::colliderCount() const {
+    return impl_->colliderCount;
+}
 
 }  // namespace engine

@@ -16,12 +16,11 @@
 // Callbacks run inside `Guarded`. A callback that switches a collider off ends that collider's
 // remaining deliveries of the step.
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/ray.h"
 #include "engine/physics/collision.h"
@@ -36,7 +35,7 @@ class GameObject;
 enum class TriggerQuery { Collide, Ignore };
 
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -60,9 +59,10 @@ public:
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask, TriggerQuery triggers,
                                       const Collider* ignore = nullptr) const;
     // Colliders overlapping the shape, in registration order.
-    std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, int layerMask, TriggerQuery triggers) const;
-    std::vector<Collider*> OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation, int layerMask,
-                                      TriggerQuery triggers) const;
+    std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius, int layerMask,
+                                         TriggerQuery triggers) const;
+    std::vector<Collider*> OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
+                                      int layerMask, TriggerQuery triggers) const;
 
     struct SweepHit {
         float fraction = 1;  // of the way from `from` to `to`
@@ -89,7 +89,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     static std::vector<Collider*> InRegistrationOrder(std::vector<Collider*> colliders);
 
     std::unique_ptr<Impl> impl_;

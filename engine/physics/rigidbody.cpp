@@ -13,7 +13,9 @@ using physics_detail::Kind;
 using physics_detail::ToBt;
 using physics_detail::ToGlm;
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().Add(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Find()) world->Remove(*this);
@@ -52,9 +54,13 @@ void Rigidbody::set_collisionDetectionMode(CollisionDetectionMode mode) {
     Changed();
 }
 
-bool Rigidbody::dynamicInWorld() const { return object_ && object_->kind == Kind::Dynamic; }
+bool Rigidbody::dynamicInWorld() const {
+    return object_ && object_->kind == Kind::Dynamic;
+}
 
-glm::vec3 Rigidbody::velocity() const { return object_ ? ToGlm(object_->rigid()->getLinearVelocity()) : glm::vec3(0); }
+glm::vec3 Rigidbody::velocity() const {
+    return object_ ? ToGlm(object_->rigid()->getLinearVelocity()) : glm::vec3(0);
+}
 
 void Rigidbody::set_velocity(glm::vec3 velocity) {
     if (dynamicInWorld()) object_->rigid()->setLinearVelocity(ToBt(velocity));

@@ -28,7 +28,7 @@ enum class ForceMode {
 };
 
 class Rigidbody : public Component {
-public:
+  public:
     float mass() const { return mass_; }
     // Must be positive; anything else is logged and ignored.
     void set_mass(float mass);
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     bool dynamicInWorld() const;
     void Changed();

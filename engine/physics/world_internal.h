@@ -1,16 +1,16 @@
 #pragma once
 // The Bullet side of the physics world: what each collider and body is in Bullet, and the world's
 // own state. Only the physics module's sources include this; everything public stays Bullet-free.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <tuple>
 #include <vector>
-
-#include <btBulletCollisionCommon.h>
-#include <btBulletDynamicsCommon.h>
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
@@ -24,16 +24,26 @@ class CharacterController;
 
 namespace physics_detail {
 
-inline btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 ToBt(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 struct Pose {
     glm::vec3 position{0};
     glm::quat rotation{1, 0, 0, 0};
     friend bool operator==(const Pose&, const Pose&) = default;
-    btTransform ToBt() const { return btTransform(physics_detail::ToBt(rotation), physics_detail::ToBt(position)); }
+    btTransform ToBt() const {
+        return btTransform(physics_detail::ToBt(rotation), physics_detail::ToBt(position));
+    }
 };
 
 enum class Kind {
@@ -67,9 +77,9 @@ struct WorldObject {
     std::unique_ptr<btCompoundShape> compound;
     bool direct = false;  // a body whose shape is its lone collider's, placed at that collider's centre
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
-    glm::vec3 scale{1};  // the lossy scale the shapes were built at
-    Pose pose;           // the last pose handed to or taken from Bullet
-    std::size_t index = 0;  // in the world's list
+    glm::vec3 scale{1};                         // the lossy scale the shapes were built at
+    Pose pose;                                  // the last pose handed to or taken from Bullet
+    std::size_t index = 0;                      // in the world's list
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     // The collider of a Bullet child index (a compound child, or a triangle of a lone mesh).
@@ -122,8 +132,8 @@ struct PhysicsWorld::Impl {
     // World objects (physics_world.cpp).
     void DestroyObjectsOf(GameObject& owner, glm::vec3* keptVelocity, glm::vec3* keptSpin);
     void CreateObjectsOf(GameObject& owner, glm::vec3 velocity, glm::vec3 spin);
-    void CreateBody(GameObject& owner, Rigidbody& body, const std::vector<Collider*>& solid, glm::vec3 velocity,
-                    glm::vec3 spin);
+    void CreateBody(GameObject& owner, Rigidbody& body, const std::vector<Collider*>& solid,
+                    glm::vec3 velocity, glm::vec3 spin);
     physics_detail::WorldObject& NewObject(GameObject& owner, physics_detail::Kind kind);
     void AddToBullet(physics_detail::WorldObject& object);
     void RemoveFromBullet(physics_detail::WorldObject& object);

@@ -16,7 +16,8 @@ void Rope::SetEnds(Transform* start, Transform* end) {
 
 void Rope::set_segmentCount(int count) {
     if (count < 1) {
-        Debug::LogError("Rope '" + name() + "': segment count " + std::to_string(count) + " is below 1; using 1");
+        Debug::LogError("Rope '" + name() + "': segment count " + std::to_string(count) +
+                        " is below 1; using 1");
         count = 1;
     }
     segmentCount_ = count;
@@ -27,7 +28,9 @@ void Rope::OnEnable() {
     if (points_.empty()) Rebuild();
 }
 
-void Rope::FixedUpdate() { Step(Time::fixedDeltaTime()); }
+void Rope::FixedUpdate() {
+    Step(Time::fixedDeltaTime());
+}
 
 bool Rope::Pinned(std::size_t index) const {
     if (index == 0) return static_cast<bool>(start_);

@@ -6,9 +6,8 @@
 // An end whose transform is unset or gone hangs free. The chain is laid out in a straight line
 // between the ends when it is first enabled and whenever `Rebuild` is called; a rest length of 0
 // (the default) takes the distance between the ends at that moment.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -17,7 +16,7 @@
 namespace engine {
 
 class Rope : public Behaviour {
-public:
+  public:
     void SetEnds(Transform* start, Transform* end);
     Transform* startPin() const { return start_.get(); }
     Transform* endPin() const { return end_.get(); }
@@ -41,7 +40,7 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
 
-private:
+  private:
     bool Pinned(std::size_t index) const;
     glm::vec3 PinPosition(std::size_t index) const;
     void SatisfyLengths(float segmentLength);

@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 
 // Centripetal parameterisation: knot intervals grow with the square root of the chord length.
-float KnotInterval(glm::vec3 a, glm::vec3 b) { return std::sqrt(glm::length(b - a)); }
+float KnotInterval(glm::vec3 a, glm::vec3 b) {
+    return std::sqrt(glm::length(b - a));
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ glm::vec3 CatmullRomSpline::ControlPoint(int index) const {
     // Open ends get a mirrored phantom neighbour, so the curve starts and ends heading straight
     // at its neighbouring control point.
     if (index < 0) return 2.0f * points_[0] - points_[1];
-    if (index >= n) return 2.0f * points_[static_cast<std::size_t>(n - 1)] - points_[static_cast<std::size_t>(n - 2)];
+    if (index >= n)
+        return 2.0f * points_[static_cast<std::size_t>(n - 1)] - points_[static_cast<std::size_t>(n - 2)];
     return points_[static_cast<std::size_t>(index)];
 }
 
@@ -40,8 +43,8 @@ glm::vec3 CatmullRomSpline::Evaluate(int segment, float u) const {
     if (points_.size() == 1) return points_[0];
     segment = std::clamp(segment, 0, segmentCount() - 1);
     u = std::clamp(u, 0.0f, 1.0f);
-    const glm::vec3 p0 = ControlPoint(segment - 1), p1 = ControlPoint(segment), p2 = ControlPoint(segment + 1),
-                    p3 = ControlPoint(segment + 2);
+    const glm::vec3 p0 = ControlPoint(segment - 1), p1 = ControlPoint(segment),
+                    p2 = ControlPoint(segment + 1), p3 = ControlPoint(segment + 2);
     const float t0 = 0;
     const float t1 = t0 + KnotInterval(p0, p1);
     const float t2 = t1 + KnotInterval(p1, p2);

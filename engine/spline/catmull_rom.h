@@ -3,14 +3,13 @@
 // can be asked for by distance along the curve (movers then travel at a constant speed).
 // The centripetal form never loops or cusps between close points, which is what paths drawn through
 // rope particles or hand-placed markers need.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 
 class CatmullRomSpline {
-public:
+  public:
     CatmullRomSpline() = default;
     // Consecutive equal points are dropped (they would give a zero knot interval); a closed curve
     // also joins the last point back to the first.
@@ -29,7 +28,7 @@ public:
 
     static constexpr int kSamplesPerSegment = 32;
 
-private:
+  private:
     glm::vec3 ControlPoint(int index) const;
     void BuildTable();
 

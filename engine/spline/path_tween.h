@@ -8,9 +8,8 @@
 // (never inside `Start`). A duration of 0 or less arrives at the next update. After its completion
 // the tween removes itself.
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
@@ -19,7 +18,7 @@
 namespace engine {
 
 class PathTween : public Behaviour {
-public:
+  public:
     using Completion = std::function<void()>;
 
     // `space` Self takes the points as local positions (in the parent's space), World as world
@@ -33,7 +32,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     void Place(float fraction);
 
     CatmullRomSpline path_;

@@ -11,7 +11,7 @@ namespace engine {
 enum class SplineDirection { Forward, Backward };
 
 class SplineFollower : public Behaviour {
-public:
+  public:
     SplinePath* spline() const { return spline_.get(); }
     void set_spline(SplinePath* path) { spline_ = path; }
 
@@ -31,7 +31,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     void Place();
 
     Ref<SplinePath> spline_;

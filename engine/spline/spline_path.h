@@ -2,9 +2,8 @@
 // A path for movers: a centripetal Catmull-Rom curve through points given in the local space of the
 // path's object, so that moving or turning the object carries the path along. Distances are measured
 // in those local units (world units when the object is not scaled).
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/spline/catmull_rom.h"
@@ -12,7 +11,7 @@
 namespace engine {
 
 class SplinePath : public Component {
-public:
+  public:
     void SetPoints(std::vector<glm::vec3> localPoints, bool closed = false);
     const CatmullRomSpline& spline() const { return spline_; }
     float length() const { return spline_.length(); }
@@ -20,7 +19,7 @@ public:
 
     glm::vec3 WorldPositionAtDistance(float distance) const;
 
-private:
+  private:
     CatmullRomSpline spline_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 // A 2x2 canvas at z = 5 holding an 8x8 surface (4 pixels per unit), a brush of half a pixel's
 // radius, and a counter of changed pixels.
 class PaintBrushTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         GameObject* board = GameObject::Create("Board");
         board->transform()->SetPosition({0, 0, 5});

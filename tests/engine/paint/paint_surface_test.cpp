@@ -42,23 +42,56 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PaintCounting,
     ::testing::Values(
         // Only the four pixels around (4, 4) have their centres within 1.5.
-        CountCase{"SmallDisc", [](PaintSurface& s) { s.StampDisc({4, 4}, 1.5f, kInk); }, 4},
-        CountCase{"WiderDisc", [](PaintSurface& s) { s.StampDisc({4, 4}, 1.6f, kInk); }, 12},
-        CountCase{"DiscClippedAtTheCorner", [](PaintSurface& s) { s.StampDisc({0, 0}, 1.6f, kInk); }, 3},
-        CountCase{"MaskedToTheLeftHalf", [](PaintSurface& s) { s.StampDisc({4, 4}, 1.6f, kInk); }, 6, LeftHalfMask()},
+        CountCase{"SmallDisc",
+                  [](PaintSurface& s) {
+                      s.StampDisc({4, 4}, 1.5f, kInk);
+                  },
+                  4},
+        CountCase{"WiderDisc",
+                  [](PaintSurface& s) {
+                      s.StampDisc({4, 4}, 1.6f, kInk);
+                  },
+                  12},
+        CountCase{"DiscClippedAtTheCorner",
+                  [](PaintSurface& s) {
+                      s.StampDisc({0, 0}, 1.6f, kInk);
+                  },
+                  3},
+        CountCase{"MaskedToTheLeftHalf",
+                  [](PaintSurface& s) {
+                      s.StampDisc({4, 4}, 1.6f, kInk);
+                  },
+                  6, LeftHalfMask()},
         CountCase{"ErasingPaintRestoresTheBlankSurface",
                   [](PaintSurface& s) {
                       s.StampDisc({4, 4}, 3, kInk);
                       s.StampDisc({4, 4}, 3, Rgba8{});
                   },
                   0},
-        CountCase{"ErasingAPhotoCountsWhatIsGone", [](PaintSurface& s) { s.StampDisc({4, 4}, 1.5f, Rgba8{}); }, 4, {},
+        CountCase{"ErasingAPhotoCountsWhatIsGone",
+                  [](PaintSurface& s) {
+                      s.StampDisc({4, 4}, 1.5f, Rgba8{});
+                  },
+                  4,
+                  {},
                   kWhite},
         CountCase{"PaintingTheReferenceColourChangesNothing",
-                  [](PaintSurface& s) { s.StampDisc({4, 4}, 3, kWhite); }, 0, {}, kWhite},
-        CountCase{"LineLeavesNoGaps", [](PaintSurface& s) { s.StampLine({0.5f, 4.5f}, {7.5f, 4.5f}, 0.5f, kInk); }, 8},
+                  [](PaintSurface& s) {
+                      s.StampDisc({4, 4}, 3, kWhite);
+                  },
+                  0,
+                  {},
+                  kWhite},
+        CountCase{"LineLeavesNoGaps",
+                  [](PaintSurface& s) {
+                      s.StampLine({0.5f, 4.5f}, {7.5f, 4.5f}, 0.5f, kInk);
+                  },
+                  8},
         // A stroke from far off the surface is clipped to it instead of stamping a billion discs.
-        CountCase{"FarOffLineIsClipped", [](PaintSurface& s) { s.StampLine({-1e9f, 4.5f}, {1e9f, 4.5f}, 0.5f, kInk); },
+        CountCase{"FarOffLineIsClipped",
+                  [](PaintSurface& s) {
+                      s.StampLine({-1e9f, 4.5f}, {1e9f, 4.5f}, 0.5f, kInk);
+                  },
                   8},
         CountCase{"NonFiniteStampsAreIgnored",
                   [](PaintSurface& s) {

@@ -16,7 +16,7 @@ using testing::PhysicsTest;
 // A capsule of radius 0.5 standing with its centre at y = 1 on a floor whose top is y = 0; a wall
 // whose face is at x = 1.5 runs along z.
 class MoverTest : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         AddBox(MakeObject("Floor", {0, -0.5f, 0}), {40, 1, 40});
         AddBox(MakeObject("WallX", {2, 1, 0}, 6), {1, 4, 40});

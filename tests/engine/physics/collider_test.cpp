@@ -40,29 +40,48 @@ const float kRoot2 = std::sqrt(2.0f);
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ColliderBounds,
-    ::testing::Values(
-        BoundsCase{"Sphere", [](GameObject* go) { return testing::AddSphere(go, 0.75f); }, glm::vec3(1), 0,
-                   {{1, 2, 3}, glm::vec3(0.75f)}},
-        BoundsCase{"ScaledSphereTakesTheLargestScale", [](GameObject* go) { return testing::AddSphere(go, 0.5f); },
-                   {2, 1, 1}, 0, {{1, 2, 3}, glm::vec3(1)}},
-        BoundsCase{"ScaledBox", [](GameObject* go) { return AddBox(go, {1, 2, 3}); }, {2, 1, 1}, 0,
-                   {{1, 2, 3}, {1, 1, 1.5f}}},
-        BoundsCase{"TurnedBox", [](GameObject* go) { return AddBox(go, {2, 2, 2}); }, glm::vec3(1), 45,
-                   {{1, 2, 3}, {kRoot2, 1, kRoot2}}},
-        BoundsCase{"OffCentreBox",
-                   [](GameObject* go) {
-                       BoxCollider* box = AddBox(go, glm::vec3(1));
-                       box->set_center({0, 1, 0});
-                       return box;
-                   },
-                   {1, 2, 1}, 0, {{1, 4, 3}, {0.5f, 1, 0.5f}}},
-        BoundsCase{"LyingCapsule",
-                   [](GameObject* go) {
-                       auto* capsule = go->AddComponent<CapsuleCollider>();
-                       capsule->set_direction(0);
-                       return capsule;
-                   },
-                   glm::vec3(1), 0, {{1, 2, 3}, {1, 0.5f, 0.5f}}}),
+    ::testing::Values(BoundsCase{"Sphere",
+                                 [](GameObject* go) { return testing::AddSphere(go, 0.75f); },
+                                 glm::vec3(1),
+                                 0,
+                                 {{1, 2, 3}, glm::vec3(0.75f)}},
+                      BoundsCase{"ScaledSphereTakesTheLargestScale",
+                                 [](GameObject* go) { return testing::AddSphere(go, 0.5f); },
+                                 {2, 1, 1},
+                                 0,
+                                 {{1, 2, 3}, glm::vec3(1)}},
+                      BoundsCase{"ScaledBox",
+                                 [](GameObject* go) {
+                                     return AddBox(go, {1, 2, 3});
+                                 },
+                                 {2, 1, 1},
+                                 0,
+                                 {{1, 2, 3}, {1, 1, 1.5f}}},
+                      BoundsCase{"TurnedBox",
+                                 [](GameObject* go) {
+                                     return AddBox(go, {2, 2, 2});
+                                 },
+                                 glm::vec3(1),
+                                 45,
+                                 {{1, 2, 3}, {kRoot2, 1, kRoot2}}},
+                      BoundsCase{"OffCentreBox",
+                                 [](GameObject* go) {
+                                     BoxCollider* box = AddBox(go, glm::vec3(1));
+                                     box->set_center({0, 1, 0});
+                                     return box;
+                                 },
+                                 {1, 2, 1},
+                                 0,
+                                 {{1, 4, 3}, {0.5f, 1, 0.5f}}},
+                      BoundsCase{"LyingCapsule",
+                                 [](GameObject* go) {
+                                     auto* capsule = go->AddComponent<CapsuleCollider>();
+                                     capsule->set_direction(0);
+                                     return capsule;
+                                 },
+                                 glm::vec3(1),
+                                 0,
+                                 {{1, 2, 3}, {1, 0.5f, 0.5f}}}),
     [](const auto& info) { return info.param.name; });
 
 class ColliderTest : public PhysicsTest {};
@@ -92,7 +111,8 @@ TEST_F(ColliderTest, ABodysCollidersReportItAsTheirRigidbody) {
     Rigidbody* body = AddBody(go, true);
     EXPECT_EQ(solid->attachedRigidbody(), body);
     EXPECT_EQ(sensor->attachedRigidbody(), body);
-    const auto hit = Physics::Raycast(Ray({-5, 0, 0}, {1, 0, 0}), 100, Physics::kAllLayers, TriggerQuery::Ignore);
+    const auto hit =
+        Physics::Raycast(Ray({-5, 0, 0}, {1, 0, 0}), 100, Physics::kAllLayers, TriggerQuery::Ignore);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, solid);
     EXPECT_EQ(hit->rigidbody(), body);

@@ -1,10 +1,9 @@
 #pragma once
 // Shared pieces of the physics tests: a component that writes down every contact callback it gets,
 // and builders for the few kinds of objects the scenes are made of.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/gameobject.h"
 #include "engine/physics/collider.h"
@@ -16,7 +15,7 @@ namespace engine::testing {
 
 // Writes "TriggerEnter:Other", "CollisionStay:Other", ... in the order the callbacks come.
 class ContactRecorder : public Behaviour {
-public:
+  public:
     void OnTriggerEnter(Collider* other) override { Note("TriggerEnter", other); }
     void OnTriggerStay(Collider* other) override { Note("TriggerStay", other); }
     void OnTriggerExit(Collider* other) override { Note("TriggerExit", other); }
@@ -33,7 +32,7 @@ public:
     std::vector<std::string> log;
     Collision lastCollision;
 
-private:
+  private:
     void Note(const char* what, Collider* other) { log.push_back(std::string(what) + ":" + other->name()); }
     void NoteCollision(const char* what, const Collision& c) {
         lastCollision = c;
@@ -70,7 +69,7 @@ inline Rigidbody* AddBody(GameObject* go, bool kinematic = false) {
 
 // Steps exactly one fixed step per tick (the default fixed step is 0.02 s).
 class PhysicsTest : public HeadlessRuntime {
-protected:
+  protected:
     static constexpr double kStep = 0.02;
     void Step(int steps = 1) { Tick(steps, kStep); }
 };

@@ -14,7 +14,7 @@ using testing::PhysicsTest;
 
 // A camera 10 units behind a 2-unit box on layer 8, looking at it; the screen is 1080 x 1920.
 class PhysicsRaycasterTest : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         box = AddBox(MakeObject("Box", {0, 0, 0}, 8), glm::vec3(2));
         GameObject* eye = MakeObject("Camera", {0, 0, -10});

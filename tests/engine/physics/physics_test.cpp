@@ -69,13 +69,14 @@ TEST_P(RaycastMasks, PickTheClosestHitOnAnAllowedLayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastMasks,
-    ::testing::Values(MaskCase{"DefaultSkipsIgnoreRaycast", Physics::kDefaultRaycastLayers, TriggerQuery::Collide,
-                               "Trigger5"},
-                      MaskCase{"TriggersCanBeSkipped", Physics::kDefaultRaycastLayers, TriggerQuery::Ignore, "Box8"},
-                      MaskCase{"AllLayersHitIgnoreRaycast", Physics::kAllLayers, TriggerQuery::Ignore, "Ignored2"},
-                      MaskCase{"OnlyLayer9", 1 << 9, TriggerQuery::Collide, "Box9"},
-                      MaskCase{"TwoLayers", (1 << 9) | (1 << 8), TriggerQuery::Collide, "Box8"},
-                      MaskCase{"NoLayer", 0, TriggerQuery::Collide, ""}),
+    ::testing::Values(
+        MaskCase{"DefaultSkipsIgnoreRaycast", Physics::kDefaultRaycastLayers, TriggerQuery::Collide,
+                 "Trigger5"},
+        MaskCase{"TriggersCanBeSkipped", Physics::kDefaultRaycastLayers, TriggerQuery::Ignore, "Box8"},
+        MaskCase{"AllLayersHitIgnoreRaycast", Physics::kAllLayers, TriggerQuery::Ignore, "Ignored2"},
+        MaskCase{"OnlyLayer9", 1 << 9, TriggerQuery::Collide, "Box9"},
+        MaskCase{"TwoLayers", (1 << 9) | (1 << 8), TriggerQuery::Collide, "Box8"},
+        MaskCase{"NoLayer", 0, TriggerQuery::Collide, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RaycastTest, StopsAtItsMaximumDistanceAndMissesFromInside) {
@@ -112,7 +113,8 @@ TEST_F(RaycastTest, OverlapQueriesListCollidersInRegistrationOrder) {
     AddBox(MakeObject("OtherLayer", {0, 0, 0}, 7), glm::vec3(1));
     const int notSeven = ~(1 << 7);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f, notSeven), (std::vector<Collider*>{b, a}));
-    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f, notSeven, TriggerQuery::Ignore), (std::vector<Collider*>{b}));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f, notSeven, TriggerQuery::Ignore),
+              (std::vector<Collider*>{b}));
     EXPECT_EQ(Physics::OverlapBox({-2, 0, 0}, glm::vec3(0.6f), glm::quat(1, 0, 0, 0), notSeven),
               (std::vector<Collider*>{a}));
     EXPECT_TRUE(Physics::OverlapSphere({0, 5, 0}, 1.0f).empty());
@@ -139,7 +141,7 @@ struct BeamCase {
 };
 
 class ReflectedBeamTest : public PhysicsTest, public ::testing::WithParamInterface<BeamCase> {
-protected:
+  protected:
     void Build(const std::vector<Placed>& scene) {
         for (const Placed& p : scene) {
             const int layer = p.piece == Piece::Eye ? kEye : p.piece == Piece::Stop ? kStop : kMirrorLayer;
@@ -180,7 +182,12 @@ const float kM = 5 - kHalfDiagonal;
 INSTANTIATE_TEST_SUITE_P(
     InEye, ReflectedBeamTest,
     ::testing::Values(
-        BeamCase{"StraightIntoTheEye", {{Piece::Eye, {5, 0, 0}}}, 3, 50, BeamEnd::Target, {{0, 0, 0}, {4.5f, 0, 0}}},
+        BeamCase{"StraightIntoTheEye",
+                 {{Piece::Eye, {5, 0, 0}}},
+                 3,
+                 50,
+                 BeamEnd::Target,
+                 {{0, 0, 0}, {4.5f, 0, 0}}},
         BeamCase{"StopSurfaceInFrontOfTheEye",
                  {{Piece::Stop, {3, 0, 0}}, {Piece::Eye, {6, 0, 0}}},
                  3,
@@ -217,7 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
                  20,
                  BeamEnd::Missed,
                  {{0, 0, 0}, {kM, 0, 0}, {kM, 0, 20 - kM}}},
-        BeamCase{"TooShortToReachTheEye", {{Piece::Eye, {5, 0, 0}}}, 3, 4, BeamEnd::Missed, {{0, 0, 0}, {4, 0, 0}}},
+        BeamCase{"TooShortToReachTheEye",
+                 {{Piece::Eye, {5, 0, 0}}},
+                 3,
+                 4,
+                 BeamEnd::Missed,
+                 {{0, 0, 0}, {4, 0, 0}}},
         BeamCase{"StopAfterAMirror",
                  {{Piece::Mirror, {5, 0, 0}, 45}, {Piece::Stop, {kM, 0, 4}, 90}, {Piece::Eye, {kM, 0, 8}}},
                  3,

@@ -28,8 +28,8 @@ enum class Mover { KinematicBody, PlainCollider, TriggerOverPoint };
 struct PassCase {
     std::string name;
     Mover mover;
-    std::vector<float> xs;          // the marker's x at each step
-    std::vector<Log> markerLogs;    // what the marker hears at each step
+    std::vector<float> xs;        // the marker's x at each step
+    std::vector<Log> markerLogs;  // what the marker hears at each step
     bool ignoreLayers = false;
 };
 
@@ -55,7 +55,8 @@ TEST_P(TriggerPass, EnterStayExitFollowTheOverlap) {
         EXPECT_EQ(heard, c.markerLogs[i]) << "step " << i;
         // The field hears the same, about the marker.
         Log mirrored;
-        for (std::string s : heard) mirrored.push_back(s.replace(s.find(':') + 1, std::string::npos, "Marker"));
+        for (std::string s : heard)
+            mirrored.push_back(s.replace(s.find(':') + 1, std::string::npos, "Marker"));
         EXPECT_EQ(fieldLog->TakeLog(), mirrored) << "step " << i;
     }
 }
@@ -67,24 +68,35 @@ const Log kExit{"TriggerExit:Field"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerPass,
-    ::testing::Values(PassCase{"KinematicMarkerCrossesAField", Mover::KinematicBody, {-3, -1.2f, 0, 1.2f, 3, 4},
+    ::testing::Values(PassCase{"KinematicMarkerCrossesAField",
+                               Mover::KinematicBody,
+                               {-3, -1.2f, 0, 1.2f, 3, 4},
                                {kNothing, kEnter, kStay, kStay, kExit, kNothing}},
-                      PassCase{"PlainColliderCrossesAField", Mover::PlainCollider, {-3, -1.2f, 0, 1.2f, 3},
+                      PassCase{"PlainColliderCrossesAField",
+                               Mover::PlainCollider,
+                               {-3, -1.2f, 0, 1.2f, 3},
                                {kNothing, kEnter, kStay, kStay, kExit}},
-                      PassCase{"MovingTriggerOverAStillPoint", Mover::TriggerOverPoint, {-3, 0, 0, -3},
+                      PassCase{"MovingTriggerOverAStillPoint",
+                               Mover::TriggerOverPoint,
+                               {-3, 0, 0, -3},
                                {kNothing, kEnter, kStay, kExit}},
-                      PassCase{"InAndOutAndInAgain", Mover::KinematicBody, {0, 3, 0},
-                               {kEnter, kExit, kEnter}},
-                      PassCase{"JumpingClearOverTheFieldTouchesNothing", Mover::KinematicBody, {-3, 3, -3},
+                      PassCase{
+                          "InAndOutAndInAgain", Mover::KinematicBody, {0, 3, 0}, {kEnter, kExit, kEnter}},
+                      PassCase{"JumpingClearOverTheFieldTouchesNothing",
+                               Mover::KinematicBody,
+                               {-3, 3, -3},
                                {kNothing, kNothing, kNothing}},
-                      PassCase{"IgnoredLayersNeverMeet", Mover::KinematicBody, {-3, 0, 3},
-                               {kNothing, kNothing, kNothing}, true}),
+                      PassCase{"IgnoredLayersNeverMeet",
+                               Mover::KinematicBody,
+                               {-3, 0, 3},
+                               {kNothing, kNothing, kNothing},
+                               true}),
     [](const auto& info) { return info.param.name; });
 
 // ---- switching colliders off ----
 
 class ContactTest : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         field = MakeObject("Field", {0, 0, 0});
         fieldBox = AddBox(field, glm::vec3(2), true);
@@ -158,7 +170,7 @@ TEST_F(ContactTest, PairsAreDeliveredInRegistrationOrder) {
 
 // Switches the marker's collider off as soon as the field hears of it.
 class Catcher : public Behaviour {
-public:
+  public:
     void OnTriggerStay(Collider* other) override { other->set_enabled(false); }
 };
 
@@ -173,7 +185,7 @@ TEST_F(ContactTest, ACallbackThatSwitchesAColliderOffEndsItsDeliveries) {
 }
 
 class Thrower : public Behaviour {
-public:
+  public:
     void OnTriggerStay(Collider*) override { throw std::runtime_error("boom"); }
 };
 

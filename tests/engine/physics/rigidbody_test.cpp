@@ -17,7 +17,7 @@ using testing::MakeObject;
 using testing::PhysicsTest;
 
 class RigidbodyTest : public PhysicsTest {
-protected:
+  protected:
     Rigidbody* Ball(glm::vec3 at, float radius = 0.5f) {
         GameObject* go = MakeObject("Ball", at);
         AddSphere(go, radius);
@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExplosionCase{"BeyondTheRadius", {6, 0, 0}, 5, 0, {0, 0, 0}},
                       ExplosionCase{"NoRadiusNoFallOff", {40, 0, 0}, 0, 0, {10, 0, 0}},
                       // The centre seems a unit lower: the push leans upwards.
-                      ExplosionCase{"UpwardsModifier", {3, 0, 0}, 5, 1, glm::vec3(3, 1, 0) / std::sqrt(10.0f) * 4.0f},
+                      ExplosionCase{
+                          "UpwardsModifier", {3, 0, 0}, 5, 1, glm::vec3(3, 1, 0) / std::sqrt(10.0f) * 4.0f},
                       ExplosionCase{"AtTheCentreNoDirection", {0, 0, 0}, 5, 0, {0, 0, 0}}),
     [](const auto& info) { return info.param.name; });
 
@@ -189,8 +190,8 @@ TEST_P(FastBodies, OnlyDiscreteDetectionLetsThemThroughThinWalls) {
 INSTANTIATE_TEST_SUITE_P(Modes, FastBodies,
                          ::testing::Values(SweepCase{"Discrete", CollisionDetectionMode::Discrete, true},
                                            SweepCase{"Continuous", CollisionDetectionMode::Continuous, false},
-                                           SweepCase{"ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic,
-                                                     false},
+                                           SweepCase{"ContinuousDynamic",
+                                                     CollisionDetectionMode::ContinuousDynamic, false},
                                            SweepCase{"ContinuousSpeculative",
                                                      CollisionDetectionMode::ContinuousSpeculative, false}),
                          [](const auto& info) { return info.param.name; });

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class RopeFixture : public testing::HeadlessRuntime {
-protected:
+  protected:
     // A rope of 4 units in 4 segments between (0,0,0) and (4,0,0).
     void Build(glm::vec3 gravity, float restLength = 0) {
         start = GameObject::Create("Start")->transform();
@@ -23,7 +23,9 @@ protected:
         rope->set_segmentCount(4);
         rope->SetEnds(start, end);
     }
-    float SegmentLength(std::size_t i) const { return glm::length(rope->points()[i + 1] - rope->points()[i]); }
+    float SegmentLength(std::size_t i) const {
+        return glm::length(rope->points()[i + 1] - rope->points()[i]);
+    }
 
     Transform* start = nullptr;
     Transform* end = nullptr;
@@ -49,7 +51,8 @@ TEST_P(RopeEndsMove, PointsFollowTheEnds) {
     EXPECT_EQ(points.front(), GetParam().start);
     EXPECT_EQ(points.back(), GetParam().end);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const glm::vec3 expected = GetParam().start + (GetParam().end - GetParam().start) * (static_cast<float>(i) / 4);
+        const glm::vec3 expected =
+            GetParam().start + (GetParam().end - GetParam().start) * (static_cast<float>(i) / 4);
         EXPECT_NEAR(glm::length(points[i] - expected), 0, 0.05f) << "point " << i;
     }
 }

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"StraightUnevenPoints", {{0, 0, 0}, {0.1f, 0, 0}, {3, 0, 0}}, false, 3.0f, 1e-4f},
         LengthCase{"TwoPoints", {{0, 0, 0}, {0, 3, 4}}, false, 5.0f, 1e-4f},
         LengthCase{"ClosedCircle", Circle(2, 12), true, 4 * std::numbers::pi_v<float>, 0.02f},
-        LengthCase{"RepeatedPointsAreDropped", {{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 0}}, false, 2.0f, 1e-4f},
+        LengthCase{
+            "RepeatedPointsAreDropped", {{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 0}}, false, 2.0f, 1e-4f},
         LengthCase{"SinglePoint", {{1, 2, 3}}, false, 0.0f, 0.0f},
         LengthCase{"NoPoints", {}, false, 0.0f, 0.0f}),
     [](const auto& info) { return info.param.name; });

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class PathTweenTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     Transform* spark = GameObject::Create("Spark")->transform();
     std::vector<std::int64_t> completedAt;
     PathTween::Completion Record() {

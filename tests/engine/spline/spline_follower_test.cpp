@@ -10,7 +10,7 @@ namespace {
 
 // A straight 10-unit path along x, so the follower's x is its distance.
 class SplineFollowerTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         path = GameObject::Create("Path")->AddComponent<SplinePath>();
         path->SetPoints({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}});
