@@ -207,12 +207,10 @@ bool AssetCatalog::Contains(std::string_view address) {
     return s.addresses.contains(std::string(address));
 }
 
-bool AssetCatalog::RegisterScenes() {
+void AssetCatalog::RegisterScenes() {
     CatalogState& s = State();
     ReadCatalogue(s);
-    bool all = true;
-    for (const auto& [name, file] : s.scenes) all = RegisterScene(name, file) && all;
-    return all;
+    for (const auto& [name, file] : s.scenes) RegisterScene(name, file);
 }
 
 bool AssetCatalog::RegisterScene(std::string name, std::string_view relativePath) {

@@ -28,11 +28,11 @@ struct AssetCatalog {
     // Whether the catalogue maps the address to a file.
     static bool Contains(std::string_view address);
 
-    // Registers every scene of the catalogue with this runtime's scene manager; false when a scene
-    // entry was refused (logged). A scene file is read and checked when the scene first loads; a
-    // faulty file is logged and the scene loads empty.
-    static bool RegisterScenes();
-    // One scene file, by path under the content root.
+    // Registers every scene of the catalogue with this runtime's scene manager (entries refused
+    // when the catalogue was read are left out). A scene file is read and checked when the scene
+    // first loads; a faulty file is logged and the scene loads empty.
+    static void RegisterScenes();
+    // One scene file, by path under the content root; false (logged) for a path outside it.
     static bool RegisterScene(std::string name, std::string_view relativePath);
 };
 
