@@ -42,7 +42,7 @@ TEST_F(ResourcesTest, TemplatesAndFontsAreLoadedOnce) {
     ASSERT_TRUE(font);
     EXPECT_EQ(font->name(), "ChineseFont");
     // The same object for every caller, so a fallback added once is seen by every user of the font.
-    font->fallbackFontTable.push_back(font);
+    font->fallbackFontTable.push_back(std::make_shared<Font>("Fallback", "Fallback.ttf"));
     EXPECT_EQ(Resources::LoadFont("InGamePopups/ChineseFont")->fallbackFontTable.size(), 1u);
 }
 
