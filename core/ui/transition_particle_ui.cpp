@@ -6,11 +6,13 @@
 namespace game {
 
 void TransitionParticleUI::OnBeforeOpen(const std::any&) {
+    // A new showing first, so the earlier timer's completion, run by the cancel, finds itself stale.
+    ++_showing;
     _closeTimer.Cancel(true);
 }
 
 void TransitionParticleUI::OnAfterOpen(const std::any&) {
-    const int showing = ++_showing;
+    const int showing = _showing;
     auto timer = engine::Tween::Value(gameObject(), 0.0f, 1.0f, MaxParticleLifeTime())
                      .SetIgnoreTimeScale(true)
                      .SetOnComplete([this, showing] {
