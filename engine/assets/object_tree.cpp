@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/gameobject.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 
@@ -187,7 +188,17 @@ void ObjectTree::ReadValues(int index, JsonReader& reader) {
             continue;
         }
         FieldValue value{field, {}};
-        if (reader.ReadValue(it.value(), field->type, path, value.value)) object.settings.fields.push_back(std::move(value));
+        if (!reader.ReadValue(it.value(), field->type, path, value.value)) continue;
+        // Layers index 32-bit masks everywhere (cameras, physics): one outside them is a fault here,
+        // not a shift by 40 later.
+        if (it.key() == "layer") {
+            const auto layer = std::get<std::int64_t>(value.value.data);
+            if (layer < 0 || layer >= LayerMask::kLayerCount) {
+                reader.Fault(path, "layer out of range [0, " + std::to_string(LayerMask::kLayerCount - 1) + "]");
+                continue;
+            }
+        }
+        object.settings.fields.push_back(std::move(value));
     }
     if (auto it = json.find("transform"); it != json.end())
         reader.ReadRecord(*it, *object.componentTypes[0], JsonReader::Child(source.path, "transform"), object.placement);

@@ -208,6 +208,20 @@ TEST_F(TemplateTest, BaseFieldsAreInheritedAndBaseReferencesTakeDerivedComponent
     EXPECT_EQ(go->GetComponent<GaugeReader>()->gauge.get(), gauge);
 }
 
+TEST_F(TemplateTest, ATransformClassReplacesTheTransformAndTakesThePlacement) {
+    auto tmpl = ParseOk(R"({"name": "UI", "transform": {"position": [1, 0, 0], "pivot": [0, 1]},
+        "components": [{"type": "Probe", "fields": {"points": [".:Anchor", "."]}}, {"type": "Anchor"}]})");
+    GameObject* go = tmpl->Instantiate();
+    auto* anchor = dynamic_cast<testing::Anchor*>(go->transform());
+    ASSERT_TRUE(anchor);
+    EXPECT_EQ(anchor->pivot, glm::vec2(0, 1));
+    EXPECT_EQ(anchor->localPosition(), glm::vec3(1, 0, 0));
+    auto* probe = go->GetComponent<Probe>();
+    ASSERT_EQ(probe->points.size(), 2u);
+    EXPECT_EQ(probe->points[0].get(), anchor);
+    EXPECT_EQ(probe->points[1].get(), anchor);
+}
+
 TEST_F(TemplateTest, TypedInstantiateReturnsTheRootComponent) {
     auto tmpl = ParseOk(R"({"name": "P", "components": [{"type": "Probe", "fields": {"count": 3}}]})");
     GameObject* holder = GameObject::Create("Holder");

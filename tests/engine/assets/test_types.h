@@ -67,6 +67,12 @@ public:
     Ref<Gauge> gauge;
 };
 
+// A transform-replacing class, as the UI toolkit's rectangle transform is.
+class Anchor : public Transform {
+public:
+    glm::vec2 pivot{0.5f};
+};
+
 // A data asset.
 struct StageList {
     std::vector<Stage> stages;
@@ -101,6 +107,7 @@ inline void RegisterTestTypes() {
     Reflect<Gauge>("Gauge").Field("level", &Gauge::level);
     Reflect<FuelGauge>("FuelGauge").Base<Gauge>().Field("tanks", &FuelGauge::tanks);
     Reflect<GaugeReader>("GaugeReader").Ref("gauge", &GaugeReader::gauge);
+    Reflect<Anchor>("Anchor").Base<Transform>().Field("pivot", &Anchor::pivot);
     Reflect<StageList>("StageList").Field("stages", &StageList::stages).Field("title", &StageList::title);
 }
 

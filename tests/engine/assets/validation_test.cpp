@@ -72,6 +72,9 @@ const FaultCase kCases[] = {
      "/components/0/enabled", "has no enabled flag"},
     {"PlacementField", R"({"name": "Root", "transform": {"position": [1, 2, "3"]}})", "/transform/position/2",
      "expected number"},
+    {"LayerOutOfRange", R"({"name": "Root", "layer": 32})", "/layer", "layer out of range [0, 31]"},
+    {"TwoTransforms", R"({"name": "Root", "components": [{"type": "Anchor"}, {"type": "Transform"}]})",
+     "/components/1/type", "an object has one transform: 'Transform' after 'Anchor'"},
     {"ChildNotObject", R"({"name": "Root", "children": [3]})", "/children/0", "expected object"},
 };
 
