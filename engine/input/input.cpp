@@ -12,12 +12,16 @@ namespace engine {
 
 namespace {
 
-bool IsPointerEvent(InputEventKind kind) { return kind != InputEventKind::Text; }
+bool IsPointerEvent(InputEventKind kind) {
+    return kind != InputEventKind::Text;
+}
 
-std::string Describe(const InputEvent& e) { return "finger " + std::to_string(e.pointerId); }
+std::string Describe(const InputEvent& e) {
+    return "finger " + std::to_string(e.pointerId);
+}
 
 class InputState {
-public:
+  public:
     InputState() {
         Runtime::Current().AddHook(Phase::Input, [this] { RunFrame(); });
     }
@@ -26,7 +30,7 @@ public:
     std::deque<InputEvent> queue;
     Event<const InputEvent&> applied;
 
-private:
+  private:
     void RunFrame() {
         StartFrame();
         std::vector<int> changed;
@@ -54,18 +58,23 @@ private:
     }
 
     Touch* Find(int id) {
-        auto it = std::find_if(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
+        auto it =
+            std::find_if(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; });
         return it == touches.end() ? nullptr : &*it;
     }
 
     // Whether the event changed the touch state (and so is passed on).
     bool Apply(InputEvent& event) {
         switch (event.kind) {
-            case InputEventKind::Press: return ApplyPress(event);
-            case InputEventKind::Move: return ApplyMove(event);
+            case InputEventKind::Press:
+                return ApplyPress(event);
+            case InputEventKind::Move:
+                return ApplyMove(event);
             case InputEventKind::Release:
-            case InputEventKind::Cancel: return ApplyRelease(event);
-            case InputEventKind::Text: return !event.text.empty();
+            case InputEventKind::Cancel:
+                return ApplyRelease(event);
+            case InputEventKind::Text:
+                return !event.text.empty();
         }
         return false;
     }
@@ -87,7 +96,8 @@ private:
     bool ApplyMove(const InputEvent& e) {
         Touch* t = Find(e.pointerId);
         if (!t) {
-            if (!IsIgnored(e.pointerId)) Debug::LogError("Input: move of " + Describe(e) + ", which is not down; ignored");
+            if (!IsIgnored(e.pointerId))
+                Debug::LogError("Input: move of " + Describe(e) + ", which is not down; ignored");
             return false;
         }
         if (e.position == t->position) return false;
@@ -118,11 +128,15 @@ private:
     std::vector<int> ignored_;  // fingers dropped because multi-touch is off
 };
 
-InputState& State() { return StaticState<InputState>(); }
+InputState& State() {
+    return StaticState<InputState>();
+}
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = State().touches;
@@ -134,24 +148,36 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return State().touches; }
+const std::vector<Touch>& Input::touches() {
+    return State().touches;
+}
 
-void InputQueue::Push(InputEvent event) { State().queue.push_back(std::move(event)); }
+void InputQueue::Push(InputEvent event) {
+    State().queue.push_back(std::move(event));
+}
 
 void InputQueue::Press(int pointerId, glm::vec2 position) {
     Push({InputEventKind::Press, pointerId, position, {}});
 }
-void InputQueue::Move(int pointerId, glm::vec2 position) { Push({InputEventKind::Move, pointerId, position, {}}); }
+void InputQueue::Move(int pointerId, glm::vec2 position) {
+    Push({InputEventKind::Move, pointerId, position, {}});
+}
 void InputQueue::Release(int pointerId, glm::vec2 position) {
     Push({InputEventKind::Release, pointerId, position, {}});
 }
 void InputQueue::Cancel(int pointerId, glm::vec2 position) {
     Push({InputEventKind::Cancel, pointerId, position, {}});
 }
-void InputQueue::Type(std::string text) { Push({InputEventKind::Text, 0, glm::vec2(0), std::move(text)}); }
+void InputQueue::Type(std::string text) {
+    Push({InputEventKind::Text, 0, glm::vec2(0), std::move(text)});
+}
 
-std::size_t InputQueue::pending() { return State().queue.size(); }
+std::size_t InputQueue::pending() {
+    return State().queue.size();
+}
 
-Event<const InputEvent&>& InputQueue::applied() { return State().applied; }
+Event<const InputEvent&>& InputQueue::applied() {
+    return State().applied;
+}
 
 }  // namespace engine

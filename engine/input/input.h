@@ -12,10 +12,9 @@
 // With `Application::multiTouchEnabled()` off, a press while another finger is down is ignored,
 // and so are that finger's later moves and its release.
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/event.h"
 
@@ -48,7 +47,7 @@ struct InputEvent {
 };
 
 class InputQueue {
-public:
+  public:
     static void Push(InputEvent event);
     static void Press(int pointerId, glm::vec2 position);
     static void Move(int pointerId, glm::vec2 position);

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/epsilon.hpp>
 #include <string>
 #include <utility>
-
-#include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
@@ -20,9 +19,13 @@ namespace engine {
 
 namespace {
 
-bool Usable(const Camera* camera) { return camera && camera->isActiveAndEnabled(); }
+bool Usable(const Camera* camera) {
+    return camera && camera->isActiveAndEnabled();
+}
 
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f * (1 + glm::length(b)))); }
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f * (1 + glm::length(b))));
+}
 
 // The enabled canvas on this object itself, if any.
 Canvas* OwnCanvas(const GameObject& object) {
@@ -38,7 +41,9 @@ Canvas* Canvas::Of(const GameObject& object) {
     return nullptr;
 }
 
-void Canvas::Awake() { RequireRectTransform(*gameObject()); }
+void Canvas::Awake() {
+    RequireRectTransform(*gameObject());
+}
 
 void Canvas::OnEnable() {
     UiSystem::Get().canvases.emplace_back(this);
@@ -55,7 +60,9 @@ void Canvas::SetRenderMode(RenderMode mode) {
     UpdatePlacement();
 }
 
-Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+Camera* Canvas::worldCamera() const {
+    return worldCamera_.get();
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
@@ -67,7 +74,9 @@ void Canvas::SetPlaneDistance(float distance) {
     UpdatePlacement();
 }
 
-float Canvas::scaleFactor() const { return rootCanvas()->scaleFactor_; }
+float Canvas::scaleFactor() const {
+    return rootCanvas()->scaleFactor_;
+}
 
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0)) {
@@ -91,7 +100,9 @@ const Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-Canvas* Canvas::rootCanvas() { return const_cast<Canvas*>(std::as_const(*this).rootCanvas()); }
+Canvas* Canvas::rootCanvas() {
+    return const_cast<Canvas*>(std::as_const(*this).rootCanvas());
+}
 
 int Canvas::sortingOrderInEffect() const {
     if (overrideSorting || isRootCanvas()) return sortingOrder;
@@ -108,20 +119,26 @@ Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
     Camera* camera = root->worldCamera_.get();
     switch (root->renderMode_) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
-        case RenderMode::ScreenSpaceCamera: return Usable(camera) ? camera : nullptr;
-        case RenderMode::WorldSpace: return Usable(camera) ? camera : Camera::main();
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return Usable(camera) ? camera : nullptr;
+        case RenderMode::WorldSpace:
+            return Usable(camera) ? camera : Camera::main();
     }
     return nullptr;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 void Canvas::UpdatePlacement() {
     RectTransform* rect = rectTransform();
     if (!rect || !isActiveAndEnabled() || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
-    Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera && Usable(worldCamera_.get()) ? worldCamera_.get()
-                                                                                                : nullptr;
+    Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera && Usable(worldCamera_.get())
+                         ? worldCamera_.get()
+                         : nullptr;
     const glm::vec2 pixels = camera ? glm::vec2(camera->pixelWidth(), camera->pixelHeight())
                                     : glm::vec2(Screen::width(), Screen::height());
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
@@ -138,9 +155,9 @@ void Canvas::UpdatePlacement() {
     if (camera) {
         // Fill the camera's view at the plane distance, facing the camera.
         const Transform* view = camera->transform();
-        const float viewHeight = camera->orthographic
-                                     ? 2 * camera->orthographicSize
-                                     : 2 * planeDistance_ * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+        const float viewHeight =
+            camera->orthographic ? 2 * camera->orthographicSize
+                                 : 2 * planeDistance_ * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
         position = view->position() + view->forward() * planeDistance_;
         rotation = view->rotation();
         worldScale = viewHeight / (pixels.y / scaleFactor_);
@@ -161,10 +178,13 @@ void Canvas::ForceUpdateCanvases() {
 
 // ---- CanvasScaler ----
 
-void CanvasScaler::OnEnable() { Refresh(); }
+void CanvasScaler::OnEnable() {
+    Refresh();
+}
 
 void CanvasScaler::OnDisable() {
-    if (auto* canvas = GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+    if (auto* canvas = GetComponent<Canvas>();
+        canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
         canvas->SetScaleFactor(1);
 }
 
@@ -180,8 +200,8 @@ void CanvasScaler::SetUiScaleMode(ScaleMode mode) {
 
 void CanvasScaler::SetScaleFactor(float factor) {
     if (!(factor > 0)) {
-        Debug::LogError("CanvasScaler: scale factor " + std::to_string(factor) + " is not positive; keeping " +
-                        std::to_string(constantFactor_));
+        Debug::LogError("CanvasScaler: scale factor " + std::to_string(factor) +
+                        " is not positive; keeping " + std::to_string(constantFactor_));
         return;
     }
     constantFactor_ = factor;
@@ -208,21 +228,26 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 
 float CanvasScaler::ComputeScaleFactor(glm::vec2 pixels) const {
     if (mode_ == ScaleMode::ConstantPixelSize) return constantFactor_;
-    if (!(referenceResolution_.x > 0 && referenceResolution_.y > 0) || !(pixels.x > 0 && pixels.y > 0)) return 1;
+    if (!(referenceResolution_.x > 0 && referenceResolution_.y > 0) || !(pixels.x > 0 && pixels.y > 0))
+        return 1;
     const glm::vec2 ratio = pixels / referenceResolution_;
     switch (matchMode_) {
         case ScreenMatchMode::MatchWidthOrHeight:
             // Blending in log space: a half-way match of 2x and 0.5x is 1x, not 1.25x.
             return std::exp2(std::lerp(std::log2(ratio.x), std::log2(ratio.y), match_));
-        case ScreenMatchMode::Expand: return std::min(ratio.x, ratio.y);
-        case ScreenMatchMode::Shrink: return std::max(ratio.x, ratio.y);
+        case ScreenMatchMode::Expand:
+            return std::min(ratio.x, ratio.y);
+        case ScreenMatchMode::Shrink:
+            return std::max(ratio.x, ratio.y);
     }
     return 1;
 }
 
 // ---- CanvasGroup ----
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 CanvasGroupEffect EffectOfCanvasGroups(const GameObject& object) {
     CanvasGroupEffect effect;

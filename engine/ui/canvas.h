@@ -15,7 +15,7 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public Behaviour {
-public:
+  public:
     // Sorting among canvases: higher draws on top and receives pointer events first. A nested canvas
     // uses its parent's order unless it overrides sorting.
     int sortingOrder = 0;
@@ -57,7 +57,7 @@ public:
     // whenever its settings change).
     void UpdatePlacement();
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100;

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 
 class CanvasGroup : public Behaviour, public IColorTarget {
-public:
+  public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
@@ -22,7 +22,7 @@ public:
     Color GetTweenColor() const override { return {1, 1, 1, alpha_}; }
     void SetTweenColor(Color color) override { SetAlpha(color.a); }
 
-private:
+  private:
     float alpha_ = 1;
 };
 

@@ -11,7 +11,7 @@ enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
 class CanvasScaler : public Behaviour {
-public:
+  public:
     ScaleMode uiScaleMode() const { return mode_; }
     void SetUiScaleMode(ScaleMode mode);
     float scaleFactor() const { return constantFactor_; }
@@ -30,7 +30,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Refresh();
 
     ScaleMode mode_ = ScaleMode::ConstantPixelSize;

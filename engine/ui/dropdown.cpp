@@ -105,7 +105,8 @@ GameObject* CopyTree(const GameObject& from, Transform* parent, bool active, Cop
     for (std::size_t i = 1; i < from.components().size(); ++i) {
         const Component& c = *from.components()[i];
         if (Component* copy = CopyComponent(c, *to)) {
-            if (const auto* b = dynamic_cast<const Behaviour*>(&c)) static_cast<Behaviour*>(copy)->set_enabled(b->enabled());
+            if (const auto* b = dynamic_cast<const Behaviour*>(&c))
+                static_cast<Behaviour*>(copy)->set_enabled(b->enabled());
             copies[&c] = copy;
         }
     }
@@ -155,7 +156,9 @@ void Dropdown::SetItemText(Text* text) {
     prepared_ = false;
 }
 
-void Dropdown::SetItemImage(Image* image) { itemImage_ = image; }
+void Dropdown::SetItemImage(Image* image) {
+    itemImage_ = image;
+}
 
 void Dropdown::SetOptions(std::vector<OptionData> options) {
     options_ = std::move(options);
@@ -179,8 +182,12 @@ void Dropdown::ClearOptions() {
     RefreshShownValue();
 }
 
-void Dropdown::SetValue(int value) { ChangeValue(value, true); }
-void Dropdown::SetValueWithoutNotify(int value) { ChangeValue(value, false); }
+void Dropdown::SetValue(int value) {
+    ChangeValue(value, true);
+}
+void Dropdown::SetValueWithoutNotify(int value) {
+    ChangeValue(value, false);
+}
 
 void Dropdown::ChangeValue(int value, bool notify) {
     if (options_.empty()) return;
@@ -269,9 +276,12 @@ Toggle* Dropdown::BuildItem(int index) {
     auto* rect = dynamic_cast<RectTransform*>(copy->transform());
     const auto* model = dynamic_cast<const RectTransform*>(prototype->transform());
     if (rect && model)
-        rect->SetAnchoredPosition(model->anchoredPosition() - glm::vec2(0, model->rect().height * static_cast<float>(index)));
-    if (Text* label = Mapped(copies, itemText_.get()); label && label != itemText_.get()) label->SetText(option.text);
-    if (Image* image = Mapped(copies, itemImage_.get()); image && image != itemImage_.get()) image->sprite = option.image;
+        rect->SetAnchoredPosition(model->anchoredPosition() -
+                                  glm::vec2(0, model->rect().height * static_cast<float>(index)));
+    if (Text* label = Mapped(copies, itemText_.get()); label && label != itemText_.get())
+        label->SetText(option.text);
+    if (Image* image = Mapped(copies, itemImage_.get()); image && image != itemImage_.get())
+        image->sprite = option.image;
     auto* toggle = Mapped(copies, prototype);
     toggle->SetIsOnWithoutNotify(index == value_);
     toggle->onValueChanged.Subscribe([this, index](bool) { Choose(index); }, this);
@@ -291,7 +301,8 @@ std::vector<Toggle*> Dropdown::itemToggles() const {
 void Dropdown::Choose(int index) {
     // A click on the chosen item turns its toggle off; it stays the choice.
     const std::vector<Toggle*> items = itemToggles();
-    if (index < static_cast<int>(items.size())) items[static_cast<std::size_t>(index)]->SetIsOnWithoutNotify(true);
+    if (index < static_cast<int>(items.size()))
+        items[static_cast<std::size_t>(index)]->SetIsOnWithoutNotify(true);
     SetValue(index);
     Hide();
 }
@@ -313,7 +324,9 @@ void Dropdown::Hide() {
     if (RectTransform* list = template_.get()) list->gameObject()->SetActive(false);
 }
 
-void Dropdown::OnPointerClick(const PointerEventData&) { Show(); }
+void Dropdown::OnPointerClick(const PointerEventData&) {
+    Show();
+}
 
 void Dropdown::OnDisable() {
     Hide();

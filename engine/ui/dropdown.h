@@ -26,7 +26,7 @@ struct OptionData {
 };
 
 class Dropdown : public Selectable, public IPointerClickHandler {
-public:
+  public:
     static constexpr int kTemplateSortingOrder = 30000;
 
     Event<int> onValueChanged;
@@ -69,7 +69,7 @@ public:
     void OnPointerClick(const PointerEventData& eventData) override;
     void OnDisable() override;
 
-private:
+  private:
     void Choose(int index);
     void ChangeValue(int value, bool notify);
     void BuildBlocker();

@@ -12,54 +12,54 @@
 namespace engine {
 
 class IEventSystemHandler {
-public:
+  public:
     virtual ~IEventSystemHandler() = default;
 };
 
 class IPointerDownHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerDown(const PointerEventData& eventData) = 0;
 };
 class IPointerUpHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
 };
 class IPointerClickHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
 };
 class IPointerEnterHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerEnter(const PointerEventData& eventData) = 0;
 };
 class IPointerExitHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };
 class IBeginDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
 };
 class IDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnDrag(const PointerEventData& eventData) = 0;
 };
 class IEndDragHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnEndDrag(const PointerEventData& eventData) = 0;
 };
 // Selection follows presses: the nearest selectable above the pressed object becomes selected.
 class ISelectHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnSelect() = 0;
 };
 class IDeselectHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnDeselect() = 0;
 };
 // Keyboard text, delivered to the selected object.
 class ITextInputHandler : public virtual IEventSystemHandler {
-public:
+  public:
     virtual void OnTextInput(std::string_view text) = 0;
 };
 

@@ -36,14 +36,18 @@ EventSystem::EventSystem() {
     InputQueue::applied().Subscribe([this](const InputEvent& event) { OnInput(event); });
 }
 
-EventSystem& EventSystem::current() { return UiSystem::Get().events; }
+EventSystem& EventSystem::current() {
+    return UiSystem::Get().events;
+}
 
 void EventSystem::AddRaycaster(IRaycaster* raycaster) {
     if (raycaster && std::find(raycasters_.begin(), raycasters_.end(), raycaster) == raycasters_.end())
         raycasters_.push_back(raycaster);
 }
 
-void EventSystem::RemoveRaycaster(IRaycaster* raycaster) { std::erase(raycasters_, raycaster); }
+void EventSystem::RemoveRaycaster(IRaycaster* raycaster) {
+    std::erase(raycasters_, raycaster);
+}
 
 void EventSystem::RaycastAll(const PointerEventData& pointer, std::vector<RaycastResult>& results) const {
     results.clear();
@@ -101,7 +105,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     GameObject* previous = selected_.get();
     if (previous == object) return;
     selected_ = object;
-    if (previous) ExecuteEvents::Execute<IDeselectHandler>(previous, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (previous)
+        ExecuteEvents::Execute<IDeselectHandler>(previous, [](IDeselectHandler& h) { h.OnDeselect(); });
     if (object) ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
@@ -111,11 +116,21 @@ void EventSystem::DropReleasedPointers() {
 
 void EventSystem::OnInput(const InputEvent& event) {
     switch (event.kind) {
-        case InputEventKind::Press: Press(event.pointerId, event.position); break;
-        case InputEventKind::Move: Move(event.pointerId, event.position); break;
-        case InputEventKind::Release: Release(event.pointerId, event.position, false); break;
-        case InputEventKind::Cancel: Release(event.pointerId, event.position, true); break;
-        case InputEventKind::Text: TypeText(event.text); break;
+        case InputEventKind::Press:
+            Press(event.pointerId, event.position);
+            break;
+        case InputEventKind::Move:
+            Move(event.pointerId, event.position);
+            break;
+        case InputEventKind::Release:
+            Release(event.pointerId, event.position, false);
+            break;
+        case InputEventKind::Cancel:
+            Release(event.pointerId, event.position, true);
+            break;
+        case InputEventKind::Text:
+            TypeText(event.text);
+            break;
     }
 }
 
@@ -128,7 +143,8 @@ void EventSystem::UpdateRaycast(PointerEventData& data) {
 
 void EventSystem::UpdateHover(PointerEventData& data, GameObject* target) {
     auto exit = [&data](GameObject* object) {
-        ExecuteEvents::Execute<IPointerExitHandler>(object, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(
+            object, [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
     };
     if (!target || !data.pointerEnter()) {
         const std::vector<Ref<GameObject>> hovered = std::move(data.hovered_);
@@ -142,7 +158,8 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* target) {
     if (previous == target) return;
     // Objects above both keep being hovered: only the branches that change hear about it.
     GameObject* common = CommonAncestor(previous, target);
-    for (Transform* t = previous ? previous->transform() : nullptr; t && t->gameObject() != common; t = t->parent()) {
+    for (Transform* t = previous ? previous->transform() : nullptr; t && t->gameObject() != common;
+         t = t->parent()) {
         GameObject* object = t->gameObject();
         std::erase_if(data.hovered_, [object](const Ref<GameObject>& h) { return !h || h.get() == object; });
         exit(object);
@@ -153,8 +170,8 @@ void EventSystem::UpdateHover(PointerEventData& data, GameObject* target) {
         entering.push_back(t->gameObject());
     for (GameObject* object : entering) {
         data.hovered_.emplace_back(object);
-        ExecuteEvents::Execute<IPointerEnterHandler>(object,
-                                                     [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            object, [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
 }
 
@@ -198,12 +215,14 @@ void EventSystem::UpdateDrag(PointerEventData& data) {
         const glm::vec2 moved = data.position - data.pressPosition;
         const auto threshold = static_cast<float>(pixelDragThreshold);
         if (data.useDragThreshold && glm::dot(moved, moved) < threshold * threshold) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(target, [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        ExecuteEvents::Execute<IBeginDragHandler>(target,
+                                                  [&data](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }
     // A drag that another object takes over ends the press: no click at the release.
     if (GameObject* pressed = data.pointerPress(); pressed && pressed != data.pointerDrag()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                                  [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.SetPointerPress(nullptr);
         data.rawPointerPress_ = nullptr;
@@ -222,11 +241,12 @@ void EventSystem::Release(int pointerId, glm::vec2 position, bool cancelled) {
     GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
 
     if (GameObject* pressed = data.pointerPress()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                                  [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
         GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
         if (!cancelled && data.eligibleForClick && data.pointerPress() == clickTarget)
-            ExecuteEvents::Execute<IPointerClickHandler>(clickTarget,
-                                                         [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                clickTarget, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
     data.eligibleForClick = false;
     data.SetPointerPress(nullptr);
@@ -241,7 +261,8 @@ void EventSystem::Release(int pointerId, glm::vec2 position, bool cancelled) {
 
 void EventSystem::TypeText(std::string_view text) {
     if (GameObject* selected = selected_.get())
-        ExecuteEvents::Execute<ITextInputHandler>(selected, [text](ITextInputHandler& h) { h.OnTextInput(text); });
+        ExecuteEvents::Execute<ITextInputHandler>(selected,
+                                                  [text](ITextInputHandler& h) { h.OnTextInput(text); });
 }
 
 }  // namespace engine

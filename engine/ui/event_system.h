@@ -35,7 +35,7 @@ struct RaycasterSort {
 // Finds what lies under a pointer. The UI's graphic raycaster implements it, and so does the 3D
 // camera raycaster of the physics module. Register while enabled (OnEnable/OnDisable).
 class IRaycaster {
-public:
+  public:
     virtual ~IRaycaster() = default;
     // Appends the hits under `pointer.position`, in any order.
     virtual void Raycast(const PointerEventData& pointer, std::vector<RaycastResult>& results) = 0;
@@ -43,7 +43,7 @@ public:
 };
 
 class EventSystem {
-public:
+  public:
     EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -67,7 +67,7 @@ public:
     // Internal: called by the UI frame hook before touches of a new frame are applied.
     void DropReleasedPointers();
 
-private:
+  private:
     void OnInput(const InputEvent& event);
     void Press(int pointerId, glm::vec2 position);
     void Move(int pointerId, glm::vec2 position);

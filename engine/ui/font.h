@@ -9,7 +9,7 @@
 namespace engine {
 
 class Font {
-public:
+  public:
     explicit Font(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -19,7 +19,7 @@ public:
     // logged and gives null.
     static std::shared_ptr<Font> GetBuiltin(std::string_view name);
 
-private:
+  private:
     std::string name_;
 };
 

@@ -13,17 +13,26 @@ Material* Graphic::material() const {
     return material_ ? material_.get() : UiSystem::Get().defaultMaterial.get();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-Canvas* Graphic::canvas() const { return Canvas::Of(*gameObject()); }
+Canvas* Graphic::canvas() const {
+    return Canvas::Of(*gameObject());
+}
 
 bool Graphic::Raycast(glm::vec2 screenPoint, const Camera* camera) const {
     const RectTransform* rect = rectTransform();
-    return rect && isActiveAndEnabled() && RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera);
+    return rect && isActiveAndEnabled() &&
+           RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera);
 }
 
-void Graphic::Awake() { RequireRectTransform(*gameObject()); }
+void Graphic::Awake() {
+    RequireRectTransform(*gameObject());
+}
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 }  // namespace engine

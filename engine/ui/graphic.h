@@ -2,9 +2,8 @@
 // Visible UI elements: `Graphic` is the base (colour, material, whether it catches pointer events);
 // `Image` shows a sprite and can be drawn partly by its fill amount; `RawImage` shows a texture (a
 // camera's render texture, say). Nothing draws them here: they are state for tests and a front end.
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -21,7 +20,7 @@ class RectTransform;
 class Sprite;  // an image asset; defined by the asset side, only referenced here
 
 class Graphic : public Behaviour, public IColorTarget {
-public:
+  public:
     Color color = Color::white();
     // Whether pointer events stop at this graphic (and go to its object and ancestors).
     bool raycastTarget = true;
@@ -42,12 +41,12 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     std::shared_ptr<Material> material_;
 };
 
 class Image : public Graphic, public IFillTarget {
-public:
+  public:
     std::shared_ptr<const Sprite> sprite;
 
     // How much of a filled image shows, clamped to 0..1.
@@ -55,12 +54,12 @@ public:
     void SetFillAmount(float amount) override;
     float GetFillAmount() const override { return fillAmount_; }
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 
 class RawImage : public Graphic {
-public:
+  public:
     std::shared_ptr<Texture> texture;
     Rect uvRect{0, 0, 1, 1};
 };

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-void GraphicRaycaster::OnEnable() { EventSystem::current().AddRaycaster(this); }
+void GraphicRaycaster::OnEnable() {
+    EventSystem::current().AddRaycaster(this);
+}
 
 void GraphicRaycaster::OnDisable() {
     if (UiSystem* ui = UiSystem::TryGet()) ui->events.RemoveRaycaster(this);
@@ -29,15 +31,16 @@ void GraphicRaycaster::Raycast(const PointerEventData& pointer, std::vector<Rayc
     Collect(*gameObject(), *canvas, pointer.position, canvas->eventCamera(), results);
 }
 
-void GraphicRaycaster::Collect(GameObject& object, const Canvas& canvas, glm::vec2 point, const Camera* camera,
-                               std::vector<RaycastResult>& results) const {
+void GraphicRaycaster::Collect(GameObject& object, const Canvas& canvas, glm::vec2 point,
+                               const Camera* camera, std::vector<RaycastResult>& results) const {
     if (!object.activeInHierarchy()) return;
     if (&object != canvas.gameObject()) {
         const auto* nested = object.GetComponent<Canvas>();
         if (nested && nested->isActiveAndEnabled()) return;
     }
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->raycastTarget || !graphic->Raycast(point, camera) || !PassesFilters(*graphic, point, camera))
+        if (!graphic->raycastTarget || !graphic->Raycast(point, camera) ||
+            !PassesFilters(*graphic, point, camera))
             continue;
         const RectTransform& rect = *graphic->rectTransform();
         glm::vec2 local{0};

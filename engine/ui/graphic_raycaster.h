@@ -16,14 +16,14 @@ class GameObject;
 class Graphic;
 
 class GraphicRaycaster : public Behaviour, public IRaycaster {
-public:
+  public:
     void Raycast(const PointerEventData& pointer, std::vector<RaycastResult>& results) override;
     RaycasterSort sortInfo() const override;
 
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Collect(GameObject& object, const Canvas& canvas, glm::vec2 point, const Camera* camera,
                  std::vector<RaycastResult>& results) const;
     bool PassesFilters(const Graphic& graphic, glm::vec2 point, const Camera* camera) const;

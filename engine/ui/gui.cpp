@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void GUI::Label(Rect position, std::string_view text) { Label(position, text, GUIStyle{}); }
+void GUI::Label(Rect position, std::string_view text) {
+    Label(position, text, GUIStyle{});
+}
 
 void GUI::Label(Rect position, std::string_view text, const GUIStyle& style) {
     UiSystem& ui = UiSystem::Get();

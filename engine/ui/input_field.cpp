@@ -6,8 +6,12 @@
 namespace engine {
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
 
 // Removes the last UTF-8 character.
 void PopCharacter(std::string& text) {
@@ -22,8 +26,10 @@ void PopCharacter(std::string& text) {
 bool InputField::IsValidCharacter(CharacterValidation validation, std::string_view text, char c) {
     if (IsLineBreak(c)) return false;
     switch (validation) {
-        case CharacterValidation::None: return true;
-        case CharacterValidation::Integer: return IsDigit(c) || (c == '-' && text.empty());
+        case CharacterValidation::None:
+            return true;
+        case CharacterValidation::Integer:
+            return IsDigit(c) || (c == '-' && text.empty());
         case CharacterValidation::Decimal:
             if (IsDigit(c) || (c == '-' && text.empty())) return true;
             return (c == '.' || c == ',') && text.find_first_of(".,") == std::string_view::npos;
@@ -45,8 +51,12 @@ void InputField::Assign(std::string text, bool notify) {
     if (notify) onValueChanged.Raise(text_);
 }
 
-void InputField::SetText(std::string_view text) { Assign(Validated(text), true); }
-void InputField::SetTextWithoutNotify(std::string_view text) { Assign(Validated(text), false); }
+void InputField::SetText(std::string_view text) {
+    Assign(Validated(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Assign(Validated(text), false);
+}
 
 void InputField::SetTextComponent(Text* text) {
     textComponent_ = text;

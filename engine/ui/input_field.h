@@ -22,7 +22,7 @@ class Text;
 enum class CharacterValidation { None = 0, Integer = 1, Decimal = 2 };
 
 class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
-public:
+  public:
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
@@ -50,7 +50,7 @@ public:
     void OnTextInput(std::string_view typed) override;
     void OnDisable() override;
 
-private:
+  private:
     std::string Validated(std::string_view text) const;
     void Assign(std::string text, bool notify);
     void ShowText();

@@ -19,7 +19,9 @@ bool HasEnabled(const GameObject& object) {
     return false;
 }
 
-bool HasGroup(const Transform* t) { return t && HasEnabled<ILayoutGroup>(*t->gameObject()); }
+bool HasGroup(const Transform* t) {
+    return t && HasEnabled<ILayoutGroup>(*t->gameObject());
+}
 
 enum class Size { Min, Preferred, Flexible };
 
@@ -79,7 +81,9 @@ int Depth(const Transform* t) {
 
 // ---- LayoutUtility / LayoutRebuilder ----
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) { return Read(rect, axis, Size::Min); }
+float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
+    return Read(rect, axis, Size::Min);
+}
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
     return std::max(Read(rect, axis, Size::Min), Read(rect, axis, Size::Preferred));
 }
@@ -120,7 +124,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 void UiSystem::UpdateLayouts() {
     std::erase_if(layoutGroups, [](const Ref<LayoutGroup>& g) { return !g; });
     for (const Ref<LayoutGroup>& group : std::vector<Ref<LayoutGroup>>(layoutGroups))
-        if (group && group->TakeChildrenChanged()) LayoutRebuilder::MarkLayoutForRebuild(group->rectTransform());
+        if (group && group->TakeChildrenChanged())
+            LayoutRebuilder::MarkLayoutForRebuild(group->rectTransform());
 
     std::vector<RectTransform*> roots;
     for (const Ref<RectTransform>& r : dirtyLayouts)
@@ -141,7 +146,9 @@ void UiSystem::UpdateLayouts() {
 
 // ---- LayoutElement ----
 
-void LayoutElement::Changed() { LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform())); }
+void LayoutElement::Changed() {
+    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+}
 void LayoutElement::Set(float& field, float value) {
     field = value;
     Changed();
@@ -150,22 +157,40 @@ void LayoutElement::SetIgnoreLayout(bool ignore) {
     ignoreLayout_ = ignore;
     Changed();
 }
-void LayoutElement::SetMinWidth(float value) { Set(min_[0], value); }
-void LayoutElement::SetMinHeight(float value) { Set(min_[1], value); }
-void LayoutElement::SetPreferredWidth(float value) { Set(preferred_[0], value); }
-void LayoutElement::SetPreferredHeight(float value) { Set(preferred_[1], value); }
-void LayoutElement::SetFlexibleWidth(float value) { Set(flexible_[0], value); }
-void LayoutElement::SetFlexibleHeight(float value) { Set(flexible_[1], value); }
+void LayoutElement::SetMinWidth(float value) {
+    Set(min_[0], value);
+}
+void LayoutElement::SetMinHeight(float value) {
+    Set(min_[1], value);
+}
+void LayoutElement::SetPreferredWidth(float value) {
+    Set(preferred_[0], value);
+}
+void LayoutElement::SetPreferredHeight(float value) {
+    Set(preferred_[1], value);
+}
+void LayoutElement::SetFlexibleWidth(float value) {
+    Set(flexible_[0], value);
+}
+void LayoutElement::SetFlexibleHeight(float value) {
+    Set(flexible_[1], value);
+}
 void LayoutElement::SetLayoutPriority(int priority) {
     priority_ = priority;
     Changed();
 }
-void LayoutElement::OnEnable() { Changed(); }
-void LayoutElement::OnDisable() { Changed(); }
+void LayoutElement::OnEnable() {
+    Changed();
+}
+void LayoutElement::OnDisable() {
+    Changed();
+}
 
 // ---- LayoutGroup ----
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
@@ -187,7 +212,9 @@ bool LayoutGroup::TakeChildrenChanged() {
     return true;
 }
 
-void LayoutGroup::Awake() { RequireRectTransform(*gameObject()); }
+void LayoutGroup::Awake() {
+    RequireRectTransform(*gameObject());
+}
 
 void LayoutGroup::OnEnable() {
     UiSystem::Get().layoutGroups.emplace_back(this);
@@ -200,7 +227,9 @@ void LayoutGroup::OnDisable() {
     Changed();
 }
 
-void LayoutGroup::Changed() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+void LayoutGroup::Changed() {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
 
 void LayoutGroup::SetPadding(RectOffset padding) {
     padding_ = padding;
@@ -227,12 +256,14 @@ float LayoutGroup::PaddingTotal(Axis axis) const {
 float LayoutGroup::StartOffset(Axis axis, float requiredWithoutPadding) const {
     const float available = rectTransform()->rect().size()[Index(axis)];
     const float surplus = available - (requiredWithoutPadding + PaddingTotal(axis));
-    const float fraction = axis == Axis::Horizontal ? HorizontalFraction(alignment_) : VerticalFractionFromTop(alignment_);
+    const float fraction =
+        axis == Axis::Horizontal ? HorizontalFraction(alignment_) : VerticalFractionFromTop(alignment_);
     return PaddingStart(axis) + surplus * fraction;
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size) {
-    child.SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? RectEdge::Left : RectEdge::Top, position, size);
+    child.SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? RectEdge::Left : RectEdge::Top, position,
+                                        size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position) {
@@ -249,10 +280,18 @@ void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     spacing_ = spacing;
     Changed();
 }
-void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool on) { SetFlag(control_[0], on); }
-void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool on) { SetFlag(control_[1], on); }
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool on) { SetFlag(expand_[0], on); }
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool on) { SetFlag(expand_[1], on); }
+void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool on) {
+    SetFlag(control_[0], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool on) {
+    SetFlag(control_[1], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool on) {
+    SetFlag(expand_[0], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool on) {
+    SetFlag(expand_[1], on);
+}
 
 // A child's min, preferred and flexible size along the axis as this group sees it: its own layout
 // sizes when the group controls that size, else its current size.
@@ -280,7 +319,8 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(Axis axis) {
         if (along) {
             total += s;
         } else {
-            total = {std::max(total.x, s.x + padding), std::max(total.y, s.y + padding), std::max(total.z, s.z)};
+            total = {std::max(total.x, s.x + padding), std::max(total.y, s.y + padding),
+                     std::max(total.z, s.z)};
         }
     }
     if (along && children.size() > 1) {
@@ -311,7 +351,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis) {
         }
         return;
     }
-    const float totalMin = minSize(axis), totalPreferred = preferredSize(axis), totalFlexible = flexibleSize(axis);
+    const float totalMin = minSize(axis), totalPreferred = preferredSize(axis),
+                totalFlexible = flexibleSize(axis);
     float position = PaddingStart(axis);
     float perFlexible = 0;
     const float surplus = size - totalPreferred;
@@ -323,8 +364,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis) {
         }
     }
     // Between the minimum and the preferred total, every child shrinks by the same fraction.
-    const float toPreferred =
-        totalMin == totalPreferred ? 1.0f : std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
+    const float toPreferred = totalMin == totalPreferred
+                                  ? 1.0f
+                                  : std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
     for (RectTransform* child : children) {
         const glm::vec3 s = ChildSizes(*child, axis);
         const float childSize = std::lerp(s.x, s.y, toPreferred) + s.z * perFlexible;
@@ -371,7 +413,9 @@ float GridLayoutGroup::Span(Axis axis, int cells) const {
 }
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 
 // How many cells of `cell` with `gap` between them fit in `space`; at least one.
 int Fitting(float space, float cell, float gap) {
@@ -385,7 +429,8 @@ void GridLayoutGroup::CalculateLayoutInput(Axis axis) {
     if (axis == Axis::Horizontal) {
         int minColumns = 1, preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
         if (constraint_ == Constraint::FixedColumnCount) minColumns = preferredColumns = constraintCount_;
-        if (constraint_ == Constraint::FixedRowCount) minColumns = preferredColumns = CeilDiv(n, constraintCount_);
+        if (constraint_ == Constraint::FixedRowCount)
+            minColumns = preferredColumns = CeilDiv(n, constraintCount_);
         SetTotals(axis, Span(axis, minColumns), Span(axis, preferredColumns), -1);
         return;
     }
@@ -433,14 +478,17 @@ void GridLayoutGroup::SetLayout(Axis axis) {
         if (fromRight) column = used.x - 1 - column;
         if (fromBottom) row = used.y - 1 - row;
         RectTransform& child = *children[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, Axis::Horizontal, start.x + (cellSize_.x + spacing_.x) * column, cellSize_.x);
+        SetChildAlongAxis(child, Axis::Horizontal, start.x + (cellSize_.x + spacing_.x) * column,
+                          cellSize_.x);
         SetChildAlongAxis(child, Axis::Vertical, start.y + (cellSize_.y + spacing_.y) * row, cellSize_.y);
     }
 }
 
 // ---- ContentSizeFitter ----
 
-void ContentSizeFitter::Changed() { LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform())); }
+void ContentSizeFitter::Changed() {
+    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform*>(transform()));
+}
 
 void ContentSizeFitter::SetHorizontalFit(FitMode fit) {
     fit_[0] = fit;
@@ -461,7 +509,11 @@ void ContentSizeFitter::SetLayout(Axis axis) {
     rect->SetSizeWithCurrentAnchors(axis, size);
 }
 
-void ContentSizeFitter::OnEnable() { Changed(); }
-void ContentSizeFitter::OnDisable() { Changed(); }
+void ContentSizeFitter::OnEnable() {
+    Changed();
+}
+void ContentSizeFitter::OnDisable() {
+    Changed();
+}
 
 }  // namespace engine

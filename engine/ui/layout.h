@@ -8,9 +8,8 @@
 // Rebuilds are immediate through `LayoutRebuilder::ForceRebuildLayoutImmediate`; otherwise a
 // change (a layout property, a text, a rectangle's size, a group's set of active children) marks the
 // layout for the rebuild that runs in the LateUpdate phase (or at Canvas::ForceUpdateCanvases).
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -21,7 +20,7 @@ namespace engine {
 class RectTransform;
 
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     // Called bottom-up, once per axis and rebuild, before the sizes are read.
     virtual void CalculateLayoutInput(Axis axis) = 0;
@@ -35,7 +34,7 @@ public:
 };
 
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayout(Axis axis) = 0;
 };
@@ -58,7 +57,7 @@ struct LayoutRebuilder {
 // Overrides the sizes that layout reads for its object, or takes the object out of its parent's
 // group. Values below 0 are unset.
 class LayoutElement : public Behaviour, public ILayoutElement {
-public:
+  public:
     bool ignoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool ignore);
     float minWidth() const { return min_[0]; }
@@ -84,7 +83,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Set(float& field, float value);
     void Changed();
 
@@ -94,7 +93,7 @@ private:
 };
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
-public:
+  public:
     RectOffset padding() const { return padding_; }
     void SetPadding(RectOffset padding);
     TextAnchor childAlignment() const { return alignment_; }
@@ -115,7 +114,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     void SetTotals(Axis axis, float min, float preferred, float flexible);
     // Where content of this size (without padding) starts along the axis, from the left or top edge.
     float StartOffset(Axis axis, float requiredWithoutPadding) const;
@@ -126,7 +125,7 @@ protected:
     float PaddingTotal(Axis axis) const;
     void Changed();
 
-private:
+  private:
     RectOffset padding_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     glm::vec3 totals_[2]{};  // min, preferred, flexible per axis
@@ -134,7 +133,7 @@ private:
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void SetSpacing(float spacing);
     bool childControlWidth() const { return control_[0]; }
@@ -149,10 +148,10 @@ public:
     void CalculateLayoutInput(Axis axis) override;
     void SetLayout(Axis axis) override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(Axis mainAxis) : main_(mainAxis) {}
 
-private:
+  private:
     glm::vec3 ChildSizes(const RectTransform& child, Axis axis) const;
     void SetFlag(bool& flag, bool on);
 
@@ -163,17 +162,17 @@ private:
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(Axis::Horizontal) {}
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(Axis::Vertical) {}
 };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class StartAxis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
@@ -194,7 +193,7 @@ public:
     void CalculateLayoutInput(Axis axis) override;
     void SetLayout(Axis axis) override;
 
-private:
+  private:
     float Span(Axis axis, int cells) const;
     glm::ivec2 CellCounts(int childCount) const;
 
@@ -210,7 +209,7 @@ enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
 // Sizes its own rectangle to the minimum or preferred size of its object (its layout group, text...).
 class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
-public:
+  public:
     FitMode horizontalFit() const { return fit_[0]; }
     void SetHorizontalFit(FitMode fit);
     FitMode verticalFit() const { return fit_[1]; }
@@ -221,7 +220,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Changed();
     FitMode fit_[2]{FitMode::Unconstrained, FitMode::Unconstrained};
 };

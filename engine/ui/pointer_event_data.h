@@ -2,9 +2,8 @@
 // What the event system knows about one pointer (a finger): where it is, where it was pressed, what
 // it hovers, pressed and drags, and what the raycasts under it hit. Handlers receive it; the record
 // lives from the press until the frame after the release (`EventSystem::GetPointerData`).
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/gameobject.h"
 #include "engine/core/object.h"
@@ -27,10 +26,10 @@ struct RaycastResult {
 };
 
 class PointerEventData {
-public:
+  public:
     int pointerId = 0;
-    glm::vec2 position{0};       // screen pixels, origin bottom-left
-    glm::vec2 delta{0};          // movement since the previous event of this pointer
+    glm::vec2 position{0};  // screen pixels, origin bottom-left
+    glm::vec2 delta{0};     // movement since the previous event of this pointer
     glm::vec2 pressPosition{0};
     RaycastResult pointerCurrentRaycast;  // the topmost hit at the latest event
     RaycastResult pointerPressRaycast;    // the topmost hit at the press
@@ -50,7 +49,7 @@ public:
     // Every object under the pointer that has been entered (the hit and its ancestors).
     const std::vector<Ref<GameObject>>& hovered() const { return hovered_; }
 
-private:
+  private:
     friend class EventSystem;
     void SetPointerPress(GameObject* object) {
         if (pointerPress_.get() == object) return;

@@ -11,6 +11,8 @@ bool RectMask2D::IsRaycastLocationValid(glm::vec2 screenPoint, const Camera* cam
     return !rect || RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, camera);
 }
 
-void RectMask2D::Awake() { RequireRectTransform(*gameObject()); }
+void RectMask2D::Awake() {
+    RequireRectTransform(*gameObject());
+}
 
 }  // namespace engine

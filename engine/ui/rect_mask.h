@@ -10,7 +10,7 @@ namespace engine {
 class Camera;
 
 class RectMask2D : public Behaviour {
-public:
+  public:
     // Whether a pointer at the screen point may reach the descendants.
     bool IsRaycastLocationValid(glm::vec2 screenPoint, const Camera* camera) const;
 

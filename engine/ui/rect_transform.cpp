@@ -15,17 +15,19 @@ namespace {
 // Marks a write of our own to the Transform, so that OnTransformChanged does not take it for a move
 // made by someone else.
 class SyncScope {
-public:
+  public:
     explicit SyncScope(bool& flag) : flag_(flag) { flag_ = true; }
     ~SyncScope() { flag_ = false; }
     SyncScope(const SyncScope&) = delete;
     SyncScope& operator=(const SyncScope&) = delete;
 
-private:
+  private:
     bool& flag_;
 };
 
-glm::vec2 XY(glm::vec3 v) { return {v.x, v.y}; }
+glm::vec2 XY(glm::vec3 v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 
@@ -89,10 +91,18 @@ void RectTransform::OnTransformChanged() {
     OnRectChanged();
 }
 
-glm::vec2 RectTransform::anchorMin() const { return anchorMin_; }
-glm::vec2 RectTransform::anchorMax() const { return anchorMax_; }
-glm::vec2 RectTransform::pivot() const { return pivot_; }
-glm::vec2 RectTransform::sizeDelta() const { return sizeDelta_; }
+glm::vec2 RectTransform::anchorMin() const {
+    return anchorMin_;
+}
+glm::vec2 RectTransform::anchorMax() const {
+    return anchorMax_;
+}
+glm::vec2 RectTransform::pivot() const {
+    return pivot_;
+}
+glm::vec2 RectTransform::sizeDelta() const {
+    return sizeDelta_;
+}
 glm::vec2 RectTransform::anchoredPosition() const {
     Bind();
     return anchoredPosition_;
@@ -135,8 +145,12 @@ void RectTransform::SetSizeDelta(glm::vec2 size) {
     OnRectChanged();
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_); }
+glm::vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+glm::vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (glm::vec2(1) - pivot_);
+}
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
     const glm::vec2 delta = offset - offsetMin();
@@ -186,8 +200,9 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
             TransformPoint({r.xMax(), r.yMax(), 0}), TransformPoint({r.xMax(), r.yMin(), 0})};
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
-                                                              const Camera* camera, glm::vec2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                              glm::vec2 screenPoint, const Camera* camera,
+                                                              glm::vec2& localPoint) {
     // Without a camera, world space is screen space: the view runs straight along +z.
     const Ray ray = camera ? camera->ScreenPointToRay({screenPoint, 0})
                            : Ray({screenPoint.x, screenPoint.y, 0}, {0, 0, 1});
@@ -205,7 +220,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint,
                                                         const Camera* camera) {
     glm::vec2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect.rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect.rect().Contains(local);
 }
 
 glm::vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, glm::vec3 worldPoint) {

@@ -8,7 +8,6 @@
 // Its size is parent size x (anchorMax - anchorMin) + sizeDelta. A parent that is not a
 // RectTransform counts as a zero-size rectangle at its origin.
 #include <array>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
@@ -24,7 +23,7 @@ class GameObject;
 enum class RectEdge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
 class RectTransform : public Transform, public IAnchoredTarget {
-public:
+  public:
     glm::vec2 anchorMin() const;
     void SetAnchorMin(glm::vec2 anchor);
     glm::vec2 anchorMax() const;
@@ -52,10 +51,10 @@ public:
 
     glm::vec2 GetAnchoredPosition() const override { return anchoredPosition(); }
 
-protected:
+  protected:
     void OnTransformChanged() override;
 
-private:
+  private:
     // The parent's rectangle in its own space, or an empty one at its origin.
     Rect ParentRect() const;
     glm::vec2 AnchorReference() const;
@@ -84,7 +83,8 @@ struct RectTransformUtility {
     // when the plane is edge-on to the view or behind the camera.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
                                                    const Camera* camera, glm::vec2& localPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint, const Camera* camera);
+    static bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint,
+                                             const Camera* camera);
     static glm::vec2 WorldToScreenPoint(const Camera* camera, glm::vec3 worldPoint);
     // The screen point at the centre of the rectangle, through its canvas's event camera.
     static glm::vec2 CenterOnScreen(const RectTransform& rect);

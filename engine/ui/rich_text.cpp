@@ -48,7 +48,7 @@ std::optional<Tag> ReadTag(std::string_view body) {
 }
 
 class Parser {
-public:
+  public:
     RichText Run(std::string_view source) {
         std::size_t i = 0;
         while (i < source.size()) {
@@ -63,7 +63,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     // Applies a tag; false when it is not one we understand (it then stays as text).
     bool Apply(std::string_view body) {
         const std::optional<Tag> tag = ReadTag(body);
@@ -102,7 +102,8 @@ private:
         RichTextRun run = Style();
         if (!out_.runs.empty()) {
             RichTextRun& last = out_.runs.back();
-            if (last.bold == run.bold && last.italic == run.italic && last.size == run.size && last.link == run.link) {
+            if (last.bold == run.bold && last.italic == run.italic && last.size == run.size &&
+                last.link == run.link) {
                 last.text += pending_;
                 pending_.clear();
                 return;
@@ -126,8 +127,12 @@ std::string RichText::plain() const {
     return text;
 }
 
-RichText ParseRichText(std::string_view source) { return Parser().Run(source); }
+RichText ParseRichText(std::string_view source) {
+    return Parser().Run(source);
+}
 
-std::string StripRichText(std::string_view source) { return ParseRichText(source).plain(); }
+std::string StripRichText(std::string_view source) {
+    return ParseRichText(source).plain();
+}
 
 }  // namespace engine

@@ -19,8 +19,8 @@ struct RichTextRun {
 };
 
 struct RichText {
-    std::vector<RichTextRun> runs;    // consecutive runs never share the same style
-    std::vector<std::string> links;   // link ids, in order of appearance
+    std::vector<RichTextRun> runs;   // consecutive runs never share the same style
+    std::vector<std::string> links;  // link ids, in order of appearance
     std::string plain() const;
 };
 

@@ -39,7 +39,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-void ScrollRect::Awake() { RequireRectTransform(*gameObject()); }
+void ScrollRect::Awake() {
+    RequireRectTransform(*gameObject());
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -134,7 +136,9 @@ void ScrollRect::OnDrag(const PointerEventData& eventData) {
     MoveContent(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.get();
@@ -206,7 +210,11 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
     SetNormalized(0, position.x);
     SetNormalized(1, position.y);
 }
-void ScrollRect::SetHorizontalNormalizedPosition(float position) { SetNormalized(0, position); }
-void ScrollRect::SetVerticalNormalizedPosition(float position) { SetNormalized(1, position); }
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    SetNormalized(0, position);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    SetNormalized(1, position);
+}
 
 }  // namespace engine

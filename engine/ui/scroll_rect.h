@@ -19,11 +19,11 @@ class RectTransform;
 enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
 class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+  public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds the spring takes to bring the content back
+    float elasticity = 0.1f;  // seconds the spring takes to bring the content back
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity left after one second of gliding
     Event<glm::vec2> onValueChanged;
@@ -50,7 +50,7 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Bounds {
         glm::vec2 min{0}, max{0};
         glm::vec2 size() const { return max - min; }

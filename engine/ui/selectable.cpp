@@ -12,13 +12,25 @@ bool Selectable::IsInteractable() const {
     return interactable_ && EffectOfCanvasGroups(*gameObject()).interactable;
 }
 
-void Selectable::OnPointerDown(const PointerEventData&) { pointerDown_ = true; }
+void Selectable::OnPointerDown(const PointerEventData&) {
+    pointerDown_ = true;
+}
 
-void Selectable::OnPointerUp(const PointerEventData&) { pointerDown_ = false; }
-void Selectable::OnPointerEnter(const PointerEventData&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(const PointerEventData&) { pointerInside_ = false; }
-void Selectable::OnSelect() { selected_ = true; }
-void Selectable::OnDeselect() { selected_ = false; }
+void Selectable::OnPointerUp(const PointerEventData&) {
+    pointerDown_ = false;
+}
+void Selectable::OnPointerEnter(const PointerEventData&) {
+    pointerInside_ = true;
+}
+void Selectable::OnPointerExit(const PointerEventData&) {
+    pointerInside_ = false;
+}
+void Selectable::OnSelect() {
+    selected_ = true;
+}
+void Selectable::OnDeselect() {
+    selected_ = false;
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = false;

@@ -19,7 +19,7 @@ class Selectable : public Behaviour,
                    public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
-public:
+  public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
@@ -39,7 +39,7 @@ public:
     void OnDeselect() override;
     void OnDisable() override;
 
-private:
+  private:
     bool interactable_ = true;
     Ref<Graphic> targetGraphic_;
     bool pointerDown_ = false;
@@ -48,7 +48,7 @@ private:
 };
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     // Runs on each click of an active, interactable button.
     Event<> onClick;
 
@@ -56,7 +56,7 @@ public:
 };
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     // Raised with the new value whenever it changes (not by SetIsOnWithoutNotify).
     Event<bool> onValueChanged;
 
@@ -70,7 +70,7 @@ public:
     // A click flips the value.
     void OnPointerClick(const PointerEventData& eventData) override;
 
-private:
+  private:
     void ShowState();
 
     bool isOn_ = true;

@@ -1,5 +1,7 @@
 #include "engine/ui/test_input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -20,7 +22,9 @@ struct TestFingers {
     std::map<int, glm::vec2> positions;
 };
 
-glm::vec2& LastPosition(int pointerId) { return StaticState<TestFingers>().positions[pointerId]; }
+glm::vec2& LastPosition(int pointerId) {
+    return StaticState<TestFingers>().positions[pointerId];
+}
 
 }  // namespace
 
@@ -35,8 +39,12 @@ void TestInput::Move(int pointerId, glm::vec2 position) {
     InputQueue::Move(pointerId, position);
 }
 
-void TestInput::Release(int pointerId) { InputQueue::Release(pointerId, LastPosition(pointerId)); }
-void TestInput::Cancel(int pointerId) { InputQueue::Cancel(pointerId, LastPosition(pointerId)); }
+void TestInput::Release(int pointerId) {
+    InputQueue::Release(pointerId, LastPosition(pointerId));
+}
+void TestInput::Cancel(int pointerId) {
+    InputQueue::Cancel(pointerId, LastPosition(pointerId));
+}
 
 void TestInput::TapAt(glm::vec2 position, int pointerId) {
     Press(pointerId, position);
@@ -72,11 +80,22 @@ std::optional<glm::vec2> TestInput::ScreenPointOf(std::string_view path) {
     UiSystem::Get().RefreshCanvases();
     if (const auto* rect = dynamic_cast<const RectTransform*>(object->transform()))
         return RectTransformUtility::CenterOnScreen(*rect);
-    if (const Camera* camera = Camera::main()) return glm::vec2(camera->WorldToScreenPoint(object->transform()->position()));
-    Debug::LogError("TestInput: '" + std::string(path) + "' is not UI and there is no main camera to place it");
-    return std::nullopt;
+    const Camera* camera = Camera::main();
+    if (!camera) {
+        Debug::LogError("TestInput: '" + std::string(path) +
+                        "' is not UI and there is no main camera to place it");
+        return std::nullopt;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(object->transform()->position());
+    if (!(screen.z > 0) || !std::isfinite(screen.x) || !std::isfinite(screen.y)) {
+        Debug::LogError("TestInput: '" + std::string(path) + "' is not in front of the main camera");
+        return std::nullopt;
+    }
+    return glm::vec2(screen);
 }
 
-std::size_t TestInput::pending() { return InputQueue::pending(); }
+std::size_t TestInput::pending() {
+    return InputQueue::pending();
+}
 
 }  // namespace engine

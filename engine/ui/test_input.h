@@ -3,10 +3,9 @@
 // events that the following frames' input phases apply (one change per finger per frame, so a tap
 // takes two frames and a drag of n steps n + 2). Positions are screen pixels, origin bottom-left.
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 namespace engine {
 

@@ -34,7 +34,9 @@ struct Layout {
 };
 
 // Counts a UTF-8 sequence as one character: continuation bytes add nothing.
-bool StartsCharacter(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+bool StartsCharacter(unsigned char byte) {
+    return (byte & 0xC0) != 0x80;
+}
 
 std::vector<Glyph> Shape(const RichText& text, float baseSize, float scale) {
     std::vector<Glyph> glyphs;
@@ -141,7 +143,8 @@ void Text::SetFont(std::shared_ptr<Font> font) {
 
 void Text::SetFontSize(int size) {
     if (size < 0) {
-        Debug::LogError("Text '" + gameObject()->name() + "': font size " + std::to_string(size) + " read as 0");
+        Debug::LogError("Text '" + gameObject()->name() + "': font size " + std::to_string(size) +
+                        " read as 0");
         size = 0;
     }
     fontSize_ = size;
@@ -153,7 +156,9 @@ void Text::SetFontStyle(FontStyle style) {
     Changed();
 }
 
-void Text::SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+void Text::SetAlignment(TextAnchor alignment) {
+    alignment_ = alignment;
+}
 
 void Text::SetSupportRichText(bool on) {
     if (on == richText_) return;
@@ -214,7 +219,9 @@ float Text::preferredHeight() const {
     return Arrange(parsed_, static_cast<float>(fontSize_), 1, wrap).height;
 }
 
-float Text::preferredSize(Axis axis) const { return axis == Axis::Horizontal ? preferredWidth() : preferredHeight(); }
+float Text::preferredSize(Axis axis) const {
+    return axis == Axis::Horizontal ? preferredWidth() : preferredHeight();
+}
 
 std::optional<std::string> Text::FindLinkAt(glm::vec2 screenPoint, const Camera* camera) const {
     const RectTransform* rect = rectTransform();

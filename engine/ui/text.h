@@ -7,11 +7,10 @@
 // advances half its font size; a line is 1.15 times the largest size on it high. Lines break at
 // '\n' and wrap at spaces to the rectangle's width (a word longer than a line breaks between
 // characters); a rectangle without width does not wrap.
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
@@ -24,7 +23,7 @@ namespace engine {
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 class Text : public Graphic, public ILayoutElement {
-public:
+  public:
     static constexpr float kAdvancePerSize = 0.5f;
     static constexpr float kLineHeightPerSize = 1.15f;
 
@@ -66,7 +65,7 @@ public:
     float flexibleSize(Axis) const override { return -1; }
     int layoutPriority() const override { return 0; }
 
-private:
+  private:
     void Changed();
     void Reparse();
 

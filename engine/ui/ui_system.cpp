@@ -18,15 +18,19 @@ UiSystem::UiSystem() {
     Runtime& runtime = Runtime::Current();
     // Before touches are applied (the input module's hook has order 0): the records of fingers
     // lifted last frame go with their touches.
-    runtime.AddHook(Phase::Input, [this] { events.DropReleasedPointers(); }, -1);
+    runtime.AddHook(
+        Phase::Input, [this] { events.DropReleasedPointers(); }, -1);
     runtime.AddHook(Phase::LateUpdate, [this] {
         RefreshCanvases();
         UpdateLayouts();
     });
-    runtime.AddHook(Phase::LateUpdate, [] { Runtime::Current().objects().BroadcastOnGUI(); }, kGuiPassOrder);
+    runtime.AddHook(
+        Phase::LateUpdate, [] { Runtime::Current().objects().BroadcastOnGUI(); }, kGuiPassOrder);
 }
 
-UiSystem& UiSystem::Get() { return StaticState<UiSystem>(); }
+UiSystem& UiSystem::Get() {
+    return StaticState<UiSystem>();
+}
 
 UiSystem* UiSystem::TryGet() {
     Runtime* runtime = Runtime::TryCurrent();
@@ -46,7 +50,8 @@ std::shared_ptr<Font> Font::GetBuiltin(std::string_view name) {
     }
     auto& fonts = UiSystem::Get().builtinFonts;
     auto it = fonts.find(name);
-    if (it == fonts.end()) it = fonts.emplace(std::string(name), std::make_shared<Font>(std::string(name))).first;
+    if (it == fonts.end())
+        it = fonts.emplace(std::string(name), std::make_shared<Font>(std::string(name))).first;
     return it->second;
 }
 

@@ -33,7 +33,7 @@ struct UiSystem {
     void RefreshCanvases();
     void UpdateLayouts();
 
-    std::vector<Ref<Canvas>> canvases;       // enabled, in the order they were enabled
+    std::vector<Ref<Canvas>> canvases;           // enabled, in the order they were enabled
     std::vector<Ref<LayoutGroup>> layoutGroups;  // enabled
     std::vector<Ref<RectTransform>> dirtyLayouts;
     bool rebuildingLayout = false;

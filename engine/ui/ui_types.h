@@ -37,8 +37,12 @@ enum class TextAnchor {
 };
 
 // Fraction of the free space that goes before the content: 0 left/top, 0.5 centre, 1 right/bottom.
-inline float HorizontalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-inline float VerticalFractionFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+inline float HorizontalFraction(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+inline float VerticalFractionFromTop(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
@@ -47,6 +51,8 @@ struct RectOffset {
 };
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
-inline int Index(Axis a) { return static_cast<int>(a); }
+inline int Index(Axis a) {
+    return static_cast<int>(a);
+}
 
 }  // namespace engine

@@ -29,7 +29,7 @@ class Recorder : public Behaviour,
                  public IBeginDragHandler,
                  public IDragHandler,
                  public IEndDragHandler {
-public:
+  public:
     Journal* journal = nullptr;
     std::vector<glm::vec2> dragDeltas;
 
@@ -45,19 +45,21 @@ public:
     }
     void OnEndDrag(const PointerEventData&) override { Note("end"); }
 
-private:
+  private:
     void Note(const char* what) { journal->push_back(gameObject()->name() + ":" + what); }
 };
 
 // Only takes presses and clicks, as a button does.
 class ClickOnly : public Behaviour, public IPointerClickHandler {
-public:
+  public:
     Journal* journal = nullptr;
-    void OnPointerClick(const PointerEventData&) override { journal->push_back(gameObject()->name() + ":click"); }
+    void OnPointerClick(const PointerEventData&) override {
+        journal->push_back(gameObject()->name() + ":click");
+    }
 };
 
 class EventSystemTest : public testing::UiFixture {
-protected:
+  protected:
     Recorder* Record(Component* on) {
         auto* r = on->gameObject()->AddComponent<Recorder>();
         r->journal = &journal;
@@ -94,24 +96,66 @@ TEST_P(HitTestTable, RectanglesAreWhereAnchorsPivotAndScaleFactorPutThem) {
 }
 
 // Screen 1000 x 800. With scale factor s the canvas is 1000/s x 800/s units and a unit is s pixels.
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, HitTestTable,
-    ::testing::Values(
-        HitCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, 1, {540, 440}, {560, 400}},
-        HitCase{"bottom-left anchor, pivot at corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 50}, 1, {15, 25},
-                {5, 25}},
-        HitCase{"top-right anchor, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, 1, {985, 780},
-                {985, 735}},
-        HitCase{"stretched to the top strip", {0, 0.9f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, 1, {3, 795},
-                {500, 715}},
-        HitCase{"scale factor 2 doubles offsets and sizes", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {50, 50}, 2,
-                {290, 290}, {190, 190}},
-        HitCase{"scale factor 0.5 on a stretch keeps the screen fraction", {0.25f, 0.25f}, {0.75f, 0.75f},
-                {0.5f, 0.5f}, {0, 0}, {0, 0}, 0.5f, {255, 205}, {245, 205}}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Layouts, HitTestTable,
+                         ::testing::Values(HitCase{"centred",
+                                                   {0.5f, 0.5f},
+                                                   {0.5f, 0.5f},
+                                                   {0.5f, 0.5f},
+                                                   {0, 0},
+                                                   {100, 100},
+                                                   1,
+                                                   {540, 440},
+                                                   {560, 400}},
+                                           HitCase{"bottom-left anchor, pivot at corner",
+                                                   {0, 0},
+                                                   {0, 0},
+                                                   {0, 0},
+                                                   {10, 20},
+                                                   {50, 50},
+                                                   1,
+                                                   {15, 25},
+                                                   {5, 25}},
+                                           HitCase{"top-right anchor, pivot top-right",
+                                                   {1, 1},
+                                                   {1, 1},
+                                                   {1, 1},
+                                                   {-10, -10},
+                                                   {100, 50},
+                                                   1,
+                                                   {985, 780},
+                                                   {985, 735}},
+                                           HitCase{"stretched to the top strip",
+                                                   {0, 0.9f},
+                                                   {1, 1},
+                                                   {0.5f, 0.5f},
+                                                   {0, 0},
+                                                   {0, 0},
+                                                   1,
+                                                   {3, 795},
+                                                   {500, 715}},
+                                           HitCase{"scale factor 2 doubles offsets and sizes",
+                                                   {0, 0},
+                                                   {0, 0},
+                                                   {0, 0},
+                                                   {100, 100},
+                                                   {50, 50},
+                                                   2,
+                                                   {290, 290},
+                                                   {190, 190}},
+                                           HitCase{"scale factor 0.5 on a stretch keeps the screen fraction",
+                                                   {0.25f, 0.25f},
+                                                   {0.75f, 0.75f},
+                                                   {0.5f, 0.5f},
+                                                   {0, 0},
+                                                   {0, 0},
+                                                   0.5f,
+                                                   {255, 205},
+                                                   {245, 205}}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(EventSystemTest, RectMaskClipsDescendantsOutsideIt) {
-    RectTransform* mask = MakeRect("Mask", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    RectTransform* mask =
+        MakeRect("Mask", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     mask->gameObject()->AddComponent<RectMask2D>();
     Image* child = MakeImage("Child", {60, 0}, {100, 100}, mask);  // spans x 510..610 on screen
 
@@ -189,7 +233,7 @@ TEST_F(EventSystemTest, DragAndUpGoToThePressedObjectWhereverTheFingerGoes) {
     TestInput::Drag({300, 400}, {700, 400}, 4);
     RunInput();
     // Moves to x = 400, 500, 600, 700: the finger leaves Left at once and reaches Right at the end.
-    const Journal expected{"Left:enter", "Left:down", "Left:exit",   "Left:begin", "Left:drag", "Left:drag",
+    const Journal expected{"Left:enter", "Left:down",   "Left:exit", "Left:begin", "Left:drag", "Left:drag",
                            "Left:drag",  "Right:enter", "Left:drag", "Left:up",    "Left:end",  "Right:exit"};
     EXPECT_EQ(journal, expected);
     ASSERT_EQ(left->dragDeltas.size(), 4u);
@@ -281,7 +325,8 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheGestureGoesOn) {
 }
 
 TEST_F(EventSystemTest, PointerRecordLivesUntilTheFrameAfterTheRelease) {
-    Image* button = MakeImage("Next", {0, 0}, {100, 100}, MakeRect("Popup", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
+    Image* button = MakeImage("Next", {0, 0}, {100, 100},
+                              MakeRect("Popup", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}));
     button->gameObject()->AddComponent<Button>();
     TestInput::Press(3, {500, 400});
     Tick();
@@ -323,7 +368,7 @@ TEST_F(EventSystemTest, FingersAreTrackedApart) {
 
 // Stands in for the physics module's camera raycaster: hits one object at a fixed distance.
 class FakeWorldRaycaster : public IRaycaster {
-public:
+  public:
     FakeWorldRaycaster(GameObject* target, float distance, float depth)
         : target_(target), distance_(distance), depth_(depth) {}
     void Raycast(const PointerEventData&, std::vector<RaycastResult>& results) override {
@@ -334,7 +379,7 @@ public:
     }
     RaycasterSort sortInfo() const override { return {false, false, 0, depth_}; }
 
-private:
+  private:
     GameObject* target_;
     float distance_, depth_;
 };

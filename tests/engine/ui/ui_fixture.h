@@ -1,9 +1,8 @@
 #pragma once
 // Shared fixture of the UI tests: a 1000 x 800 screen, an overlay canvas with a raycaster, helpers
 // to build rectangles and to run queued input to the end.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/gameobject.h"
 #include "engine/render/screen.h"
@@ -17,7 +16,7 @@
 namespace engine::testing {
 
 class UiFixture : public HeadlessRuntime {
-protected:
+  protected:
     static constexpr glm::vec2 kScreen{1000, 800};
 
     void SetUp() override {
@@ -28,9 +27,10 @@ protected:
     }
 
     // A rectangle under `parent` (the canvas when null) placed by anchors, pivot, position and size.
-    RectTransform* MakeRect(const std::string& name, Transform* parent = nullptr, glm::vec2 anchorMin = {0.5f, 0.5f},
-                            glm::vec2 anchorMax = {0.5f, 0.5f}, glm::vec2 pivot = {0.5f, 0.5f},
-                            glm::vec2 position = {0, 0}, glm::vec2 size = {100, 100}) {
+    RectTransform* MakeRect(const std::string& name, Transform* parent = nullptr,
+                            glm::vec2 anchorMin = {0.5f, 0.5f}, glm::vec2 anchorMax = {0.5f, 0.5f},
+                            glm::vec2 pivot = {0.5f, 0.5f}, glm::vec2 position = {0, 0},
+                            glm::vec2 size = {100, 100}) {
         GameObject* go = GameObject::Create(name, parent ? parent : canvasObject->transform());
         auto* rect = go->AddComponent<RectTransform>();
         rect->SetAnchorMin(anchorMin);
@@ -42,8 +42,10 @@ protected:
     }
 
     // A centred image of the given size and position (relative to the parent's centre).
-    Image* MakeImage(const std::string& name, glm::vec2 position, glm::vec2 size, Transform* parent = nullptr) {
-        RectTransform* rect = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    Image* MakeImage(const std::string& name, glm::vec2 position, glm::vec2 size,
+                     Transform* parent = nullptr) {
+        RectTransform* rect =
+            MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
         return rect->gameObject()->AddComponent<Image>();
     }
 

@@ -1,0 +1,55 @@
+#include "engine/ui/test_input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/selectable.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine {
+namespace {
+
+class TestInputTest : public testing::UiFixture {};
+
+TEST_F(TestInputTest, TapByPathHitsTheCentreOfThatObject) {
+    canvas->SetScaleFactor(2);
+    RectTransform* popup = MakeRect("Popup", nullptr, {0, 0}, {0, 0}, {0, 0}, {20, 20}, {200, 100});
+    Image* next = MakeImage("NextButton", {40, 0}, {60, 30}, popup);
+    int clicks = 0;
+    next->gameObject()->AddComponent<Button>()->onClick.Subscribe([&clicks] { ++clicks; });
+
+    const std::optional<glm::vec2> point = TestInput::ScreenPointOf("Canvas/Popup/NextButton");
+    ASSERT_TRUE(point.has_value());
+    // Popup's centre is at (120, 70) units, the button 40 units right of it; 2 pixels a unit.
+    EXPECT_FLOAT_EQ(point->x, 2 * (120 + 40));
+    EXPECT_FLOAT_EQ(point->y, 2 * 70);
+    EXPECT_TRUE(TestInput::Tap("Canvas/Popup/NextButton"));
+    EXPECT_EQ(TestInput::pending(), 2u) << "nothing happens before the next frames";
+    RunInput();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TestInputTest, MissingOrInactiveObjectsAreLoggedAndNotTapped) {
+    MakeImage("Hidden", {0, 0}, {10, 10})->gameObject()->SetActive(false);
+    EXPECT_FALSE(TestInput::Tap("Canvas/Missing"));
+    EXPECT_FALSE(TestInput::Tap("Canvas/Hidden"));
+    EXPECT_TRUE(log().Contains(LogType::Error, "no active object at 'Canvas/Missing'"));
+    EXPECT_EQ(TestInput::pending(), 0u);
+}
+
+TEST_F(TestInputTest, WorldObjectsArePlacedThroughTheMainCamera) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->set_tag("MainCamera");
+    cameraObject->AddComponent<Camera>();
+    GameObject* ball = GameObject::Create("Ball");
+    EXPECT_FALSE(TestInput::ScreenPointOf("Ball").has_value()) << "in the camera's own plane";
+    EXPECT_TRUE(log().Contains(LogType::Error, "'Ball' is not in front of the main camera"));
+    ball->transform()->SetPosition({0, 0, 10});
+    const std::optional<glm::vec2> point = TestInput::ScreenPointOf("Ball");
+    ASSERT_TRUE(point.has_value());
+    EXPECT_NEAR(point->x, 500, 1e-3f);
+    EXPECT_NEAR(point->y, 400, 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine
