@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "common/alloc_counter.h"
 #include "engine/assets/template.h"
@@ -12,7 +11,7 @@
 namespace {
 
 class TemplateBenchNode : public engine::Behaviour {
-public:
+  public:
     float speed = 0;
     int count = 0;
     std::string label;
@@ -73,7 +72,8 @@ void BM_InstantiateTemplate(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(tmpl->objects().size());
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMicrosecond);
 

@@ -25,11 +25,13 @@ std::shared_ptr<Asset> ReadObjectsFile(const std::filesystem::path& file, std::v
 
 }  // namespace
 
-std::shared_ptr<Template> ReadTemplateFile(const std::filesystem::path& file, std::vector<std::string>& faults) {
+std::shared_ptr<Template> ReadTemplateFile(const std::filesystem::path& file,
+                                           std::vector<std::string>& faults) {
     return ReadObjectsFile<Template>(file, faults);
 }
 
-std::shared_ptr<SceneAsset> ReadSceneFile(const std::filesystem::path& file, std::vector<std::string>& faults) {
+std::shared_ptr<SceneAsset> ReadSceneFile(const std::filesystem::path& file,
+                                          std::vector<std::string>& faults) {
     return ReadObjectsFile<SceneAsset>(file, faults);
 }
 
@@ -52,7 +54,8 @@ std::shared_ptr<void> ReadDataAssetFile(const std::filesystem::path& file, const
                 if (!it->is_string()) {
                     reader.Fault(path, "expected string");
                 } else if (it->get<std::string>() != type.name) {
-                    reader.Fault(path, "expected a " + type.name + " asset, the file holds '" + it->get<std::string>() + "'");
+                    reader.Fault(path, "expected a " + type.name + " asset, the file holds '" +
+                                           it->get<std::string>() + "'");
                 }
             } else if (it.key() == "fields") {
                 reader.ReadRecord(*it, type, path, fields);

@@ -13,8 +13,10 @@ namespace engine {
 class Template;
 class SceneAsset;
 
-std::shared_ptr<Template> ReadTemplateFile(const std::filesystem::path& file, std::vector<std::string>& faults);
-std::shared_ptr<SceneAsset> ReadSceneFile(const std::filesystem::path& file, std::vector<std::string>& faults);
+std::shared_ptr<Template> ReadTemplateFile(const std::filesystem::path& file,
+                                           std::vector<std::string>& faults);
+std::shared_ptr<SceneAsset> ReadSceneFile(const std::filesystem::path& file,
+                                          std::vector<std::string>& faults);
 // A data asset {"type": "<record type>", "fields": {...}} of exactly the record type `type`.
 std::shared_ptr<void> ReadDataAssetFile(const std::filesystem::path& file, const TypeInfo& type,
                                         std::vector<std::string>& faults);

@@ -46,26 +46,27 @@ void CompleteNow(LoadOperation& operation);
 
 template <class T>
 class CompletedEvent {
-public:
+  public:
     using Function = std::function<void(AsyncOperationHandle<T>)>;
 
     explicit CompletedEvent(detail::TypedLoadOperation<T>* operation) : operation_(operation) {}
 
     SubscriptionToken Subscribe(Function fn, const Object* owner = nullptr);
     template <class C, class M>
-    requires std::is_base_of_v<M, C> SubscriptionToken Subscribe(C* instance, void (M::*method)(AsyncOperationHandle<T>));
+    requires std::is_base_of_v<M, C> SubscriptionToken Subscribe(C* instance,
+                                                                 void (M::*method)(AsyncOperationHandle<T>));
     bool Unsubscribe(SubscriptionToken token);
     template <class C, class M>
     requires std::is_base_of_v<M, C>
     bool Unsubscribe(C* instance, void (M::*method)(AsyncOperationHandle<T>));
 
-private:
+  private:
     detail::TypedLoadOperation<T>* operation_;  // null for the handle that names no load
 };
 
 template <class T>
 class AsyncOperationHandle {
-public:
+  public:
     AsyncOperationHandle() = default;
     explicit AsyncOperationHandle(std::shared_ptr<detail::TypedLoadOperation<T>> operation)
         : operation_(std::move(operation)) {}
@@ -73,7 +74,9 @@ public:
     // False only for a default-constructed handle, which names no load.
     bool IsValid() const { return operation_ != nullptr; }
     bool IsDone() const { return operation_ && operation_->done(); }
-    AsyncOperationStatus Status() const { return operation_ ? operation_->status : AsyncOperationStatus::None; }
+    AsyncOperationStatus Status() const {
+        return operation_ ? operation_->status : AsyncOperationStatus::None;
+    }
     // The asset once the load has succeeded, else null.
     std::shared_ptr<T> Result() const {
         if (!operation_ || operation_->status != AsyncOperationStatus::Succeeded) return nullptr;
@@ -95,7 +98,7 @@ public:
         return a.operation_ == b.operation_;
     }
 
-private:
+  private:
     static const std::string& Empty() {
         static const std::string empty;
         return empty;

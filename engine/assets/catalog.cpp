@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/content_root.h"
@@ -25,7 +24,7 @@ namespace {
 struct CatalogState {
     std::optional<std::filesystem::path> rootOverride;
     bool catalogueRead = false;
-    std::unordered_map<std::string, std::string> addresses;    // address -> file under the root
+    std::unordered_map<std::string, std::string> addresses;   // address -> file under the root
     std::vector<std::pair<std::string, std::string>> scenes;  // in catalogue order
     // Loads in flight and loaded assets, by address and requested type.
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<detail::LoadOperation>> loads;
@@ -34,13 +33,19 @@ struct CatalogState {
     Runtime::HookId hook = 0;
 };
 
-CatalogState& State() { return StaticState<CatalogState>(); }
+CatalogState& State() {
+    return StaticState<CatalogState>();
+}
 
-std::filesystem::path Root(const CatalogState& s) { return s.rootOverride ? *s.rootOverride : ContentRoot::Resolve(); }
+std::filesystem::path Root(const CatalogState& s) {
+    return s.rootOverride ? *s.rootOverride : ContentRoot::Resolve();
+}
 
 // The entries whose value is a string naming a file inside the root; the others are faults.
-std::vector<std::pair<std::string, std::string>> ReadEntries(const nlohmann::json& json, const std::string& path,
-                                                             const std::filesystem::path& root, JsonReader& reader) {
+std::vector<std::pair<std::string, std::string>> ReadEntries(const nlohmann::json& json,
+                                                             const std::string& path,
+                                                             const std::filesystem::path& root,
+                                                             JsonReader& reader) {
     std::vector<std::pair<std::string, std::string>> entries;
     if (!json.is_object()) {
         reader.Fault(path, "expected object of name -> file");
@@ -82,7 +87,8 @@ void ReadCatalogue(CatalogState& s) {
         for (auto it = json->begin(); it != json->end(); ++it) {
             const std::string path = JsonReader::Child("", it.key());
             if (it.key() == "addresses") {
-                for (auto& [address, target] : ReadEntries(*it, path, root, reader)) s.addresses.emplace(address, target);
+                for (auto& [address, target] : ReadEntries(*it, path, root, reader))
+                    s.addresses.emplace(address, target);
             } else if (it.key() == "scenes") {
                 s.scenes = ReadEntries(*it, path, root, reader);
             } else {
@@ -101,7 +107,8 @@ void Load(detail::LoadOperation& op) {
     std::vector<std::string> faults;
     std::shared_ptr<void> asset;
     if (entry == s.addresses.end()) {
-        faults.push_back("unknown address '" + op.address + "': not in " + (Root(s) / "catalog.json").string());
+        faults.push_back("unknown address '" + op.address + "': not in " +
+                         (Root(s) / "catalog.json").string());
     } else {
         std::string error;
         const std::filesystem::path file = *ContentRoot::Join(Root(s), entry->second, error);
@@ -110,7 +117,8 @@ void Load(detail::LoadOperation& op) {
         } else if (const TypeInfo* type = TypeRegistry::Find(op.type); type && type->makeRecord) {
             asset = ReadDataAssetFile(file, *type, faults);
         } else {
-            faults.push_back("address '" + op.address + "': the requested type is neither a template nor a registered record");
+            faults.push_back("address '" + op.address +
+                             "': the requested type is neither a template nor a registered record");
         }
     }
     if (asset) {
@@ -199,7 +207,9 @@ void AssetCatalog::SetContentRoot(std::filesystem::path root) {
     s.sceneFiles.clear();
 }
 
-std::filesystem::path AssetCatalog::ContentRootPath() { return Root(State()); }
+std::filesystem::path AssetCatalog::ContentRootPath() {
+    return Root(State());
+}
 
 bool AssetCatalog::Contains(std::string_view address) {
     CatalogState& s = State();

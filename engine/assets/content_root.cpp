@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace engine {
 
@@ -35,15 +34,16 @@ void ContentRoot::SetProgramDefault(std::filesystem::path dir) {
     d.dir = std::move(dir);
 }
 
-std::optional<std::filesystem::path> ContentRoot::Join(const std::filesystem::path& root, std::string_view relative,
-                                                       std::string& error) {
+std::optional<std::filesystem::path> ContentRoot::Join(const std::filesystem::path& root,
+                                                       std::string_view relative, std::string& error) {
     if (relative.empty()) {
         error = "empty content path";
         return std::nullopt;
     }
     const std::filesystem::path path(relative);
     if (path.has_root_name() || path.has_root_directory()) {
-        error = "content path '" + std::string(relative) + "' is absolute; paths are relative to the content root";
+        error = "content path '" + std::string(relative) +
+                "' is absolute; paths are relative to the content root";
         return std::nullopt;
     }
     for (const auto& part : path) {

@@ -2,11 +2,10 @@
 // Where authored content lives, and the one way content paths become file paths: every address and
 // resource path is resolved inside the content root, so content can never name a file outside it.
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -18,8 +17,8 @@ struct ContentRoot {
 
     // `relative` under `root`. Empty, absolute and ".."-containing paths are refused with `error`
     // set: content-supplied paths must not reach outside the root.
-    static std::optional<std::filesystem::path> Join(const std::filesystem::path& root, std::string_view relative,
-                                                     std::string& error);
+    static std::optional<std::filesystem::path> Join(const std::filesystem::path& root,
+                                                     std::string_view relative, std::string& error);
 };
 
 // The file's whole text; nullopt with `error` set when it cannot be read.

@@ -44,7 +44,8 @@ bool ObjectTree::Parse(const std::vector<std::pair<const nlohmann::json*, std::s
     return reader.ok();
 }
 
-int ObjectTree::ReadStructure(const nlohmann::json& json, const std::string& path, int parent, JsonReader& reader) {
+int ObjectTree::ReadStructure(const nlohmann::json& json, const std::string& path, int parent,
+                              JsonReader& reader) {
     if (!json.is_object()) {
         reader.Fault(path, "expected object");
         return -1;
@@ -138,7 +139,8 @@ void ObjectTree::ReadComponents(const nlohmann::json& list, const std::string& p
                 reader.Fault(JsonReader::Child(entryPath, "enabled"), "expected boolean");
                 good = false;
             } else if (!type->isBehaviour) {
-                reader.Fault(JsonReader::Child(entryPath, "enabled"), "'" + typeName + "' has no enabled flag");
+                reader.Fault(JsonReader::Child(entryPath, "enabled"),
+                             "'" + typeName + "' has no enabled flag");
                 good = false;
             } else {
                 component.enabled = it->get<bool>();
@@ -154,7 +156,8 @@ void ObjectTree::ReadComponents(const nlohmann::json& list, const std::string& p
         }
         if (!good) continue;
         auto fieldsIt = entry.find("fields");
-        sources.push_back({fieldsIt == entry.end() ? nullptr : &*fieldsIt, JsonReader::Child(entryPath, "fields")});
+        sources.push_back(
+            {fieldsIt == entry.end() ? nullptr : &*fieldsIt, JsonReader::Child(entryPath, "fields")});
         object.components.push_back(std::move(component));
     }
 }
@@ -194,14 +197,16 @@ void ObjectTree::ReadValues(int index, JsonReader& reader) {
         if (it.key() == "layer") {
             const auto layer = std::get<std::int64_t>(value.value.data);
             if (layer < 0 || layer >= LayerMask::kLayerCount) {
-                reader.Fault(path, "layer out of range [0, " + std::to_string(LayerMask::kLayerCount - 1) + "]");
+                reader.Fault(path,
+                             "layer out of range [0, " + std::to_string(LayerMask::kLayerCount - 1) + "]");
                 continue;
             }
         }
         object.settings.fields.push_back(std::move(value));
     }
     if (auto it = json.find("transform"); it != json.end())
-        reader.ReadRecord(*it, *object.componentTypes[0], JsonReader::Child(source.path, "transform"), object.placement);
+        reader.ReadRecord(*it, *object.componentTypes[0], JsonReader::Child(source.path, "transform"),
+                          object.placement);
     const std::vector<Source>& components = componentSources_[static_cast<std::size_t>(index)];
     for (std::size_t k = 0; k < object.components.size(); ++k) {
         if (!components[k].json) continue;
@@ -233,7 +238,8 @@ std::optional<int> ObjectTree::FindObject(std::string_view path, std::string& er
             error = "dangling reference '" + std::string(path) + "': empty object name in the path";
             return std::nullopt;
         }
-        const std::vector<int>& candidates = current ? objects_[static_cast<std::size_t>(*current)].children : tops_;
+        const std::vector<int>& candidates =
+            current ? objects_[static_cast<std::size_t>(*current)].children : tops_;
         std::optional<int> next;
         for (int candidate : candidates)
             if (objects_[static_cast<std::size_t>(candidate)].name == name) {
@@ -242,7 +248,8 @@ std::optional<int> ObjectTree::FindObject(std::string_view path, std::string& er
             }
         if (!next) {
             error = "dangling reference '" + std::string(path) + "': " +
-                    (current ? "'" + objects_[static_cast<std::size_t>(*current)].name + "'" : std::string("the scene")) +
+                    (current ? "'" + objects_[static_cast<std::size_t>(*current)].name + "'"
+                             : std::string("the scene")) +
                     " has no child '" + std::string(name) + "'";
             return std::nullopt;
         }
@@ -251,10 +258,12 @@ std::optional<int> ObjectTree::FindObject(std::string_view path, std::string& er
     return current;
 }
 
-std::optional<RefTarget> ObjectTree::Resolve(std::string_view path, const FieldType& type, std::string& error) const {
+std::optional<RefTarget> ObjectTree::Resolve(std::string_view path, const FieldType& type,
+                                             std::string& error) const {
     const auto colon = path.rfind(':');
     const std::string_view objectPath = path.substr(0, colon);
-    const std::string_view typeName = colon == std::string_view::npos ? std::string_view{} : path.substr(colon + 1);
+    const std::string_view typeName =
+        colon == std::string_view::npos ? std::string_view{} : path.substr(colon + 1);
     if (type.kind == FieldKind::ObjectRef && colon != std::string_view::npos) {
         error = "'" + std::string(path) + "' names a component; this field holds an object";
         return std::nullopt;
@@ -289,16 +298,19 @@ std::vector<GameObject*> ObjectTree::Build(Transform* parent, bool worldPosition
             const TemplateObject& o = objects_[i];
             GameObject* go = nullptr;
             if (o.parent >= 0) {
-                go = GameObject::Create(o.name, made[static_cast<std::size_t>(o.parent)]->transform(), o.active);
+                go = GameObject::Create(o.name, made[static_cast<std::size_t>(o.parent)]->transform(),
+                                        o.active);
             } else {
-                go = detached ? GameObject::CreateDetached(o.name) : GameObject::Create(o.name, parent, false);
+                go =
+                    detached ? GameObject::CreateDetached(o.name) : GameObject::Create(o.name, parent, false);
                 built.push_back(go);
             }
             made[i] = go;
             first[i] = static_cast<std::uint32_t>(components.size());
             components.resize(components.size() + o.componentTypes.size(), nullptr);
             for (std::size_t k = 0; k < o.components.size(); ++k)
-                components[first[i] + static_cast<std::size_t>(o.componentSlot[k])] = o.components[k].type->addTo(*go);
+                components[first[i] + static_cast<std::size_t>(o.componentSlot[k])] =
+                    o.components[k].type->addTo(*go);
             // Read last: a transform-replacing class listed above has replaced the first one.
             components[first[i]] = go->transform();
         }
@@ -327,7 +339,8 @@ std::vector<GameObject*> ObjectTree::Build(Transform* parent, bool worldPosition
     return built;
 }
 
-void ObjectTree::WriteObject(int index, const std::vector<GameObject*>& made, const WriteContext& context) const {
+void ObjectTree::WriteObject(int index, const std::vector<GameObject*>& made,
+                             const WriteContext& context) const {
     const TemplateObject& o = objects_[static_cast<std::size_t>(index)];
     GameObject* go = made[static_cast<std::size_t>(index)];
     for (const FieldValue& f : o.settings.fields) f.field->write(go, f.value, context);

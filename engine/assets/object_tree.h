@@ -9,11 +9,10 @@
 //               "children": [...]}
 // Only "name" is required. See docs/assets.md for the formats.
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/reflect/json_reader.h"
 #include "engine/reflect/type_registry.h"
@@ -34,8 +33,8 @@ struct TemplateObject {
     bool active = true;
     int parent = -1;  // index into the document's objects; -1 for a top-level object
     std::vector<int> children;
-    RecordValue settings;   // GameObject fields other than name and active (layer, tag)
-    RecordValue placement;  // fields of the object's transform, from "transform"
+    RecordValue settings;                       // GameObject fields other than name and active (layer, tag)
+    RecordValue placement;                      // fields of the object's transform, from "transform"
     std::vector<TemplateComponent> components;  // as authored
     // The component list references index: the transform first (a transform-replacing class when
     // one is listed), then the other components in authored order.
@@ -44,7 +43,7 @@ struct TemplateObject {
 };
 
 class ObjectTree : public RefResolver {
-public:
+  public:
     // In a template, paths start below the root ("Panel/Button", "." for the root itself); in a
     // scene, at the top-level objects ("GameManager/Levels").
     enum class Paths { BelowRoot, FromTopLevel };
@@ -62,9 +61,10 @@ public:
     const std::vector<TemplateObject>& objects() const { return objects_; }
     const std::vector<int>& tops() const { return tops_; }
 
-    std::optional<RefTarget> Resolve(std::string_view path, const FieldType& type, std::string& error) const override;
+    std::optional<RefTarget> Resolve(std::string_view path, const FieldType& type,
+                                     std::string& error) const override;
 
-private:
+  private:
     struct Source {
         const nlohmann::json* json;
         std::string path;

@@ -24,7 +24,8 @@ struct ResourceCache {
 
 // The first existing file of <path><extension>, trying the exact path first when it has an
 // extension; nullopt when none exists or the path is refused (logged).
-std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<const char*> extensions) {
+std::optional<std::filesystem::path> Find(std::string_view path,
+                                          std::initializer_list<const char*> extensions) {
     std::string error;
     auto base = ContentRoot::Join(AssetCatalog::ContentRootPath() / "Resources", path, error);
     if (!base) {
@@ -41,7 +42,9 @@ std::optional<std::filesystem::path> Find(std::string_view path, std::initialize
     return std::nullopt;
 }
 
-std::string NameOf(std::string_view path) { return std::filesystem::path(path).stem().string(); }
+std::string NameOf(std::string_view path) {
+    return std::filesystem::path(path).stem().string();
+}
 
 }  // namespace
 

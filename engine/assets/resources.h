@@ -16,12 +16,12 @@ namespace engine {
 class Template;
 
 class TextAsset {
-public:
+  public:
     TextAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
     const std::string& name() const { return name_; }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string name_;
     std::string text_;
 };
@@ -29,14 +29,14 @@ private:
 // A font as the UI toolkit refers to it: its name and file, and the fonts that supply glyphs it
 // lacks. Nothing is rasterised here; the shared object is what text components point at.
 class Font {
-public:
+  public:
     Font(std::string name, std::filesystem::path file) : name_(std::move(name)), file_(std::move(file)) {}
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
 
     std::vector<std::shared_ptr<Font>> fallbackFontTable;
 
-private:
+  private:
     std::string name_;
     std::filesystem::path file_;
 };

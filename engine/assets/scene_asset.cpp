@@ -17,9 +17,11 @@ std::shared_ptr<SceneAsset> SceneAsset::Parse(const nlohmann::json& json, std::s
     } else if (!it->is_array()) {
         reader.Fault("/objects", "expected array of objects");
     } else {
-        for (std::size_t i = 0; i < it->size(); ++i) tops.emplace_back(&(*it)[i], JsonReader::Child("/objects", i));
+        for (std::size_t i = 0; i < it->size(); ++i)
+            tops.emplace_back(&(*it)[i], JsonReader::Child("/objects", i));
         for (auto key = json.begin(); key != json.end(); ++key)
-            if (key.key() != "objects") reader.Fault(JsonReader::Child("", key.key()), "unknown key of a scene");
+            if (key.key() != "objects")
+                reader.Fault(JsonReader::Child("", key.key()), "unknown key of a scene");
     }
     if (!result->tree_.Parse(tops, ObjectTree::Paths::FromTopLevel, reader)) {
         faults.insert(faults.end(), reader.faults().begin(), reader.faults().end());

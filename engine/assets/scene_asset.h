@@ -4,10 +4,9 @@
 // ("GameManager/Levels:LevelManager"). Scenes register with the scene manager by name
 // (AssetCatalog::RegisterScenes), so SceneManager::LoadScene builds them.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/object_tree.h"
 
@@ -16,7 +15,7 @@ namespace engine {
 class GameObject;
 
 class SceneAsset {
-public:
+  public:
     // Null when the document has faults, each appended to `faults`.
     static std::shared_ptr<SceneAsset> Parse(const nlohmann::json& json, std::string source,
                                              std::vector<std::string>& faults);
@@ -27,7 +26,7 @@ public:
     const std::vector<TemplateObject>& objects() const { return tree_.objects(); }
     const std::string& source() const { return source_; }
 
-private:
+  private:
     SceneAsset() = default;
     std::string source_;
     ObjectTree tree_;

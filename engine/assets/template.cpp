@@ -1,9 +1,8 @@
 #include "engine/assets/template.h"
 
 #include <atomic>
-#include <unordered_map>
-
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/runtime.h"
 

@@ -4,10 +4,9 @@
 // exists, through the prototype: a detached, never-activated copy built on first use.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/object_tree.h"
 #include "engine/core/gameobject.h"
@@ -15,7 +14,7 @@
 namespace engine {
 
 class Template {
-public:
+  public:
     // A template document: the root object at the top level. Null when the document has faults;
     // each fault ("<source>: <JSON path>: <what>") is appended to `faults`.
     static std::shared_ptr<Template> Parse(const nlohmann::json& json, std::string source,
@@ -46,7 +45,7 @@ public:
     const std::vector<TemplateObject>& objects() const { return tree_.objects(); }
     const std::string& source() const { return source_; }
 
-private:
+  private:
     Template() = default;
 
     std::string source_;

@@ -1,7 +1,6 @@
 #include "engine/reflect/json_reader.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/transform.h"
@@ -43,7 +42,8 @@ std::string JoinNames(const EnumTable& table) {
 
 }  // namespace
 
-JsonReader::JsonReader(std::string source, const RefResolver* refs) : source_(std::move(source)), refs_(refs) {}
+JsonReader::JsonReader(std::string source, const RefResolver* refs)
+    : source_(std::move(source)), refs_(refs) {}
 
 void JsonReader::Fault(const std::string& path, std::string_view what) {
     if (faults_.size() > kMaxFaults) return;
@@ -68,7 +68,9 @@ std::string JsonReader::Child(const std::string& path, std::string_view key) {
     return out;
 }
 
-std::string JsonReader::Child(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+std::string JsonReader::Child(const std::string& path, std::size_t index) {
+    return path + "/" + std::to_string(index);
+}
 
 bool JsonReader::ReadRecord(const nlohmann::json& fields, const TypeInfo& type, const std::string& path,
                             RecordValue& out) {
@@ -95,18 +97,20 @@ bool JsonReader::ReadRecord(const nlohmann::json& fields, const TypeInfo& type, 
     return good;
 }
 
-bool JsonReader::ReadValue(const nlohmann::json& json, const FieldType& type, const std::string& path, Value& out) {
+bool JsonReader::ReadValue(const nlohmann::json& json, const FieldType& type, const std::string& path,
+                           Value& out) {
     switch (type.kind) {
         case FieldKind::Int: {
             if (!json.is_number_integer()) {
                 Fault(path, "expected integer");
                 return false;
             }
-            const bool tooBig = json.is_number_unsigned() &&
-                                json.get<std::uint64_t>() > static_cast<std::uint64_t>(type.max);
+            const bool tooBig =
+                json.is_number_unsigned() && json.get<std::uint64_t>() > static_cast<std::uint64_t>(type.max);
             const auto value = tooBig ? type.max : json.get<std::int64_t>();
             if (tooBig || value < type.min || value > type.max) {
-                Fault(path, "integer out of range [" + std::to_string(type.min) + ", " + std::to_string(type.max) + "]");
+                Fault(path, "integer out of range [" + std::to_string(type.min) + ", " +
+                                std::to_string(type.max) + "]");
                 return false;
             }
             out.data = value;
@@ -133,7 +137,8 @@ bool JsonReader::ReadValue(const nlohmann::json& json, const FieldType& type, co
             }
             out.data = json.get<std::string>();
             return true;
-        case FieldKind::Enum: return ReadEnum(json, type, path, out);
+        case FieldKind::Enum:
+            return ReadEnum(json, type, path, out);
         case FieldKind::Vec2:
         case FieldKind::Vec3:
         case FieldKind::Vec4: {
@@ -143,8 +148,10 @@ bool JsonReader::ReadValue(const nlohmann::json& json, const FieldType& type, co
             out.data = v;
             return true;
         }
-        case FieldKind::Color: return ReadColor(json, path, out);
-        case FieldKind::Quat: return ReadRotation(json, path, out);
+        case FieldKind::Color:
+            return ReadColor(json, path, out);
+        case FieldKind::Quat:
+            return ReadRotation(json, path, out);
         case FieldKind::List: {
             if (!json.is_array()) {
                 Fault(path, "expected array");
@@ -169,7 +176,8 @@ bool JsonReader::ReadValue(const nlohmann::json& json, const FieldType& type, co
             return true;
         }
         case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef: return ReadReference(json, type, path, out);
+        case FieldKind::ComponentRef:
+            return ReadReference(json, type, path, out);
         case FieldKind::Asset:
             if (json.is_null()) {
                 out.data = std::string();
@@ -186,7 +194,8 @@ bool JsonReader::ReadValue(const nlohmann::json& json, const FieldType& type, co
     return false;
 }
 
-bool JsonReader::ReadNumbers(const nlohmann::json& json, std::size_t count, const std::string& path, glm::vec4& out) {
+bool JsonReader::ReadNumbers(const nlohmann::json& json, std::size_t count, const std::string& path,
+                             glm::vec4& out) {
     if (!json.is_array() || json.size() != count) {
         Fault(path, "expected array of " + std::to_string(count) + " numbers");
         return false;
@@ -237,7 +246,8 @@ bool JsonReader::ReadRotation(const nlohmann::json& json, const std::string& pat
     return true;
 }
 
-bool JsonReader::ReadEnum(const nlohmann::json& json, const FieldType& type, const std::string& path, Value& out) {
+bool JsonReader::ReadEnum(const nlohmann::json& json, const FieldType& type, const std::string& path,
+                          Value& out) {
     const EnumTable* table = type.cppType ? detail::FindEnumTable(*type.cppType) : nullptr;
     if (!table) {
         Fault(path, "the field's enum type has no registered names");

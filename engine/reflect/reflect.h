@@ -57,11 +57,14 @@ struct IsAsset<AssetAddress<K>> : std::true_type {};
 
 template <class M>
 constexpr bool IsRefField() {
-    if constexpr (IsRef<M>::value) return true;
-    else if constexpr (IsVector<M>::value) return IsRefField<typename IsVector<M>::Element>();
-    else return false;
+    if constexpr (IsVector<M>::value) {
+        return IsRefField<typename IsVector<M>::Element>();
+    } else {
+        return IsRef<M>::value;
+    }
 }
 
+// A handler of C* catches a thrown pointer to any class derived from C (TypeInfo::throwAsPointer).
 template <class C>
 bool Accepts(const TypeInfo& type) {
     if (!type.throwAsPointer) return false;
@@ -81,11 +84,11 @@ FieldType TypeOf() {
         t.kind = FieldKind::Bool;
     } else if constexpr (std::is_integral_v<M>) {
         t.kind = FieldKind::Int;
+        // Values are read as int64, so the largest 64-bit unsigned values are out of reach.
+        constexpr auto kWidest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<M>::max());
         t.min = static_cast<std::int64_t>(std::numeric_limits<M>::min());
-        constexpr auto max = std::numeric_limits<M>::max();
-        t.max = static_cast<std::uint64_t>(max) > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                    ? std::numeric_limits<std::int64_t>::max()
-                    : static_cast<std::int64_t>(max);
+        t.max = static_cast<std::int64_t>(kMax < kWidest ? kMax : kWidest);
     } else if constexpr (std::is_floating_point_v<M>) {
         t.kind = FieldKind::Float;
     } else if constexpr (std::is_same_v<M, std::string>) {
@@ -111,7 +114,8 @@ FieldType TypeOf() {
         if constexpr (std::is_same_v<Target, GameObject>) {
             t.kind = FieldKind::ObjectRef;
         } else {
-            static_assert(std::is_base_of_v<Component, Target>, "Ref fields hold a GameObject or a component");
+            static_assert(std::is_base_of_v<Component, Target>,
+                          "Ref fields hold a GameObject or a component");
             t.kind = FieldKind::ComponentRef;
             t.cppType = typeid(Target);
             t.accepts = &Accepts<Target>;
@@ -221,7 +225,7 @@ void* Upcast(void* derived) {
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo* info) : info_(info) {}
 
     // A data member, of T or of one of its bases.
@@ -267,7 +271,7 @@ public:
     // The registered type; null when this registration repeated an earlier one.
     const TypeInfo* info() const { return info_; }
 
-private:
+  private:
     TypeInfo* info_;
 };
 

@@ -47,33 +47,54 @@ void EnsureKernelTypes() {
 
 const char* FieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Int: return "int";
-        case FieldKind::Float: return "float";
-        case FieldKind::Bool: return "bool";
-        case FieldKind::String: return "string";
-        case FieldKind::Enum: return "enum";
-        case FieldKind::Vec2: return "vec2";
-        case FieldKind::Vec3: return "vec3";
-        case FieldKind::Vec4: return "vec4";
-        case FieldKind::Color: return "colour";
-        case FieldKind::Quat: return "rotation";
-        case FieldKind::List: return "list";
-        case FieldKind::Record: return "record";
-        case FieldKind::ObjectRef: return "object reference";
-        case FieldKind::ComponentRef: return "component reference";
-        case FieldKind::Asset: return "asset address";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Float:
+            return "float";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::String:
+            return "string";
+        case FieldKind::Enum:
+            return "enum";
+        case FieldKind::Vec2:
+            return "vec2";
+        case FieldKind::Vec3:
+            return "vec3";
+        case FieldKind::Vec4:
+            return "vec4";
+        case FieldKind::Color:
+            return "colour";
+        case FieldKind::Quat:
+            return "rotation";
+        case FieldKind::List:
+            return "list";
+        case FieldKind::Record:
+            return "record";
+        case FieldKind::ObjectRef:
+            return "object reference";
+        case FieldKind::ComponentRef:
+            return "component reference";
+        case FieldKind::Asset:
+            return "asset address";
     }
     return "?";
 }
 
 const char* AssetKindName(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Address: return "catalogue address";
-        case AssetKind::Sprite: return "sprite name";
-        case AssetKind::AudioClip: return "audio clip name";
-        case AssetKind::Controller: return "animator controller name";
-        case AssetKind::Text: return "text resource path";
-        case AssetKind::Font: return "font resource path";
+        case AssetKind::Address:
+            return "catalogue address";
+        case AssetKind::Sprite:
+            return "sprite name";
+        case AssetKind::AudioClip:
+            return "audio clip name";
+        case AssetKind::Controller:
+            return "animator controller name";
+        case AssetKind::Text:
+            return "text resource path";
+        case AssetKind::Font:
+            return "font resource path";
     }
     return "?";
 }
@@ -158,9 +179,10 @@ void AddBaseFields(TypeInfo* info, std::type_index base, void* (*upcast)(void*))
         return;
     }
     for (const FieldInfo& f : baseInfo->fields) {
-        AddField(info, f.name, f.type, [upcast, write = f.write](void* owner, const Value& v, const WriteContext& c) {
-            write(upcast(owner), v, c);
-        });
+        AddField(info, f.name, f.type,
+                 [upcast, write = f.write](void* owner, const Value& v, const WriteContext& c) {
+                     write(upcast(owner), v, c);
+                 });
     }
 }
 

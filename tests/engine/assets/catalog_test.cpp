@@ -21,12 +21,14 @@ constexpr const char* kData = "tests/engine/assets/data";
 constexpr const char* kEscape = "tests/engine/assets/data/escape";
 
 class CatalogTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         testing::RegisterTestTypes();
         AssetCatalog::SetContentRoot(kData);
     }
-    static std::string At(const char* what) { return std::string(what) + "@" + std::to_string(Time::frameCount()); }
+    static std::string At(const char* what) {
+        return std::string(what) + "@" + std::to_string(Time::frameCount());
+    }
 };
 
 TEST_F(CatalogTest, FirstLoadCompletesOnALaterFrameInSubscriptionOrder) {
@@ -58,11 +60,12 @@ TEST_F(CatalogTest, FirstLoadCompletesOnALaterFrameInSubscriptionOrder) {
 
 // Starts a load from its first Update, as game code does.
 class Requester : public Behaviour {
-public:
+  public:
     void Update() override {
         if (handle.IsValid()) return;
         handle = Addressables::LoadAssetAsync<Template>("Popup");
-        handle.Completed().Subscribe([this](AsyncOperationHandle<Template>) { completedAt = Time::frameCount(); });
+        handle.Completed().Subscribe(
+            [this](AsyncOperationHandle<Template>) { completedAt = Time::frameCount(); });
     }
     AsyncOperationHandle<Template> handle;
     std::int64_t completedAt = -1;
@@ -100,11 +103,12 @@ TEST_F(CatalogTest, TheLoadedTemplateInstantiatesWithItsReferences) {
     ASSERT_TRUE(tmpl);
     EXPECT_EQ(tmpl->GetComponent<Probe>()->count, 3);
     GameObject* popup = tmpl->Instantiate();
-    EXPECT_EQ(popup->GetComponent<Probe>()->target.get(), popup->transform()->Find("Window/Close")->gameObject());
+    EXPECT_EQ(popup->GetComponent<Probe>()->target.get(),
+              popup->transform()->Find("Window/Close")->gameObject());
 }
 
 class Listener : public Behaviour {
-public:
+  public:
     void OnLoaded(AsyncOperationHandle<Template>) { ++calls; }
     int calls = 0;
 };
@@ -174,11 +178,12 @@ TEST_P(CatalogFailureTest, FailsOnALaterFrameWithTheLoggedMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CatalogFailureTest,
-    ::testing::Values(
-        FailureCase{"UnknownAddress", "Nope", "unknown address 'Nope'"},
-        FailureCase{"FaultyFile", "Broken", "data/Templates/broken.json: /components/0/fields/speed: expected number"},
-        FailureCase{"MissingFile", "Missing", "data/Templates/missing.json: cannot open file"},
-        FailureCase{"WrongAssetKind", "Stages", "data/Data/stages.json: /: missing required key 'name'"}),
+    ::testing::Values(FailureCase{"UnknownAddress", "Nope", "unknown address 'Nope'"},
+                      FailureCase{"FaultyFile", "Broken",
+                                  "data/Templates/broken.json: /components/0/fields/speed: expected number"},
+                      FailureCase{"MissingFile", "Missing", "data/Templates/missing.json: cannot open file"},
+                      FailureCase{"WrongAssetKind", "Stages",
+                                  "data/Data/stages.json: /: missing required key 'name'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogTest, ADataAssetOfAnotherTypeFails) {
@@ -206,8 +211,9 @@ TEST_F(CatalogTest, AFaultySceneIsLoggedAndLoadsEmpty) {
     AssetCatalog::RegisterScenes();
     EXPECT_TRUE(runtime().scenes().LoadScene("BrokenScene"));
     EXPECT_TRUE(runtime().scenes().activeScene().GetRootGameObjects().empty());
-    EXPECT_TRUE(log().Contains(LogType::Error,
-                               "broken_scene.json: /objects/0/components/0/type: unknown component type 'NoSuchComponent'"));
+    EXPECT_TRUE(log().Contains(
+        LogType::Error,
+        "broken_scene.json: /objects/0/components/0/type: unknown component type 'NoSuchComponent'"));
 }
 
 TEST_F(CatalogTest, CatalogueEntriesOutsideTheContentRootAreRefused) {
@@ -215,8 +221,12 @@ TEST_F(CatalogTest, CatalogueEntriesOutsideTheContentRootAreRefused) {
     EXPECT_TRUE(AssetCatalog::Contains("Fine"));
     EXPECT_FALSE(AssetCatalog::Contains("Escape"));
     EXPECT_FALSE(AssetCatalog::Contains("Absolute"));
-    EXPECT_TRUE(log().Contains(LogType::Error, "escape/catalog.json: /addresses/Escape: content path '../catalog.json' leaves the content root"));
-    EXPECT_TRUE(log().Contains(LogType::Error, "escape/catalog.json: /addresses/Absolute: content path '/etc/hostname' is absolute"));
+    EXPECT_TRUE(log().Contains(
+        LogType::Error,
+        "escape/catalog.json: /addresses/Escape: content path '../catalog.json' leaves the content root"));
+    EXPECT_TRUE(
+        log().Contains(LogType::Error,
+                       "escape/catalog.json: /addresses/Absolute: content path '/etc/hostname' is absolute"));
     EXPECT_TRUE(log().Contains(LogType::Error, "escape/catalog.json: /scenes/Outside"));
 
     AssetCatalog::RegisterScenes();

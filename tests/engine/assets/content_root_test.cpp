@@ -39,7 +39,7 @@ TEST(ContentRoot, JoinKeepsPathsInsideTheRoot) {
 
 // The environment is process-wide: the test puts it back as it found it.
 class ContentRootResolve : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (const char* env = std::getenv("THERAPIST_CONTENT")) saved_ = env;
     }

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class ResourcesTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         testing::RegisterTestTypes();
         AssetCatalog::SetContentRoot("tests/engine/assets/data");

@@ -18,7 +18,7 @@ using testing::Mood;
 using testing::Probe;
 
 class TemplateTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override { testing::RegisterTestTypes(); }
 
     static std::shared_ptr<Template> ParseOk(const char* text) {

@@ -17,7 +17,7 @@ struct Stage {
 };
 
 class Probe : public Behaviour {
-public:
+  public:
     int count = 0;
     float speed = 0;
     bool flag = false;
@@ -53,23 +53,23 @@ public:
 
 // A base with fields of its own and a derived class that inherits them.
 class Gauge : public Behaviour {
-public:
+  public:
     float level = 0;
     virtual const char* kind() const = 0;
 };
 class FuelGauge : public Gauge {
-public:
+  public:
     int tanks = 0;
     const char* kind() const override { return "fuel"; }
 };
 class GaugeReader : public Behaviour {
-public:
+  public:
     Ref<Gauge> gauge;
 };
 
 // A transform-replacing class, as the UI toolkit's rectangle transform is.
 class Anchor : public Transform {
-public:
+  public:
     glm::vec2 pivot{0.5f};
 };
 
@@ -81,7 +81,10 @@ struct StageList {
 
 inline void RegisterTestTypes() {
     RegisterEnum<Mood>("Mood", {"Calm", "Angry", "Crazy"});
-    Reflect<Stage>("Stage").Field("text", &Stage::text).Field("points", &Stage::points).Ref("marker", &Stage::marker);
+    Reflect<Stage>("Stage")
+        .Field("text", &Stage::text)
+        .Field("points", &Stage::points)
+        .Ref("marker", &Stage::marker);
     Reflect<Probe>("Probe")
         .Field("count", &Probe::count)
         .Field("speed", &Probe::speed)

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_files.h"
@@ -46,7 +45,8 @@ const FaultCase kCases[] = {
     {"UnknownField", WithProbe(R"({"sped": 1})"), "/components/0/fields/sped", "unknown field of Probe"},
     {"ExpectedNumber", WithProbe(R"({"speed": "fast"})"), "/components/0/fields/speed", "expected number"},
     {"ExpectedInteger", WithProbe(R"({"count": 1.5})"), "/components/0/fields/count", "expected integer"},
-    {"IntegerOutOfRange", WithProbe(R"({"count": 3000000000})"), "/components/0/fields/count", "out of range"},
+    {"IntegerOutOfRange", WithProbe(R"({"count": 3000000000})"), "/components/0/fields/count",
+     "out of range"},
     {"ExpectedBoolean", WithProbe(R"({"flag": 1})"), "/components/0/fields/flag", "expected boolean"},
     {"UnknownEnumName", WithProbe(R"({"mood": "Sleepy"})"), "/components/0/fields/mood",
      "'Sleepy' is not a name of Mood (one of Calm, Angry, Crazy)"},
@@ -64,12 +64,15 @@ const FaultCase kCases[] = {
      "dangling reference 'Panel/Button': the object has no Probe component"},
     {"ComponentOfWrongType", WithProbe(R"({"peer": "Panel:Transform"})"), "/components/0/fields/peer",
      "'Panel:Transform' is a Transform, which a reference to Probe cannot hold"},
-    {"ComponentPathForObjectField", WithProbe(R"({"target": "Panel:Transform"})"), "/components/0/fields/target",
-     "names a component; this field holds an object"},
-    {"ReferenceNotString", WithProbe(R"({"target": 4})"), "/components/0/fields/target", "expected reference path"},
-    {"AssetNotString", WithProbe(R"({"next": ["a"]})"), "/components/0/fields/next", "expected catalogue address (string or null)"},
-    {"EnabledOnPlainComponent", R"({"name": "Root", "components": [{"type": "Transform", "enabled": false}]})",
-     "/components/0/enabled", "has no enabled flag"},
+    {"ComponentPathForObjectField", WithProbe(R"({"target": "Panel:Transform"})"),
+     "/components/0/fields/target", "names a component; this field holds an object"},
+    {"ReferenceNotString", WithProbe(R"({"target": 4})"), "/components/0/fields/target",
+     "expected reference path"},
+    {"AssetNotString", WithProbe(R"({"next": ["a"]})"), "/components/0/fields/next",
+     "expected catalogue address (string or null)"},
+    {"EnabledOnPlainComponent",
+     R"({"name": "Root", "components": [{"type": "Transform", "enabled": false}]})", "/components/0/enabled",
+     "has no enabled flag"},
     {"PlacementField", R"({"name": "Root", "transform": {"position": [1, 2, "3"]}})", "/transform/position/2",
      "expected number"},
     {"LayerOutOfRange", R"({"name": "Root", "layer": 32})", "/layer", "layer out of range [0, 31]"},
@@ -79,7 +82,7 @@ const FaultCase kCases[] = {
 };
 
 class TemplateFaultTest : public testing::HeadlessRuntime, public ::testing::WithParamInterface<FaultCase> {
-protected:
+  protected:
     void SetUp() override { testing::RegisterTestTypes(); }
 };
 
@@ -92,8 +95,8 @@ TEST_P(TemplateFaultTest, NamesFileAndPathAndRejectsTheFile) {
     EXPECT_EQ(ReadTemplateFile(file, faults), nullptr);
     ASSERT_FALSE(faults.empty());
     const std::string prefix = file.string() + ": " + (*c.path ? std::string(c.path) + ": " : "");
-    EXPECT_THAT(faults, ::testing::Contains(::testing::AllOf(::testing::StartsWith(prefix),
-                                                             ::testing::HasSubstr(c.what))))
+    EXPECT_THAT(faults, ::testing::Contains(
+                            ::testing::AllOf(::testing::StartsWith(prefix), ::testing::HasSubstr(c.what))))
         << ::testing::PrintToString(faults);
     std::filesystem::remove(file);
 }
@@ -105,12 +108,14 @@ TEST(TemplateFaults, EveryFaultOfAFileIsReportedInOnePass) {
     testing::RegisterTestTypes();
     Runtime runtime;
     std::vector<std::string> faults;
-    auto tmpl = Template::Parse(nlohmann::json::parse(WithProbe(R"({"speed": "x", "count": "y", "target": "Nope"})")),
-                                "x.json", faults);
+    auto tmpl =
+        Template::Parse(nlohmann::json::parse(WithProbe(R"({"speed": "x", "count": "y", "target": "Nope"})")),
+                        "x.json", faults);
     EXPECT_EQ(tmpl, nullptr);
-    EXPECT_THAT(faults, ::testing::UnorderedElementsAre(::testing::StartsWith("x.json: /components/0/fields/speed"),
-                                                        ::testing::StartsWith("x.json: /components/0/fields/count"),
-                                                        ::testing::StartsWith("x.json: /components/0/fields/target")));
+    EXPECT_THAT(faults, ::testing::UnorderedElementsAre(
+                            ::testing::StartsWith("x.json: /components/0/fields/speed"),
+                            ::testing::StartsWith("x.json: /components/0/fields/count"),
+                            ::testing::StartsWith("x.json: /components/0/fields/target")));
 }
 
 }  // namespace

@@ -13,12 +13,13 @@ enum class Result { None = 0, Close = 1, Error = 2, Reward = 5 };
 enum class Impostor { Apple };
 
 class EnumNamesTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         RegisterEnum<Fruit>("Fruit", {"Apple", "Pear", "Plum"});
-        RegisterEnum<Result>("Result",
-                             {{"NONE", Result::None}, {"CLOSE", Result::Close}, {"ERROR", Result::Error},
-                              {"REWARD", Result::Reward}});
+        RegisterEnum<Result>("Result", {{"NONE", Result::None},
+                                        {"CLOSE", Result::Close},
+                                        {"ERROR", Result::Error},
+                                        {"REWARD", Result::Reward}});
     }
 };
 

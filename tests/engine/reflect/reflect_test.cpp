@@ -36,7 +36,7 @@ struct Kinds {
 };
 
 class ReflectTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         Reflect<Mixer>("Mixer").Property("volume", &Mixer::SetVolume);
         Reflect<Kinds>("Kinds")
@@ -51,18 +51,22 @@ protected:
         Reflect<BigKnob>("BigKnob");
         Reflect<Lamp>("Lamp");
     }
-    static const FieldType& TypeOfField(const char* name) { return TypeRegistry::Of<Kinds>()->FindField(name)->type; }
+    static const FieldType& TypeOfField(const char* name) {
+        return TypeRegistry::Of<Kinds>()->FindField(name)->type;
+    }
 };
 
 TEST_F(ReflectTest, KernelTypesCarryPlacementAndObjectSettings) {
     const TypeInfo* transform = TypeRegistry::Find("Transform");
     ASSERT_TRUE(transform);
     EXPECT_TRUE(transform->isComponent && transform->isTransform && transform->addTo);
-    for (const char* field : {"position", "rotation", "scale"}) EXPECT_TRUE(transform->FindField(field)) << field;
+    for (const char* field : {"position", "rotation", "scale"})
+        EXPECT_TRUE(transform->FindField(field)) << field;
     EXPECT_EQ(transform->FindField("rotation")->type.kind, FieldKind::Quat);
     const TypeInfo* gameObject = TypeRegistry::Of<GameObject>();
     ASSERT_TRUE(gameObject);
-    for (const char* field : {"name", "active", "layer", "tag"}) EXPECT_TRUE(gameObject->FindField(field)) << field;
+    for (const char* field : {"name", "active", "layer", "tag"})
+        EXPECT_TRUE(gameObject->FindField(field)) << field;
 }
 
 TEST_F(ReflectTest, MemberTypesDecideTheFieldKinds) {
@@ -114,7 +118,8 @@ TEST_F(ReflectTest, ClashingNamesAndFieldsAreLoggedAndIgnored) {
 TEST_F(ReflectTest, PropertiesAreSetThroughTheirSetters) {
     JsonReader reader("mixer.json");
     RecordValue value;
-    ASSERT_TRUE(reader.ReadRecord(nlohmann::json::parse(R"({"volume": 42})"), *TypeRegistry::Of<Mixer>(), "", value));
+    ASSERT_TRUE(
+        reader.ReadRecord(nlohmann::json::parse(R"({"volume": 42})"), *TypeRegistry::Of<Mixer>(), "", value));
     Mixer mixer;
     for (const FieldValue& f : value.fields) f.field->write(&mixer, f.value, WriteContext{});
     EXPECT_EQ(mixer.volume, 10);
@@ -126,8 +131,9 @@ TEST_F(ReflectTest, ReferencesNeedADocumentWithObjects) {
     RecordValue value;
     EXPECT_FALSE(reader.ReadRecord(nlohmann::json::parse(R"({"object": "Panel", "knob": null})"),
                                    *TypeRegistry::Of<Kinds>(), "/fields", value));
-    EXPECT_THAT(reader.faults(), ::testing::ElementsAre("data.json: /fields/object: references need objects to point "
-                                                        "at; this document has none"));
+    EXPECT_THAT(reader.faults(),
+                ::testing::ElementsAre("data.json: /fields/object: references need objects to point "
+                                       "at; this document has none"));
 }
 
 }  // namespace
