@@ -37,10 +37,10 @@ bool InputField::IsValidCharacter(CharacterValidation validation, std::string_vi
     return false;
 }
 
-std::string InputField::Validated(std::string_view text) const {
+std::string InputField::SingleLine(std::string_view text) {
     std::string out;
     for (char c : text)
-        if (IsValidCharacter(validation_, out, c)) out += c;
+        if (!IsLineBreak(c)) out += c;
     return out;
 }
 
@@ -52,10 +52,10 @@ void InputField::Assign(std::string text, bool notify) {
 }
 
 void InputField::SetText(std::string_view text) {
-    Assign(Validated(text), true);
+    Assign(SingleLine(text), true);
 }
 void InputField::SetTextWithoutNotify(std::string_view text) {
-    Assign(Validated(text), false);
+    Assign(SingleLine(text), false);
 }
 
 void InputField::SetTextComponent(Text* text) {

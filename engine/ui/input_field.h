@@ -1,12 +1,12 @@
 #pragma once
 // A one-line text entry. It takes focus when selected (pressed) and loses it when something else
 // is, keeping every character typed meanwhile that its validation allows; leaving it (deselect, or
-// Enter) raises onEndEdit. Setting the text applies the validation the same way, character by
-// character, so a field never holds what could not have been typed into it.
+// Enter) raises onEndEdit.
 //
-// Validation: Integer takes digits and a leading '-'; Decimal adds one decimal separator, '.' or ','
-// (whichever comes first); None takes anything but line breaks. Typed "\b" deletes the last
-// character; typed "\n" ends the edit.
+// Validation filters typing: Integer takes digits and a leading '-'; Decimal adds one decimal
+// separator, '.' or ',' (whichever comes first); None takes anything but line breaks. Text set from
+// code is kept as given (without line breaks): filtering it would silently turn a value such as
+// "1e-05" into "105". Typed "\b" deletes the last character; typed "\n" ends the edit.
 #include <string>
 #include <string_view>
 
@@ -51,7 +51,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
     void OnDisable() override;
 
   private:
-    std::string Validated(std::string_view text) const;
+    static std::string SingleLine(std::string_view text);
     void Assign(std::string text, bool notify);
     void ShowText();
 

@@ -59,14 +59,16 @@ class InputFieldTest : public testing::UiFixture {
     std::vector<std::string> changes, ends;
 };
 
-TEST_F(InputFieldTest, SettingTheTextValidatesItAndShowsIt) {
-    field->SetCharacterValidation(CharacterValidation::Integer);
-    field->SetText("12.5");
-    EXPECT_EQ(field->text(), "125");
-    EXPECT_EQ(label->text(), "125");
-    EXPECT_EQ(changes, (std::vector<std::string>{"125"}));
+TEST_F(InputFieldTest, TextSetFromCodeIsKeptAsGivenOnOneLineAndShown) {
+    field->SetCharacterValidation(CharacterValidation::Decimal);
+    field->SetText("1e-05");
+    EXPECT_EQ(field->text(), "1e-05") << "a value shown for editing is not mangled by the typing filter";
+    EXPECT_EQ(label->text(), "1e-05");
+    field->SetText("two\nlines");
+    EXPECT_EQ(field->text(), "twolines");
+    EXPECT_EQ(changes, (std::vector<std::string>{"1e-05", "twolines"}));
     field->SetTextWithoutNotify("7");
-    EXPECT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes.size(), 2u);
 }
 
 TEST_F(InputFieldTest, TypingNeedsFocusAndEndsWithDeselectOrEnter) {
