@@ -1,0 +1,69 @@
+#include "core/flow/flow_hooks.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+// Process-wide: registrations are code wiring made once at start-up, not game state.
+struct Registry {
+    FlowHooks::Boot boot;
+    FlowHooks::GamePanel panel;
+    FlowHooks::Tutorial tutorial;
+    FlowHooks::SecondChance secondChance;
+    FlowHooks::Characters characters;
+};
+
+Registry& R() {
+    static Registry registry;
+    return registry;
+}
+
+template <class F, class... Args>
+void CallIfSet(const F& f, Args&&... args) {
+    if (f) f(std::forward<Args>(args)...);
+}
+}  // namespace
+
+void FlowHooks::RegisterBoot(Boot hooks) { R().boot = std::move(hooks); }
+void FlowHooks::RegisterGamePanel(GamePanel hooks) { R().panel = std::move(hooks); }
+void FlowHooks::RegisterTutorial(Tutorial hooks) { R().tutorial = std::move(hooks); }
+void FlowHooks::RegisterSecondChance(SecondChance hooks) { R().secondChance = std::move(hooks); }
+void FlowHooks::RegisterCharacters(Characters hooks) { R().characters = std::move(hooks); }
+
+UIManager* FlowHooks::UI() { return R().boot.uiManager ? R().boot.uiManager() : nullptr; }
+bool FlowHooks::ManagersInitialized() { return R().boot.initialized && R().boot.initialized(); }
+
+const TikTokEventKeyHolder* FlowHooks::TikTokEventKeys() {
+    return R().boot.tikTokEventKeyHolder ? R().boot.tikTokEventKeyHolder() : nullptr;
+}
+
+void FlowHooks::OpenHideableObjects() { CallIfSet(R().panel.openHideableObjects); }
+void FlowHooks::CloseHideableObjects(bool showMoney) { CallIfSet(R().panel.closeHideableObjects, showMoney); }
+void FlowHooks::OnMiniGameStartedWithHideRestartOption() {
+    CallIfSet(R().panel.onMiniGameStartedWithHideRestartOption);
+}
+
+float FlowHooks::PositiveImageParticleFeedbackAnimationLength() {
+    const auto& length = R().panel.positiveImageParticleFeedbackAnimationLength;
+    return length ? length() : 0.0f;
+}
+
+void FlowHooks::HideHand() { CallIfSet(R().tutorial.hideHand); }
+void FlowHooks::RestartTutorialHand() { CallIfSet(R().tutorial.restartTutorialHand); }
+
+engine::Event<>* FlowHooks::WatchRewardedButtonClicked() {
+    const auto& event = R().secondChance.watchRewardedButtonClicked;
+    return event ? &event() : nullptr;
+}
+
+engine::Event<>* FlowHooks::NoThanksClicked() {
+    const auto& event = R().secondChance.noThanksClicked;
+    return event ? &event() : nullptr;
+}
+
+void FlowHooks::UpdateCharacterViews(engine::GameObject& root) {
+    CallIfSet(R().characters.updateCharacterViews, root);
+}
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "core/flow/level_events.h"
+
+#include <utility>
+
+#include "core/data/game_config.h"
+#include "core/data/game_data_hooks.h"
+#include "core/data/game_data_manager.h"
+#include "core/flow/mini_game_manager.h"
+#include "core/ui/ui_flow_hooks.h"
+#include "engine/core/runtime.h"
+#include "engine/prefs/player_prefs.h"
+
+namespace game {
+
+namespace {
+
+struct LevelEventsState {
+    engine::Event<bool> levelDataLoaded;
+    engine::Event<bool> levelDataLoadedCallableMGS;
+    engine::Event<> levelSessionStarted;
+    engine::Event<const LevelResult&> levelSessionCompleted;
+    engine::Event<> levelRestarted;
+    LevelEvents::ScoreEvent scored;
+    LevelEvents::ScoreEvent secondaryScored;
+    LevelEvents::ScoreEvent nonMiniGameRelatedScoreUpdated;
+    LevelEvents::ScoreEvent nonMiniGameRelatedSecondaryScoreUpdated;
+    std::optional<SessionData> session;
+    ILevelFlow* flow = nullptr;
+    engine::ObjectId flowOwner;
+};
+
+LevelEventsState& S() {
+    return engine::StaticState<LevelEventsState>();
+}
+
+const PrivateSessionData& EmptyRecord() {
+    static const PrivateSessionData empty;
+    return empty;
+}
+
+// The player data and the UI framework sit below the level flow; these registrations let them
+// follow its events and read its session without seeing this module.
+std::optional<LevelSessionInfo> CurrentSessionInfo() {
+    const SessionData* session = engine::Runtime::TryCurrent() ? LevelEvents::Session() : nullptr;
+    if (!session) return std::nullopt;
+    return LevelSessionInfo{session->CurrentLevelIndex(), session->CurrentLevelID()};
+}
+
+std::string CurrentDescription() {
+    const SessionData* session = engine::Runtime::TryCurrent() ? LevelEvents::Session() : nullptr;
+    return session ? session->GameDescription() : std::string();
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    using Source = GameDataEventSource;
+    GameDataHooks::RegisterEventSource(Source::LevelSessionStarted, [](GameDataManager& m) {
+        LevelEvents::LevelSessionStarted().Subscribe(&m, &GameDataManager::OnLevelSessionStarted);
+    });
+    GameDataHooks::RegisterEventSource(Source::LevelSessionCompleted, [](GameDataManager& m) {
+        LevelEvents::LevelSessionCompleted().Subscribe(&m, &GameDataManager::OnLevelSessionCompleted);
+    });
+    GameDataHooks::RegisterEventSource(Source::LevelRestarted, [](GameDataManager& m) {
+        LevelEvents::LevelRestarted().Subscribe(&m, &GameDataManager::OnLevelRestarted);
+    });
+    GameDataHooks::RegisterEventSource(Source::Scored, [](GameDataManager& m) {
+        LevelEvents::Scored().Subscribe(&m, &GameDataManager::OnScored);
+    });
+    GameDataHooks::RegisterEventSource(Source::SecondaryScored, [](GameDataManager& m) {
+        LevelEvents::SecondaryScored().Subscribe(&m, &GameDataManager::OnSecondaryScored);
+    });
+    GameDataHooks::RegisterSessionSource(&CurrentSessionInfo);
+    UIFlowHooks::RegisterDescriptionSource(&CurrentDescription);
+    return true;
+}();
+
+}  // namespace
+
+PrivateSessionData PrivateSessionData::Build(int levelIndex, const LevelData& record,
+                                             std::shared_ptr<const engine::Template> miniGameTemplate) {
+    MiniGameManager* prefab = miniGameTemplate ? miniGameTemplate->GetComponent<MiniGameManager>() : nullptr;
+    PrivateSessionData s = Build(levelIndex, record, prefab);
+    s.MinigameTemplate = std::move(miniGameTemplate);
+    return s;
+}
+
+PrivateSessionData PrivateSessionData::Build(int levelIndex, const LevelData& record, MiniGameManager* manager) {
+    PrivateSessionData s;
+    s.MinigameManagerPrefab = manager;
+    s.MiniGameType = record.MiniGameType();
+    s.CurrentLevelIndex = levelIndex;
+    s.MiniGameLevelIndex = record.MiniGameLevel();
+    s.CurrentLevelId = record.LevelID();
+    s.Score = GameDataManager::Score();
+    s.SecondaryScore = GameDataManager::SecondaryScore();
+    s.GameType = GameLetterOf(record.LevelID());
+    s.IsPrimaryMoneyBubbledLevel = GameConfig::CanGameShowPrimaryMoneyBubble(s.GameType);
+    s.IsSecondaryMoneyBubbledLevel = GameConfig::CanGameShowSecondaryMoneyBubble(s.GameType);
+    s.IsKeyUsingLevel = GameConfig::CanGameShowCollectableKeys(s.GameType);
+    s.GameDescription = GameConfig::GetMiniGameDescription(s.GameType);
+    s.HasPlayedThisMiniGameBefore = engine::PlayerPrefs::GetInt("MiniGamePlayed_" + s.GameType, 0) > 0;
+    return s;
+}
+
+SessionData::SessionData(RecordSource record, LengthSource levelCount)
+    : _record(std::move(record)), _levelCount(std::move(levelCount)) {}
+
+const PrivateSessionData& SessionData::Current() const {
+    const PrivateSessionData* record = _record ? _record() : nullptr;
+    return record ? *record : EmptyRecord();
+}
+
+const std::shared_ptr<const engine::Template>& SessionData::MiniGameTemplate() const {
+    return Current().MinigameTemplate;
+}
+MiniGameManager* SessionData::MiniGameManagerPrefab() const { return Current().MinigameManagerPrefab.get(); }
+LevelIDs SessionData::CurrentLevelID() const { return Current().CurrentLevelId; }
+int SessionData::CurrentLevelIndex() const { return Current().CurrentLevelIndex; }
+
+int SessionData::ModdedLevelIndex() const {
+    const int index = CurrentLevelIndex();
+    const int count = _levelCount ? _levelCount() : 0;
+    return count > 0 ? index % count : index;
+}
+
+int SessionData::CurrentLevelSessionShreddedCount() const { return Current().ThisLevelShreddedMoneyCount; }
+int SessionData::CurrentLevelSessionPlacedCount() const { return Current().ThisLevelPlacedMoneyCount; }
+int SessionData::CurrentLevelSessionStartMoneyCount() const { return Current().MoneyCount; }
+
+int SessionData::CurrentLevelSessionMoneysLeftCount() const {
+    return CurrentLevelSessionStartMoneyCount() - CurrentLevelSessionPlacedCount() -
+           CurrentLevelSessionShreddedCount();
+}
+
+MiniGameTypes SessionData::MiniGameType() const { return Current().MiniGameType.value_or(MiniGameTypes::Tinder); }
+int SessionData::Score() const { return Current().Score; }
+int SessionData::SecondaryScore() const { return Current().SecondaryScore; }
+int SessionData::MiniGameLevelIndex() const { return Current().MiniGameLevelIndex; }
+bool SessionData::IsPrimaryMoneyBubbledLevel() const { return Current().IsPrimaryMoneyBubbledLevel; }
+bool SessionData::IsSecondaryMoneyBubbledLevel() const { return Current().IsSecondaryMoneyBubbledLevel; }
+bool SessionData::IsKeyUsingLevel() const { return Current().IsKeyUsingLevel; }
+bool SessionData::HasPlayedThisMiniGameBefore() const { return Current().HasPlayedThisMiniGameBefore; }
+std::string SessionData::GameDescription() const { return Current().GameDescription; }
+std::string SessionData::GameType() const { return Current().GameType; }
+
+engine::Event<bool>& LevelEvents::LevelDataLoaded() { return S().levelDataLoaded; }
+engine::Event<bool>& LevelEvents::LevelDataLoaded_CallableMGS() { return S().levelDataLoadedCallableMGS; }
+engine::Event<>& LevelEvents::LevelSessionStarted() { return S().levelSessionStarted; }
+engine::Event<const LevelResult&>& LevelEvents::LevelSessionCompleted() { return S().levelSessionCompleted; }
+engine::Event<>& LevelEvents::LevelRestarted() { return S().levelRestarted; }
+LevelEvents::ScoreEvent& LevelEvents::Scored() { return S().scored; }
+LevelEvents::ScoreEvent& LevelEvents::SecondaryScored() { return S().secondaryScored; }
+LevelEvents::ScoreEvent& LevelEvents::NonMiniGameRelatedScoreUpdated() { return S().nonMiniGameRelatedScoreUpdated; }
+LevelEvents::ScoreEvent& LevelEvents::NonMiniGameRelatedSecondaryScoreUpdated() {
+    return S().nonMiniGameRelatedSecondaryScoreUpdated;
+}
+
+const SessionData* LevelEvents::Session() {
+    auto& session = S().session;
+    return session ? &*session : nullptr;
+}
+
+void LevelEvents::PublishSession(SessionData view) { S().session.emplace(std::move(view)); }
+
+ILevelFlow* LevelEvents::Flow() {
+    LevelEventsState& s = S();
+    const bool ownerGone = s.flowOwner.valid() && !engine::IsAlive(s.flowOwner);
+    return ownerGone ? nullptr : s.flow;
+}
+
+void LevelEvents::RegisterFlow(ILevelFlow* flow, const engine::Object* owner) {
+    S().flow = flow;
+    S().flowOwner = owner ? owner->GetInstanceID() : engine::ObjectId{};
+}
+
+}  // namespace game

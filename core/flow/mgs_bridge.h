@@ -1,0 +1,57 @@
+#pragma once
+// The hand-over between the patient dialogue (the main world) and the inner mini-games its options
+// start: it hides the dialogue behind a snapshot, has the level flow load the inner game's record
+// while the dialogue's level stays the current level, and on return disposes of the inner game,
+// makes the dialogue the current mini-game again and tells it whether the inner game succeeded. It
+// also decides what closing the level-complete popup does in a scene with the dialogue.
+#include "core/data/game_types.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/render/camera.h"
+
+namespace game {
+
+class DialogMiniGameManager;
+class MiniGameManager;
+
+class MGSBridge : public engine::Behaviour {
+  public:
+    // Authored (or found under the orchestrator as "SnapShotCamera"): the camera the snapshots copy.
+    engine::Ref<engine::Camera> _snapCamera;
+
+    // (success): an inner game has handed back; the dialogue's level root listens.
+    engine::Event<bool> OnReturnMainScene;
+
+    // The bridge of the scene; null before Initialize or once it is gone.
+    static MGSBridge* Instance();
+
+    // Called by the boot object when the scene has a bridge.
+    void Initialize(engine::Behaviour* gameManager);
+
+    // Starts an inner game (a dialogue option): reports the choice, hides the main world behind a
+    // snapshot and has the level flow load the inner level.
+    void LoadLevel(MiniGameTypes type, int levelIndex, bool restarted);
+    // Ends an inner game. Without a manager (the inner game could not be loaded) the dialogue stays
+    // the current mini-game and resumes as after a failure.
+    void ReturnToMainWorld(MiniGameManager* currentMinigameManager, bool isSuccess, bool showTransition);
+    // The level-complete popup has closed: loads the next level once the dialogue has finished.
+    void OnLevelEndPopupClosed();
+
+    virtual void EnableWorld();
+    virtual void DisableWorld();
+
+    DialogMiniGameManager* DialogMinigameManager() const;
+    void SetDialogMinigameManager(DialogMiniGameManager* dialog);
+
+  private:
+    int CurrentStageOrder() const;
+
+    engine::Ref<engine::Behaviour> _gameManager;
+    engine::Ref<DialogMiniGameManager> _dialogMinigameManager;
+    bool _isLevelFinish = false;
+    int _lastPlayedMinigameLevelIndex = 0;
+    // The type the last option asked for: what a failed hand-back reports.
+    MiniGameTypes _lastPlayedMinigameType = MiniGameTypes::Tinder;
+};
+
+}  // namespace game

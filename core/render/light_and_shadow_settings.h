@@ -1,0 +1,66 @@
+#pragma once
+// The lighting a mini-game or a 3D micro-game imposes while it is shown (skybox, sun, ambient light,
+// reflection, shadow distance, fog), and the scene's own lighting kept as the defaults it falls back
+// to. `RenderSettingsOverride` captures the defaults, imposes an object's settings and restores the
+// defaults when a mini-game is disposed.
+#include <memory>
+
+#include "engine/core/color.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/texture.h"
+
+namespace game {
+
+class ILightAndShadowSettingsOverridable {
+  public:
+    virtual ~ILightAndShadowSettingsOverridable() = default;
+
+    virtual std::shared_ptr<engine::Material> Skybox() const = 0;
+    virtual engine::Light* SunSource() const = 0;
+    virtual bool UseSkyboxAsEnvironmentLightning() const = 0;
+    virtual bool UseDefaultCubeMap() const = 0;
+    virtual engine::Color AmbientColor() const = 0;
+    virtual std::shared_ptr<engine::Cubemap> Cubemap() const = 0;
+    virtual bool UseCustomShadowDistance() const = 0;
+    virtual float CustomShadowDistance() const = 0;
+    virtual bool UseFog() const = 0;
+    virtual engine::Color FogColor() const = 0;
+    virtual engine::FogMode FogMode() const = 0;
+    virtual float FogStart() const = 0;
+    virtual float FogEnd() const = 0;
+    virtual float FogStrength() const = 0;
+};
+
+// The scene's lighting as captured once per scene.
+struct DefaultRenderSettings {
+    std::shared_ptr<engine::Material> Skybox;
+    engine::Ref<engine::Light> SunSource;
+    bool UseSkyboxAsEnvironmentLightning = false;
+    engine::Color AmbientColor = engine::Color::black();
+    std::shared_ptr<engine::Cubemap> Cubemap;
+    bool UseDefaultCubeMap = true;
+    bool UseCustomShadowDistance = true;
+    float ShadowDistance = 0;
+    bool UseFog = false;
+    engine::Color FogColor = engine::Color::black();
+    engine::FogMode FogMode = engine::FogMode::Linear;
+    float FogStart = 0;
+    float FogEnd = 0;
+    float FogStrength = 0;
+};
+
+struct RenderSettingsOverride {
+    // The current runtime's defaults (all empty until captured).
+    static DefaultRenderSettings& Defaults();
+    // Reads the scene's current lighting into the defaults.
+    static void CaptureDefaults();
+    // Imposes the object's lighting; what it leaves unset falls back to the defaults.
+    static void Impose(const ILightAndShadowSettingsOverridable& settings);
+    // Puts back the default skybox, sun, ambient source and fog. The ambient colour, the reflection
+    // and the shadow distance stay as the last imposed settings left them.
+    static void RestoreDefaults();
+};
+
+}  // namespace game

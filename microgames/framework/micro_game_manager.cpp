@@ -1,0 +1,169 @@
+#include "microgames/framework/micro_game_manager.h"
+
+#include "core/data/game_data_manager.h"
+#include "core/flow/flow_hooks.h"
+#include "core/flow/mini_game_manager.h"
+#include "core/haptics/vibration_manager.h"
+#include "core/ui/base_ui.h"
+#include "core/ui/feedback_ui.h"
+#include "core/ui/ui_manager.h"
+#include "engine/core/gameobject.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "services/facade/tl_ad_utility.h"
+#include "services/facade/tl_analytics_utility.h"
+
+namespace game {
+
+namespace {
+
+void ShowToast(const std::string& message) {
+    UIManager* ui = FlowHooks::UI();
+    FeedbackUI* toast = ui ? ui->GetOverlayUI<FeedbackUI>(OverlayTypes::FeedBackOverlay) : nullptr;
+    if (toast) {
+        toast->ShowFeedBackText(message);
+    } else {
+        engine::Debug::LogError("MicroGameManager: no feedback toast to show \"" + message + "\"");
+    }
+}
+
+}  // namespace
+
+MiniGameManager* MicroGameManager::MiniGame() const { return _miniGameManager.get(); }
+
+std::string MicroGameManager::RewardedOrigin() const {
+    const MiniGameManager* miniGame = MiniGame();
+    const std::string prefix = miniGame ? MiniGameTypeName(miniGame->GameType()) : std::string();
+    return prefix + MicroGameTypeName(_microGameType);
+}
+
+// ---- activation and deactivation ----
+
+void MicroGameManager::ActivateMicroGame(MiniGameManager* miniGameManager) {
+    _miniGameManager = miniGameManager;
+    if (!miniGameManager) engine::Debug::LogError("MicroGameManager: activated without a mini-game; its price is 0");
+    _prize = miniGameManager ? miniGameManager->ObjectPrizeForRewardedObjectPopupWithMoney : 0;
+    _timeScaleFromBefore = engine::Time::timeScale();
+    engine::Time::SetTimeScale(_timeScale);
+    OnJustBeforeMicroGameActivated();
+    BeforeActivatedFinished.Raise();
+    if (!Is2DGame) RenderSettingsOverride::Impose(*this);
+    if (auto* salt = dynamic_cast<ISaltScripts*>(this)) {
+        salt->Enable();
+    } else {
+        gameObject()->SetActive(true);
+    }
+    AddButtonHandlers();
+    SetButtonsActive();
+    TL_AdUtility::OnRewardedAdWatched().Subscribe(this, &MicroGameManager::OnRewardedAdWatched);
+    if (_hideGamePanel) FlowHooks::CloseHideableObjects(_showMoneyInPanel);
+    OnJustAfterMicroGameActivated();
+    AfterActivatedFinished.Raise();
+    Started.Raise(this);
+}
+
+void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
+    OnJustBeforeMicroGameDeActivated();
+    BeforeDeactivatedFinished.Raise();
+    TL_AnalyticsUtility::SendEventWithParameters("GD_LevelComplete",
+                                                 {{"ScreenName", MicroGameTypeName(_microGameType)}}, true);
+    gameObject()->SetActive(false);
+    engine::Time::SetTimeScale(_timeScaleFromBefore);
+    RemoveButtonHandlers();
+    SetButtonsDeactive();
+    TL_AdUtility::OnRewardedAdWatched().Unsubscribe(this, &MicroGameManager::OnRewardedAdWatched);
+    FlowHooks::OpenHideableObjects();
+    OnJustAfterMicroGameDeActivated();
+    AfterDeactivatedFinished.Raise();
+    Finished.Raise(this, rewardedWatched);
+}
+
+void MicroGameManager::HandleMicroGameClosing(bool rewardedWatched) {
+    _isClosing = true;
+    HandleMicroGameClosingInternal(rewardedWatched);
+}
+
+void MicroGameManager::HandleMicroGameClosingInternal(bool rewardedWatched) { DeActivateMicroGame(rewardedWatched); }
+
+void MicroGameManager::ForceMicroGameClosing(bool rewardedWatched) {
+    if (_isClosing) return;
+    _isClosing = true;
+    DeActivateMicroGame(rewardedWatched);
+}
+
+// ---- buttons ----
+
+void MicroGameManager::ForEachButton(void (*apply)(engine::Button&)) const {
+    for (const engine::Ref<engine::Button>* button : {&_rewardedButton, &_buyMoneyButton, &_noThanksButton})
+        if (engine::Button* b = button->get()) apply(*b);
+}
+
+void MicroGameManager::SetButtonsActive() {
+    ForEachButton([](engine::Button& b) { b.SetInteractable(true); });
+}
+
+void MicroGameManager::SetButtonsDeactive() {
+    ForEachButton([](engine::Button& b) { b.SetInteractable(false); });
+}
+
+void MicroGameManager::AddButtonHandlers() {
+    // Bound to this component, so a click after it is gone reaches nothing.
+    auto bind = [this](engine::Ref<engine::Button>& button, void (MicroGameManager::*handler)()) {
+        engine::Button* b = button.get();
+        return b ? b->onClick.Subscribe([this, handler] { (this->*handler)(); }, this) : engine::SubscriptionToken{};
+    };
+    _rewardedClick = bind(_rewardedButton, &MicroGameManager::OnRewardedPressed);
+    _buyClick = bind(_buyMoneyButton, &MicroGameManager::OnBuyMoneyPressed);
+    _noThanksClick = bind(_noThanksButton, &MicroGameManager::OnNoThanksClicked);
+}
+
+void MicroGameManager::RemoveButtonHandlers() {
+    if (engine::Button* b = _rewardedButton.get()) b->onClick.Unsubscribe(_rewardedClick);
+    if (engine::Button* b = _buyMoneyButton.get()) b->onClick.Unsubscribe(_buyClick);
+    if (engine::Button* b = _noThanksButton.get()) b->onClick.Unsubscribe(_noThanksClick);
+    _rewardedClick = _buyClick = _noThanksClick = {};
+}
+
+void MicroGameManager::OnRewardedPressed() {
+    SetButtonsDeactive();
+    HandleRewardedButtonEvent();
+    if (TL_AdUtility::HasRewardedVideo()) {
+        // The buttons stay disabled until the video's result arrives.
+        TL_AdUtility::ShowRewardedAd(RewardedOrigin(), "");
+        return;
+    }
+    ShowToast("No video available!");
+    SetButtonsActive();
+}
+
+void MicroGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const std::string& from, AdResult result) {
+    if (from != RewardedOrigin()) return;
+    SetButtonsActive();
+    if (result != AdResult::REWARD) return;
+    DoOnRewardedAdWatched();
+    if (_stayOpen) return;
+    SetButtonsDeactive();
+    HandleMicroGameClosing(true);
+}
+
+void MicroGameManager::OnBuyMoneyPressed() {
+    HandleMoneyButtonEvent();
+    if (!GameDataManager::DoesPlayerHaveXPrimaryMoney(_prize)) return;
+    TL_AdUtility::ShowInterstitialAd("");
+    VibrationManager::Vibrate(engine::HapticType::SoftImpact);
+    GameDataManager::OnSpendMoney(_prize);
+    DoOnBoughtWithMoney();
+    if (_stayOpen) return;
+    SetButtonsDeactive();
+    HandleMicroGameClosing(true);
+}
+
+void MicroGameManager::OnNoThanksClicked() {
+    HandleNoThanksButtonEvent();
+    DoOnNoThanksClicked();
+    if (_stayOpen) return;
+    SetButtonsDeactive();
+    HandleMicroGameClosing(false);
+}
+
+}  // namespace game

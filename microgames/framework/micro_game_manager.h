@@ -1,0 +1,161 @@
+#pragma once
+// The base of every micro-game: a small reward screen or meta game opened before, during or after a
+// mini-game. It replaces the time scale while open, imposes its own lighting unless it is drawn in
+// the UI layer, may hide the head-up display, offers up to three buttons (rewarded video, buy with
+// primary money, no thanks) and closes in two steps: a closing request the subclass may animate, and
+// the deactivation proper that raises Finished.
+#include <memory>
+#include <string>
+
+#include "core/data/game_types.h"
+#include "core/render/light_and_shadow_settings.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/ui/graphic.h"  // Selectable holds a Ref<Graphic>, which needs the class
+#include "engine/ui/selectable.h"
+#include "services/facade/ad_result.h"
+
+namespace game {
+
+class MiniGameManager;
+
+class MicroGameManager : public engine::Behaviour, public ILightAndShadowSettingsOverridable {
+  public:
+    // ---- authored ----
+    // Drawn in the UI layer: opened inside the mini-game's activation, no lighting of its own.
+    bool Is2DGame = false;
+
+    // ---- events ----
+    engine::Event<MicroGameManager*> Started;
+    engine::Event<MicroGameManager*, bool> Finished;  // (this, rewarded video watched)
+    engine::Event<> BeforeActivatedFinished;
+    engine::Event<> AfterActivatedFinished;
+    engine::Event<> BeforeDeactivatedFinished;
+    engine::Event<> AfterDeactivatedFinished;
+
+    // ---- lighting ----
+    std::shared_ptr<engine::Material> Skybox() const override { return _skybox; }
+    engine::Light* SunSource() const override { return _sunSource.get(); }
+    bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
+    bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
+    engine::Color AmbientColor() const override { return _ambientColor; }
+    std::shared_ptr<engine::Cubemap> Cubemap() const override { return _cubemap; }
+    bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
+    float CustomShadowDistance() const override { return _customShadowDistance; }
+    bool UseFog() const override { return _useFog; }
+    engine::Color FogColor() const override { return _fogColor; }
+    engine::FogMode FogMode() const override { return _fogMode; }
+    float FogStart() const override { return _fogStart; }
+    float FogEnd() const override { return _fogEnd; }
+    float FogStrength() const override { return _fogStrength; }
+    engine::DefaultReflectionMode EnvironmentReflectionsSource() const { return _defaultReflectionMode; }
+
+    MicroGameTypes MicroGameType() const { return _microGameType; }
+    void SetMicroGameType(MicroGameTypes type) { _microGameType = type; }
+    bool IsClosing() const { return _isClosing; }
+    void SetIsClosing(bool closing) { _isClosing = closing; }
+    // The mini-game it was opened over; null once that mini-game is gone.
+    MiniGameManager* MiniGame() const;
+
+    // Called once, right after instantiation.
+    void ActivateMicroGame(MiniGameManager* miniGameManager);
+    // A request to close: marks it closing and lets the subclass finish its own closing first.
+    void HandleMicroGameClosing(bool rewardedWatched);
+    // The closing steps proper; ends with Finished.
+    void DeActivateMicroGame(bool rewardedWatched);
+    // The subclass's closing; the base deactivates at once.
+    virtual void HandleMicroGameClosingInternal(bool rewardedWatched);
+    // Closes at once unless already closing.
+    virtual void ForceMicroGameClosing(bool rewardedWatched);
+    virtual void PauseMicroGame() {}
+    virtual void ResumeMicroGame() {}
+
+    void SetButtonsActive();
+    void SetButtonsDeactive();
+    void OnRewardedPressed();
+    void OnBuyMoneyPressed();
+    void OnNoThanksClicked();
+    void OnRewardedAdWatched(const std::string& unitid, const std::string& from, AdResult result);
+
+  protected:
+    virtual void OnJustBeforeMicroGameActivated() = 0;
+    virtual void OnJustAfterMicroGameActivated() = 0;
+    virtual void OnJustBeforeMicroGameDeActivated() = 0;
+    virtual void OnJustAfterMicroGameDeActivated() = 0;
+    // Where a micro-game reports its button presses.
+    virtual void HandleRewardedButtonEvent() = 0;
+    virtual void HandleMoneyButtonEvent() = 0;
+    virtual void HandleNoThanksButtonEvent() = 0;
+    // Where a micro-game grants or declines its offer.
+    virtual void DoOnRewardedAdWatched() = 0;
+    virtual void DoOnBoughtWithMoney() = 0;
+    virtual void DoOnNoThanksClicked() = 0;
+
+    // The rewarded-video origin: the mini-game's type name followed by this micro-game's.
+    std::string RewardedOrigin() const;
+
+    // ---- authored ----
+    std::shared_ptr<engine::Material> _skybox;
+    engine::Ref<engine::Light> _sunSource;
+    bool _useSkyboxAsEnvironmentLightning = false;
+    engine::Color _ambientColor = engine::Color::black();
+    engine::DefaultReflectionMode _defaultReflectionMode = engine::DefaultReflectionMode::Skybox;
+    std::shared_ptr<engine::Cubemap> _cubemap;
+    bool _useDefaultCubeMap = true;
+    bool _useCustomShadowDistance = false;
+    float _customShadowDistance = 30;
+    bool _useFog = false;
+    engine::Color _fogColor = engine::Color::black();
+    engine::FogMode _fogMode = engine::FogMode::Linear;
+    float _fogStart = 0;
+    float _fogEnd = 0;
+    float _fogStrength = 0;
+    // A grant or a decline leaves it open; it closes when asked or by its own logic.
+    bool _stayOpen = false;
+    engine::Ref<engine::Button> _rewardedButton;
+    engine::Ref<engine::Button> _buyMoneyButton;
+    engine::Ref<engine::Button> _noThanksButton;
+    // The buttons' visible objects, shown and hidden by subclasses.
+    engine::Ref<engine::GameObject> _rewardedButtonObject;
+    engine::Ref<engine::GameObject> _buyMoneyButtonObject;
+    engine::Ref<engine::GameObject> _noThanksButtonObject;
+    float _timeScale = 1;
+    bool _hideGamePanel = false;
+    // Keeps the money counter visible while the panel is hidden; a subclass may set it before
+    // activation ends.
+    bool _showMoneyInPanel = false;
+    int _prize = 0;  // the offer's price in primary money
+
+  private:
+    friend void RegisterMicroGameFrameworkTypes();
+
+    void ForEachButton(void (*apply)(engine::Button&)) const;
+    void AddButtonHandlers();
+    void RemoveButtonHandlers();
+
+    MicroGameTypes _microGameType = MicroGameTypes::RewardedObjectPopupCharacterRW;
+    engine::Ref<MiniGameManager> _miniGameManager;
+    float _timeScaleFromBefore = 1;
+    bool _isClosing = false;
+    engine::SubscriptionToken _rewardedClick;
+    engine::SubscriptionToken _buyClick;
+    engine::SubscriptionToken _noThanksClick;
+};
+
+// A micro-game with every hook empty and the base closing.
+class MicroGameTemplate : public MicroGameManager {
+  protected:
+    void OnJustBeforeMicroGameActivated() override {}
+    void OnJustAfterMicroGameActivated() override {}
+    void OnJustBeforeMicroGameDeActivated() override {}
+    void OnJustAfterMicroGameDeActivated() override {}
+    void HandleRewardedButtonEvent() override {}
+    void HandleMoneyButtonEvent() override {}
+    void HandleNoThanksButtonEvent() override {}
+    void DoOnRewardedAdWatched() override {}
+    void DoOnBoughtWithMoney() override {}
+    void DoOnNoThanksClicked() override {}
+};
+
+}  // namespace game
