@@ -7,6 +7,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <optional>
+#include <vector>
 
 #include "core/tween/tween_wrapper.h"
 #include "core/ui/base_ui.h"
@@ -53,6 +54,10 @@ class Floating3DItemOverlayUIElement : public engine::Behaviour, public engine::
     engine::AnimationCurve movementCurve{{0, 0, 1, 1}, {1, 1, 1, 1}};
     engine::Ref<engine::SphereCollider> sphereCollider;
     bool onlyBounceFromEdges = false;
+    // Content authors the curve as its keys.
+    void SetMovementCurve(std::vector<engine::Keyframe> keys) {
+        movementCurve = engine::AnimationCurve(std::move(keys));
+    }
 
     // Hides the item until its overlay opens.
     virtual void Initialize();

@@ -1,0 +1,5 @@
+#pragma once
+// Makes the touch input components known to content.
+namespace game {
+void RegisterInputTypes();
+}
