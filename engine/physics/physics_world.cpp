@@ -113,6 +113,15 @@ BuiltShape BuildShape(const Collider& collider, glm::vec3 scale, bool mustBeConv
     return built;
 }
 
+// The object of the nearest rigid body at or above `owner`, or `owner` itself when none.
+const GameObject* AssemblyOf(const GameObject* owner) {
+    for (const Transform* t = owner->transform(); t; t = t->parent()) {
+        const auto* body = t->gameObject()->GetComponent<Rigidbody>();
+        if (body && body->inWorld()) return t->gameObject();
+    }
+    return owner;
+}
+
 template <class T>
 std::vector<T*> ComponentsOf(GameObject& owner) {
     std::vector<T*> out;
@@ -142,6 +151,8 @@ bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* 
     const auto* ob =
         static_cast<const WorldObject*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
     if (!oa || !ob || !impl.LayersCollide(oa->layer, ob->layer)) return false;
+    // The parts of one body never meet: its own triggers, and colliders riding on its children.
+    if (oa->owner == ob->owner || AssemblyOf(oa->owner) == AssemblyOf(ob->owner)) return false;
     if (oa->trigger || ob->trigger) return true;
     return oa->kind == Kind::Dynamic || ob->kind == Kind::Dynamic;
 }

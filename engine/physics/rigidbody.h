@@ -4,6 +4,9 @@
 // transform after each fixed step; moving the transform of a dynamic body teleports it. Kinematic
 // bodies follow their transform before each step and push dynamic bodies out of the way.
 //
+// Colliders on child objects are not part of the body's shape: they follow their transforms like
+// any other collider. Colliders of one body (its own triggers, those on its children) never meet.
+//
 // Forces and velocities only act on a dynamic body that takes part (enabled on an active object);
 // on anything else they are ignored.
 #include <glm/glm.hpp>

@@ -232,6 +232,24 @@ TEST(SolidContacts, ABallLandingHearsEnterStayAndExitWithNormalsFacingEachSide) 
     EXPECT_EQ(ballLog->lastCollision.contactCount(), 0);
 }
 
+TEST(SolidContacts, TheCollidersOfOneBodyNeverMeet) {
+    Runtime runtime;
+    AddBox(MakeObject("Ground", {0, -0.5f, 0}), {20, 1, 20});
+    GameObject* crate = MakeObject("Crate", {0, 0.5f, 0});
+    AddBox(crate, glm::vec3(1));
+    AddBox(crate, glm::vec3(3), true);  // a sensor around the crate
+    AddBody(crate);
+    auto* heard = crate->AddComponent<ContactRecorder>();
+    GameObject* handle = MakeObject("Handle", {0, 1.2f, 0});
+    handle->transform()->SetParent(crate->transform());
+    AddBox(handle, {0.4f, 0.4f, 0.4f});  // overlaps the crate, and rides on it
+    runtime.Tick(50, 0.02);
+    for (const std::string& s : heard->log) EXPECT_EQ(s.find("Crate"), std::string::npos) << s;
+    for (const std::string& s : heard->log) EXPECT_EQ(s.find("Handle"), std::string::npos) << s;
+    // Nothing inside the body pushed it: it rests on the ground where it was put.
+    EXPECT_NEAR(glm::length(crate->transform()->position() - glm::vec3(0, 0.5f, 0)), 0, 0.02f);
+}
+
 TEST(SolidContacts, SceneryAndKinematicBodiesReportNothingToEachOther) {
     Runtime runtime;
     GameObject* wall = MakeObject("Wall", {0, 0, 0});
