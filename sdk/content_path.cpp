@@ -1,13 +1,11 @@
 #include "sdk/content_path.h"
 
-#include <cstdlib>
+#include "engine/assets/content_root.h"
 
 namespace sdk {
 
 std::filesystem::path ContentDirectory() {
-    const char* dir = std::getenv("THERAPIST_CONTENT");
-    if (dir && *dir) return dir;
-    return "content";
+    return engine::ContentRoot::Resolve();
 }
 
 std::filesystem::path ContentPath(std::string_view relative) {

@@ -1,6 +1,6 @@
 #pragma once
-// Where authored content lives: $THERAPIST_CONTENT when set, else "content" under the working
-// directory (the repository root for tests and for a run from a checkout).
+// Where authored content lives: the engine's content root ($THERAPIST_CONTENT, else the program's
+// --content directory, else ./content).
 #include <filesystem>
 #include <string_view>
 

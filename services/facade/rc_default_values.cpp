@@ -1,19 +1,18 @@
 #include "services/facade/rc_default_values.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "sdk/content_path.h"
+#include "engine/assets/resources.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kAssetPath = "RCDefault/RCDefaultValues.json";
+constexpr const char* kResourcePath = "RCDefault/RCDefaultValues";
 
 struct Data {
     std::vector<int> interstitialRequestGaps{6, 16, 36, 61};
@@ -54,15 +53,14 @@ std::optional<std::string> ReadInto(const nlohmann::json& json, Data& data) {
 // Without the asset the built-in values serve; a damaged asset is reported and they serve too.
 Data LoadData() {
     Data data;
-    const auto path = sdk::ContentPath(kAssetPath);
-    std::ifstream file(path);
-    if (!file) return data;
-    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    const auto asset = engine::Resources::LoadText(kResourcePath);
+    if (!asset) return data;
+    const nlohmann::json json = nlohmann::json::parse(asset->text(), nullptr, false);
     Data loaded;
     std::optional<std::string> error =
         json.is_discarded() ? std::optional<std::string>("not valid JSON") : ReadInto(json, loaded);
     if (error) {
-        engine::Debug::LogError(path.string() + ": " + *error +
+        engine::Debug::LogError(std::string("Resources/") + kResourcePath + ": " + *error +
                                 "; using the built-in remote-config defaults");
         return data;
     }

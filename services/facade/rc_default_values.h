@@ -1,5 +1,5 @@
 #pragma once
-// The telemetry layer's built-in remote-configuration values, authored in content/RCDefault/. The
+// The telemetry layer's built-in remote-configuration values, authored in content/Resources/RCDefault/. The
 // interstitial show gap is the one that matters here: remote configuration may overwrite it for the run.
 #include <vector>
 
