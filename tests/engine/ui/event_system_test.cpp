@@ -217,6 +217,16 @@ TEST_F(EventSystemTest, TapSendsEnterDownUpClickExitToTheHitObject) {
     EXPECT_EQ(journal, (Journal{"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}));
 }
 
+TEST_F(EventSystemTest, ACancelledTouchEndsItsGestureWithoutAClick) {
+    Record(MakeImage("Button", {0, 0}, {100, 100}));
+    TestInput::Press(0, {500, 400});
+    TestInput::Move(0, {520, 400});
+    TestInput::Cancel(0);
+    RunInput();
+    EXPECT_EQ(journal, (Journal{"Button:enter", "Button:down", "Button:begin", "Button:drag", "Button:up",
+                                "Button:end", "Button:exit"}));
+}
+
 TEST_F(EventSystemTest, EventsBubbleToTheNearestAncestorThatHandlesThem) {
     Image* button = MakeImage("Button", {0, 0}, {200, 100});
     auto* click = button->gameObject()->AddComponent<ClickOnly>();
