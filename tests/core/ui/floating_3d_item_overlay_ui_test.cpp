@@ -8,8 +8,10 @@
 #include "core/ui/rect_3d_overlay_ui.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/test_input.h"
 #include "tests/core/ui/ui_test_support.h"
 #include "tests/support/headless_runtime.h"
 
@@ -211,6 +213,24 @@ TEST_F(FloatingItemTest, AnItemThatIsNotMovingIsNotRestarted) {
     HalveScreenWidth();
     EXPECT_FALSE(balloon->IsMoving());
     EXPECT_FALSE(balloon->gameObject()->activeSelf());
+}
+
+TEST_F(FloatingItemTest, ATapOnTheDriftingItemReachesItThroughTheOverlayCamera) {
+    camera->gameObject()->AddComponent<engine::PhysicsRaycaster>();
+    overlay->Initialize();
+    overlay->Open();
+    Tick(10);
+    balloon->StopFloating();
+    engine::Time::SetTimeScale(1);
+    Tick(2);  // colliders follow their transforms at the fixed step
+    const glm::vec3 onScreen = camera->WorldToScreenPoint(balloon->transform()->position());
+    engine::TestInput::TapAt({onScreen.x, onScreen.y});
+    Tick(2);
+    EXPECT_EQ(balloon->taps, 1);
+
+    engine::TestInput::TapAt({onScreen.x + 300, onScreen.y + 300});
+    Tick(2);
+    EXPECT_EQ(balloon->taps, 1) << "a tap beside the item is not a tap on it";
 }
 
 TEST_F(FloatingItemTest, AnOverlayWithoutAnItemLogsAndStaysInert) {
