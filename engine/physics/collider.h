@@ -1,9 +1,10 @@
 #pragma once
 // Colliders: the shapes the physics world knows objects by. A collider takes part while it is enabled
-// on an active object; it sits on its object's layer, may be a trigger (overlaps are reported, nothing
-// is pushed), and moves with a rigid body on its own object when there is one, else follows its
-// transform (taken before each fixed step, or at `Physics::SyncTransforms`). Sizes are in the
-// object's local units: the object's scale at the time the shape is built applies.
+// on an active object; it sits on its object's layer (a change of layer or scale is taken at the next
+// step or sync), may be a trigger (overlaps are reported, nothing is pushed), and moves with a rigid body on
+// its own object when there is one, else follows its transform (taken before each fixed step, or at
+// `Physics::SyncTransforms`). Sizes are in the object's local units: the object's scale at the time the shape
+// is built applies.
 //
 // Switching a collider off (disabling it, deactivating or destroying its object) removes it at once:
 // rays no longer hit it and its contacts end silently, with no exit callback on either side. Switched

@@ -31,6 +31,12 @@ bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// A degenerate contact can come back without a normal; facing the query keeps NaN out of callers.
+glm::vec3 UnitOr(glm::vec3 v, glm::vec3 fallback) {
+    const float length = glm::length(v);
+    return length > 1e-12f && std::isfinite(length) ? v / length : fallback;
+}
+
 struct ClosestRay : btCollisionWorld::RayResultCallback {
     ClosestRay(int layerMask, TriggerQuery triggers, const Collider* ignore)
         : layerMask(layerMask), triggers(triggers), ignore(ignore) {
@@ -133,21 +139,23 @@ std::vector<Collider*> PhysicsWorld::InRegistrationOrder(std::vector<Collider*> 
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask,
                                                 TriggerQuery triggers, const Collider* ignore) const {
-    if (!Finite(ray.origin) || !Finite(ray.direction) || glm::length(ray.direction) < 0.5f) {
+    if (!Finite(ray.origin) || !Finite(ray.direction) || !(glm::length(ray.direction) > 1e-6f)) {
         Debug::LogError("Physics.Raycast: the ray's origin or direction is not a usable vector");
         return std::nullopt;
     }
     if (!(maxDistance > 0)) return std::nullopt;
+    // Distances are along a unit direction, whatever length the caller's ray carries.
+    const glm::vec3 direction = glm::normalize(ray.direction);
     const float length = std::min(maxDistance, kMaxRayDistance);
-    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + ray.direction * length);
+    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + direction * length);
     ClosestRay callback(layerMask, triggers, ignore);
     impl_->world.rayTest(from, to, callback);
     if (!callback.collider) return std::nullopt;
     RaycastHit hit;
     hit.collider = callback.collider;
     hit.distance = callback.m_closestHitFraction * length;
-    hit.point = ray.origin + ray.direction * hit.distance;
-    hit.normal = glm::normalize(ToGlm(callback.normal));
+    hit.point = ray.origin + direction * hit.distance;
+    hit.normal = UnitOr(ToGlm(callback.normal), -direction);
     return hit;
 }
 
@@ -178,7 +186,9 @@ std::optional<PhysicsWorld::SweepHit> PhysicsWorld::SweepMover(const CharacterCo
     MoverSweep callback(*impl_, self, ToBt(to - from));
     impl_->world.convexSweepTest(capsule, start, end, callback);
     if (!callback.hasHit()) return std::nullopt;
-    return SweepHit{callback.m_closestHitFraction, glm::normalize(ToGlm(callback.normal)), callback.collider};
+    const glm::vec3 against = -glm::normalize(to - from);
+    return SweepHit{callback.m_closestHitFraction, UnitOr(ToGlm(callback.normal), against),
+                    callback.collider};
 }
 
 void PhysicsWorld::PlaceMover(const CharacterController& mover) {

@@ -451,11 +451,18 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
+    if (impl_->stepping) {
+        // From a contact callback: the step under way still walks its own lists.
+        Debug::LogError("Physics: a step was asked for during a step; it is skipped");
+        return;
+    }
+    impl_->stepping = true;
     SyncTransforms();
     impl_->world.stepSimulation(dt, 0);
     impl_->WriteBack();
     impl_->CollectContacts();
     impl_->DiffAndDeliver();
+    impl_->stepping = false;
 }
 
 void PhysicsWorld::Add(Collider& collider) {

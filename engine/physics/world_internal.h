@@ -158,6 +158,7 @@ struct PhysicsWorld::Impl {
     std::array<std::uint32_t, 32> layerMasks{};
     std::vector<std::unique_ptr<physics_detail::WorldObject>> objects;
     std::uint64_t nextSerial = 1;
+    bool stepping = false;
     std::size_t colliderCount = 0;
 
     std::vector<physics_detail::PairRecord> previous;

@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"NoLayer", 0, TriggerQuery::Collide, ""}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(RaycastTest, DistancesAreInWorldUnitsWhateverTheLengthOfTheDirection) {
+    AddBox(MakeObject("Box", {5, 0, 0}), glm::vec3(2));
+    Ray ray;
+    ray.direction = {3, 0, 0};  // set directly, not normalised by the constructor
+    const auto hit = Physics::Raycast(ray, 4.5f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4, 1e-4f);
+    EXPECT_NEAR(hit->point.x, 4, 1e-4f);
+}
+
 TEST_F(RaycastTest, StopsAtItsMaximumDistanceAndMissesFromInside) {
     AddBox(MakeObject("Box", {5, 0, 0}), glm::vec3(2));
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {1, 0, 0}), 3.9f));

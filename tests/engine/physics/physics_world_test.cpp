@@ -198,6 +198,20 @@ TEST_F(ContactTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(marker->GetComponents<ContactRecorder>()[1]->TakeLog(), kStay);
 }
 
+class Stepper : public Behaviour {
+  public:
+    void OnTriggerStay(Collider*) override { PhysicsWorld::Get().Step(0.02f); }
+};
+
+TEST_F(ContactTest, AStepAskedForFromACallbackIsRefused) {
+    marker->AddComponent<Stepper>();
+    Step();
+    EXPECT_TRUE(log().Contains(LogType::Error, "a step was asked for during a step"));
+    EXPECT_EQ(markerLog->TakeLog(), kStay);
+    Step();
+    EXPECT_EQ(markerLog->TakeLog(), kStay);
+}
+
 // ---- solid contacts ----
 
 TEST(SolidContacts, ABallLandingHearsEnterStayAndExitWithNormalsFacingEachSide) {
