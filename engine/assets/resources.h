@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/font.h"
+
 namespace engine {
 
 class Template;
@@ -24,21 +26,6 @@ class TextAsset {
   private:
     std::string name_;
     std::string text_;
-};
-
-// A font as the UI toolkit refers to it: its name and file, and the fonts that supply glyphs it
-// lacks. Nothing is rasterised here; the shared object is what text components point at.
-class Font {
-  public:
-    Font(std::string name, std::filesystem::path file) : name_(std::move(name)), file_(std::move(file)) {}
-    const std::string& name() const { return name_; }
-    const std::filesystem::path& file() const { return file_; }
-
-    std::vector<std::shared_ptr<Font>> fallbackFontTable;
-
-  private:
-    std::string name_;
-    std::filesystem::path file_;
 };
 
 struct Resources {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ui/font.h"
+#include "engine/core/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rich_text.h"

@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/font.h"
+#include "engine/core/font.h"
 #include "engine/ui/gui.h"
 
 namespace engine {
