@@ -6,12 +6,15 @@
 //   2. advances the simulation by the fixed step,
 //   3. writes the poses of dynamic bodies back to their transforms,
 //   4. works out which pairs of colliders touch and delivers the changes to every component of both
-//      objects: first the exits, then the enters, then the stays, each list ordered by the colliders'
-//      registration order (the lower first within a pair), so a run is reproducible and a flag set
-//      on entering one volume and cleared on leaving another ends right.
+//      objects (disabled behaviours too, so that one may switch itself back on): first the exits,
+//      then the enters, then the stays, each list ordered by the colliders' registration order (the
+//      lower first within a pair), so a run is reproducible and a flag set on entering one volume
+//      and cleared on leaving another ends right.
 // Trigger pairs (either collider a trigger) are reported whatever the two are; solid pairs only when
-// one side is a dynamic body. Layers decide which pairs meet at all (`IgnoreLayerCollision`).
-// Queries see the poses of the last step or `SyncTransforms`, and shapes as last changed.
+// one side is a dynamic body. Layers decide which pairs meet at all (`IgnoreLayerCollision`), and
+// the colliders of one body never meet each other. Contacts are those the step's collision pass
+// saw, before the bodies moved. Queries see the poses of the last step or `SyncTransforms`, and
+// shapes as last changed.
 //
 // Callbacks run inside `Guarded`. A callback that switches a collider off ends that collider's
 // remaining deliveries of the step.

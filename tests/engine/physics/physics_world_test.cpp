@@ -198,6 +198,12 @@ TEST_F(ContactTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(marker->GetComponents<ContactRecorder>()[1]->TakeLog(), kStay);
 }
 
+TEST_F(ContactTest, DisabledBehavioursStillHearTheirObjectsContacts) {
+    markerLog->set_enabled(false);
+    Step();
+    EXPECT_EQ(markerLog->TakeLog(), kStay);
+}
+
 class Stepper : public Behaviour {
   public:
     void OnTriggerStay(Collider*) override { PhysicsWorld::Get().Step(0.02f); }
