@@ -1,0 +1,106 @@
+#pragma once
+// The boot object at the root of the main scene. It prepares haptics, tweens and the application
+// settings, waits for the remote-configuration answer, then applies the level order, finds its
+// eleven managers among its children, initialises them in a fixed order, loads the two template
+// lists by address and, once both have arrived, starts the level flow. Afterwards it is the registry
+// through which the managers reach each other, and it opens the level-complete popup whenever a
+// level session completes.
+#include <memory>
+
+#include "core/data/level_data.h"
+#include "core/data/level_result.h"
+#include "core/data/template_lists.h"
+#include "core/utils/tiktok_event_keys.h"
+#include "engine/assets/async_operation.h"
+#include "engine/core/component.h"
+#include "engine/reflect/asset_address.h"
+
+namespace game {
+
+class AssetsManager;
+class ConnectionCheckerManager;
+class GameDataManager;
+class LevelManager;
+class MGSBridge;
+class MicroGameSystemManager;
+class MiniGameSystemManager;
+class RateUsManager;
+class SoundManager;
+class TutorialManager;
+class UIManager;
+
+class GameManager : public engine::Behaviour {
+  public:
+    static constexpr int kTweenCapacity = 800;
+    static constexpr int kTargetFrameRate = 60;
+
+    // Authored.
+    engine::AssetReference MiniGamesPrefabListAssetReference;
+    engine::AssetReference MicroGamesPrefabListAssetReference;
+    // Content paths of the complete level list and the sound list.
+    std::string LevelManagerLevelListPath = "data/LevelDataList.json";
+    std::string SoundManagerSoundsListPath = "data/SoundManagerSoundsList.json";
+    // The per-level attribution tokens; absent when it holds no pair.
+    game::TikTokEventKeyHolder _tikTokEventKeyHolder;
+
+    void Awake() override;
+
+    // The continuation after the remote-configuration answer.
+    void SetLevelOrderAndInitialize(bool fetchSuccessful);
+    void InitializeManagers();
+    void RegisterToGamePlayEventsBeforeInitialization();
+    void OnLevelSessionStarted() {}
+    // Opens the level-complete popup with the level result, synchronously.
+    void OnLevelSessionCompleted(const LevelResult& parameters);
+
+    // The managers of the live boot object; null without one.
+    static GameManager* Instance();
+    static game::UIManager* UIManager();
+    static game::LevelManager* LevelManager();
+    static game::GameDataManager* GameDataManager();
+    static game::AssetsManager* AssetsManager();
+    static game::MiniGameSystemManager* MiniGameSystemManager();
+    static game::MicroGameSystemManager* MicroGameSystemManager();
+    static game::TutorialManager* TutorialManager();
+    static game::SoundManager* SoundManager();
+    static const LevelDataList* TotalLevelDataList();
+    static game::ConnectionCheckerManager* ConnectionCheckerManager();
+    // Null without a boot object (or without authored tokens).
+    static const game::TikTokEventKeyHolder* TikTokEventKeyHolder();
+    // False without a boot object.
+    static bool IsCallableMGS();
+    // True once every manager before the level flow is initialised.
+    static bool Initialized();
+
+  private:
+    void FindManagers();
+    void StartListLoads();
+    void OnMiniGameListLoaded(engine::AsyncOperationHandle<MiniGamesPrefabList> handle);
+    void OnMicroGameListLoaded(engine::AsyncOperationHandle<MicroGamesPrefabList> handle);
+    void ContinueWhenBothListsLoaded();
+    bool LoadAuthoredLists();
+
+    engine::Ref<game::AssetsManager> _assetsManager;
+    engine::Ref<game::GameDataManager> _gameDataManager;
+    engine::Ref<game::LevelManager> _levelManager;
+    engine::Ref<game::UIManager> _uIManager;
+    engine::Ref<game::MiniGameSystemManager> _miniGameSystemManager;
+    engine::Ref<game::MicroGameSystemManager> _microGameSystemManager;
+    engine::Ref<game::RateUsManager> _rateUsManager;
+    engine::Ref<game::TutorialManager> _tutorialManager;
+    engine::Ref<game::SoundManager> _soundManager;
+    engine::Ref<game::MGSBridge> _MGSBridge;
+    engine::Ref<game::ConnectionCheckerManager> _connectionCheckerManager;
+
+    engine::AsyncOperationHandle<MiniGamesPrefabList> _miniGameLoadHandle;
+    engine::AsyncOperationHandle<MicroGamesPrefabList> _microGameLoadHandle;
+    engine::SubscriptionToken _fetchSubscription;
+    std::shared_ptr<MiniGamesPrefabList> _miniGamesPrefabList;
+    bool _microGameListLoaded = false;
+    bool _continued = false;
+    bool _isCallableMGS = false;
+    LevelDataList _levelList;
+    SoundManagerSoundsList _soundsList;
+};
+
+}  // namespace game

@@ -1,0 +1,324 @@
+#include "core/flow/level_manager.h"
+
+#include "core/connection/connection_checker_manager.h"
+#include "core/data/game_config.h"
+#include "core/data/game_data_manager.h"
+#include "core/flow/flow_hooks.h"
+#include "core/flow/level_manager_hooks.h"
+#include "core/flow/mgs_bridge.h"
+#include "core/flow/mini_game_manager.h"
+#include "core/flow/mini_game_system_manager.h"
+#include "engine/assets/catalog.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/prefs/player_prefs.h"
+#include "services/facade/tl_ad_utility.h"
+#include "services/facade/tl_analytics_utility.h"
+#include "services/facade/tl_touch_tracking_utility.h"
+
+namespace game {
+
+namespace {
+
+struct LevelManagerStatics {
+    bool isInitialized = false;
+};
+LevelManagerStatics& S() { return engine::StaticState<LevelManagerStatics>(); }
+
+constexpr const char* kNotSucceeded = "Loading asset from reference was not succeded!";
+constexpr const char* kNoCompatible = "NO COMPATIBLE MINI GAME, ABORTING!!";
+
+int Reduce(int index, std::size_t count) {
+    const int n = static_cast<int>(count);
+    const int r = index % n;
+    return r < 0 ? r + n : r;
+}
+
+void LogExceptionMessage(const char* message) { engine::Debug::LogException(std::runtime_error(message)); }
+
+}  // namespace
+
+bool LevelManager::IsInitialized() { return S().isInitialized; }
+
+const SessionData& LevelManager::Session() {
+    static const SessionData empty({}, {});
+    const SessionData* published = LevelEvents::Session();
+    return published ? *published : empty;
+}
+
+void LevelManager::Initialize(const std::vector<LevelData>& levelList, const MiniGamesPrefabList& miniGamesPrefabList,
+                              std::optional<std::vector<LevelIDs>> order) {
+    _completeList = levelList;
+    _miniGamePrefabs = miniGamesPrefabList;
+    const std::vector<LevelIDs> ids = order ? std::move(*order) : GameConfig::LevelOrder();
+    _levels.clear();
+    const LevelDataList complete(_completeList);
+    for (LevelIDs id : ids)
+        if (const LevelData* record = complete.FirstWithID(id)) _levels.push_back(*record);
+    if (_levels.empty()) {
+        engine::Debug::LogError("No Levels Found!");
+        return;
+    }
+    Subscribe();
+    engine::Ref<LevelManager> self = this;
+    LevelEvents::PublishSession(SessionData(
+        [self]() -> const PrivateSessionData* {
+            LevelManager* manager = self.get();
+            return manager && manager->_currentSession ? &*manager->_currentSession : nullptr;
+        },
+        [self] { return self ? static_cast<int>(self->_levels.size()) : 0; }));
+    LevelEvents::RegisterFlow(this, this);
+    MGSBridge* bridge = MGSBridge::Instance();
+    if (bridge && bridge->DialogMinigameManager()) {
+        bridge->EnableWorld();
+    } else {
+        LoadLevel(GameDataManager::CurrentLevel(), false);
+    }
+    S().isInitialized = true;
+}
+
+void LevelManager::Subscribe() {
+    LevelSessionCompleted().Subscribe(this, &LevelManager::OnLevelSessionCompleted);
+    if (engine::Event<>* restart = LevelManagerHooks::RestartLevelClicked())
+        restart->Subscribe(this, &LevelManager::OnRestartLevelClicked);
+    MiniGameSystemManager::MiniGameScored().Subscribe(this, &LevelManager::OnMiniGameScored);
+    MiniGameSystemManager::MiniGameSecondaryScored().Subscribe(this, &LevelManager::OnMiniGameSecondaryScored);
+    MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption().Subscribe(
+        this, &LevelManager::OnMiniGameRestartedWithoutOwnRestartOption);
+    MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption().Subscribe(
+        this, &LevelManager::OnMiniGameRestartedWithHasOwnRestartOption);
+    GameDataManager::RealScoreUpdated().Subscribe(this, &LevelManager::OnRealScoreUpdated);
+    GameDataManager::RealSecondaryScoreUpdated().Subscribe(this, &LevelManager::OnRealSecondaryScoreUpdated);
+}
+
+void LevelManager::LoadLevel(int levelIndex, bool restarted) {
+    if (_levels.empty()) {
+        engine::Debug::LogError("LevelManager: no playing list; level " + std::to_string(levelIndex) + " is not loaded");
+        return;
+    }
+    // A level that is still loading or waiting for the connection is superseded by this one: its
+    // load and its start must not run on for a level nobody plays any more.
+    DetachPendingLoad();
+    StopCoroutine(_levelStartRoutine);
+    _currentLevelData = _levels[static_cast<std::size_t>(Reduce(levelIndex, _levels.size()))];
+    const TemplateReference* reference = _miniGamePrefabs.TemplateFor(_currentLevelData->MiniGameType());
+    if (reference && reference->HasValidAddress()) {
+        StartTemplateLoad(*reference, levelIndex, restarted);
+    } else {
+        SkipToNextLevel(levelIndex, _currentLevelData->LevelID(), true);
+    }
+}
+
+void LevelManager::StartTemplateLoad(const TemplateReference& reference, int levelIndex, bool restarted) {
+    _loadHandle = engine::Addressables::LoadAssetAsync<engine::Template>(reference.address);
+    _onManagerLoaded = _loadHandle.Completed().Subscribe(
+        [this, levelIndex, restarted](engine::AsyncOperationHandle<engine::Template> handle) {
+            OnTemplateLoaded(handle, levelIndex, restarted);
+        },
+        this);
+}
+
+void LevelManager::DetachPendingLoad() {
+    if (_onManagerLoaded) _loadHandle.Completed().Unsubscribe(_onManagerLoaded);
+    _onManagerLoaded = {};
+}
+
+void LevelManager::OnTemplateLoaded(engine::AsyncOperationHandle<engine::Template> handle, int levelIndex,
+                                    bool restarted) {
+    _levelStartRoutine = StartCoroutine(LoadLevel_IEnumerator(handle, levelIndex, restarted));
+}
+
+void LevelManager::SkipToNextLevel(int levelIndex, LevelIDs levelId, bool addressInvalid) {
+    if (addressInvalid) LogExceptionMessage("Address of minigame is not valid");
+    SendNoMiniGameEvent(levelIndex, levelId);
+    LogExceptionMessage(kNoCompatible);
+    // Skipping never ends when no record of the playing list can be played: after one full round of
+    // skips the flow stops and says so.
+    if (++_consecutiveSkips >= static_cast<int>(_levels.size())) {
+        engine::Debug::LogError("LevelManager: no level of the playing list has a usable mini-game; no level starts");
+        _consecutiveSkips = 0;
+        return;
+    }
+    LoadLevel(levelIndex + 1, false);
+}
+
+void LevelManager::SendNoMiniGameEvent(int levelIndex, LevelIDs levelId) {
+    TL_AnalyticsUtility::SendEventWithParameters(
+        "VS_MGS_NoMinigame_Exception", {{"LevelIndex", levelIndex}, {"LevelTag", LevelIDName(levelId)}}, false);
+}
+
+engine::Routine LevelManager::LoadLevel_IEnumerator(engine::AsyncOperationHandle<engine::Template> result,
+                                                    int levelIndex, bool restarted) {
+    _onManagerLoaded = {};
+    if (result.Status() != engine::AsyncOperationStatus::Succeeded) {
+        engine::Debug::LogError(kNotSucceeded);
+        co_return;
+    }
+    if (!result.Result()->GetComponent<MiniGameManager>()) {
+        SkipToNextLevel(levelIndex, _currentLevelData->LevelID(), false);
+        co_return;
+    }
+    _consecutiveSkips = 0;
+    _levelTemplate = result.Result();
+    _currentSession = PrivateSessionData::Build(levelIndex, *_currentLevelData, _levelTemplate);
+    MiniGameSystemManager::MiniGameStarted().Subscribe(this, &LevelManager::OnMiniGameStartedCallback);
+    MiniGameSystemManager::MiniGameFinished().Subscribe(this, &LevelManager::OnMiniGameFinishedCallback);
+    LevelDataLoaded().Raise(restarted);
+    if (GameConfig::IsNoConnectionPopupActive()) co_await WaitForConnection();
+    SendLevelStartEvents();
+}
+
+engine::Routine LevelManager::WaitForConnection() {
+    ConnectionCheckerManager* checker = ConnectionCheckerManager::Instance();
+    if (!ConnectionCheckerManager::CheckIsConnectionValid() && checker) checker->OpenPopup();
+    co_await engine::Wait::Until([] { return ConnectionCheckerManager::CheckIsConnectionValid(); });
+    if ((checker = ConnectionCheckerManager::Instance())) checker->ClosePopup();
+}
+
+void LevelManager::SendLevelStartEvents() {
+    TL_TouchTrackingUtility::TouchDownTracked().SubscribeOnce(
+        [](int) { TL_AnalyticsUtility::SendEvent("GD_LevelFirstTouch", true); }, this);
+    if (!TL_AdUtility::IsInterstitialReady() || TL_AdUtility::IsInterstitialInShowGap()) {
+        TL_AnalyticsUtility::SendEvent("GD_LevelStart", true);
+    } else {
+        TL_AdUtility::InterstitialClosed().AddOnce([] { TL_AnalyticsUtility::SendEvent("GD_LevelStart", true); }, this);
+    }
+    TL_AdUtility::ShowInterstitialAd("");
+}
+
+void LevelManager::LoadNextLevel() { LoadLevel(Session().CurrentLevelIndex() + 1, false); }
+
+void LevelManager::OnMiniGameStartedCallback(MiniGameTypes) {
+    MiniGameSystemManager::MiniGameStarted().Unsubscribe(this, &LevelManager::OnMiniGameStartedCallback);
+    LevelSessionStarted().Raise();
+}
+
+void LevelManager::OnMiniGameFinishedCallback(MiniGameTypes, const LevelResult& result) {
+    MiniGameSystemManager::MiniGameFinished().Unsubscribe(this, &LevelManager::OnMiniGameFinishedCallback);
+    LevelSessionCompleted().Raise(result);
+}
+
+void LevelManager::OnLevelSessionCompleted(const LevelResult&) {
+    FlowHooks::HideHand();
+    if (!Session().HasPlayedThisMiniGameBefore()) engine::PlayerPrefs::SetInt("MiniGamePlayed_" + Session().GameType(), 1);
+}
+
+void LevelManager::OnRestartLevelClicked() {
+    LevelRestarted().Raise();
+    UnloadPreviousLevelOnRestart();
+    LoadLevel(Session().CurrentLevelIndex(), true);
+}
+
+void LevelManager::OnMiniGameRestartedWithoutOwnRestartOption() { OnRestartLevelClicked(); }
+
+void LevelManager::OnMiniGameRestartedWithHasOwnRestartOption() { LevelRestarted().Raise(); }
+
+void LevelManager::UnloadPreviousLevelOnRestart() {
+    MiniGameSystemManager::MiniGameStarted().Unsubscribe(this, &LevelManager::OnMiniGameStartedCallback);
+    MiniGameSystemManager::MiniGameFinished().Unsubscribe(this, &LevelManager::OnMiniGameFinishedCallback);
+}
+
+void LevelManager::OnMiniGameScored(int score, const FeedbackTypes& feedbackTypes) {
+    if (_currentSession) _currentSession->Score += score;
+    Scored().Raise(score, feedbackTypes);
+}
+
+void LevelManager::OnMiniGameSecondaryScored(int score, const FeedbackTypes& feedbackTypes) {
+    if (_currentSession) _currentSession->SecondaryScore += score;
+    SecondaryScored().Raise(score, feedbackTypes);
+}
+
+void LevelManager::OnRealScoreUpdated(int changeAmount, const FeedbackTypes& feedbackTypes) {
+    if (_currentSession) _currentSession->Score += changeAmount;
+    NonMiniGameRelatedScoreUpdated().Raise(changeAmount, feedbackTypes);
+}
+
+void LevelManager::OnRealSecondaryScoreUpdated(int changeAmount, const FeedbackTypes& feedbackTypes) {
+    if (_currentSession) _currentSession->SecondaryScore += changeAmount;
+    NonMiniGameRelatedSecondaryScoreUpdated().Raise(changeAmount, feedbackTypes);
+}
+
+void LevelManager::LoadLevelForCallableMGS(MiniGameTypes type, int levelIndex, bool restarted) {
+    if (!MGSBridge::Instance()) return;
+    const LevelData* match = nullptr;
+    for (const LevelData& record : _completeList)
+        if (record.MiniGameType() == type && record.MiniGameLevel() == levelIndex) {
+            match = &record;
+            break;
+        }
+    if (!match) {
+        HandBackAsFailure();
+        return;
+    }
+    _currentLevelData = *match;
+    LoadInnerTemplate(*match, restarted);
+}
+
+void LevelManager::LoadInnerTemplate(const LevelData& record, bool restarted) {
+    const TemplateReference* reference = _miniGamePrefabs.TemplateFor(record.MiniGameType());
+    if (!reference || !reference->HasValidAddress()) {
+        LogExceptionMessage("Address of minigame is not valid");
+        SendNoMiniGameEvent(Session().CurrentLevelIndex(), record.LevelID());
+        LogExceptionMessage(kNoCompatible);
+        HandBackAsFailure();
+        return;
+    }
+    DetachPendingLoad();
+    _loadHandle = engine::Addressables::LoadAssetAsync<engine::Template>(reference->address);
+    const LevelIDs levelId = record.LevelID();
+    _onManagerLoaded = _loadHandle.Completed().Subscribe(
+        [this, levelId, restarted](engine::AsyncOperationHandle<engine::Template> handle) {
+            OnInnerTemplateLoaded(handle, levelId, restarted);
+        },
+        this);
+}
+
+void LevelManager::OnInnerTemplateLoaded(engine::AsyncOperationHandle<engine::Template> handle, LevelIDs levelId,
+                                         bool restarted) {
+    _onManagerLoaded = {};
+    if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
+        engine::Debug::LogError(kNotSucceeded);
+        HandBackAsFailure();
+        return;
+    }
+    if (!handle.Result()->GetComponent<MiniGameManager>()) {
+        SendNoMiniGameEvent(Session().CurrentLevelIndex(), levelId);
+        LogExceptionMessage(kNoCompatible);
+        HandBackAsFailure();
+        return;
+    }
+    _currentSession = PrivateSessionData::Build(Session().CurrentLevelIndex(), *_currentLevelData, handle.Result());
+    MiniGameSystemManager::MiniGameStarted().Subscribe(this, &LevelManager::OnMiniGameStartedCallback);
+    LevelDataLoaded_CallableMGS().Raise(restarted);
+    TL_AdUtility::ShowInterstitialAd("");
+}
+
+void LevelManager::HandBackAsFailure() {
+    if (MGSBridge* bridge = MGSBridge::Instance()) bridge->ReturnToMainWorld(nullptr, false, true);
+}
+
+void LevelManager::RestartLevelForCallableMGS(MiniGameTypes type, int levelIndex) {
+    LevelRestarted().Raise();
+    MiniGameSystemManager::MiniGameStarted().Unsubscribe(this, &LevelManager::OnMiniGameStartedCallback);
+    LoadLevelForCallableMGS(type, levelIndex, true);
+}
+
+void LevelManager::SetPrivateSessionData(MiniGameManager* manager) {
+    if (_levels.empty()) return;
+    const int index = Session().CurrentLevelIndex();
+    _currentLevelData = _levels[static_cast<std::size_t>(Reduce(index, _levels.size()))];
+    // The dialogue level's own template stays the session's; the given instance stands for it.
+    _currentSession = PrivateSessionData::Build(index, *_currentLevelData, _levelTemplate);
+    _currentSession->MinigameManagerPrefab = manager;
+}
+
+void LevelManager::LevelSessionCompletedForCallableMGS() {
+    if (LevelSessionCompleted().HasSubscribers()) LevelSessionCompleted().Raise(LevelResult::InnerMiniGameReturned());
+}
+
+MiniGameTypes LevelManager::GetNextMiniGameType() const {
+    if (_levels.empty()) return MiniGameTypes::Tinder;
+    return _levels[static_cast<std::size_t>(Reduce(Session().CurrentLevelIndex() + 1, _levels.size()))].MiniGameType();
+}
+
+}  // namespace game

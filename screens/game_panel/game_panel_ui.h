@@ -1,0 +1,88 @@
+#pragma once
+// The head-up display over every level: level caption, vibration and sound toggles, restart button
+// and the money counters. The one panel of the UI, opened once at start-up; micro-games and popups
+// hide its hideable group, level starts show it again.
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/data/feedback_type.h"
+#include "core/ui/base_ui.h"
+#include "engine/core/event.h"
+#include "engine/ui/graphic.h"  // selectable.h needs Graphic complete
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/game_panel/game_panel_feedback_handler.h"
+
+namespace game {
+
+class GamePanelUI : public PanelUI, public ISaltScripts {
+  public:
+    GamePanelUI();
+
+    // Authored.
+    engine::Ref<engine::GameObject> _mainObject;
+    engine::Ref<engine::Text> _levelText;
+    engine::Ref<engine::Button> _refreshLevelButton;
+    engine::Ref<engine::Button> _vibrateButton;
+    engine::Ref<engine::GameObject> _vibrateOn;
+    engine::Ref<engine::GameObject> _vibrateOff;
+    engine::Ref<engine::Button> _soundButton;
+    engine::Ref<engine::GameObject> _soundOn;
+    engine::Ref<engine::GameObject> _soundOff;
+    engine::Ref<engine::GameObject> _hideableObjects;
+
+    static engine::Event<>& VibrationButtonClicked();
+    static engine::Event<>& SoundButtonClicked();
+    static engine::Event<>& RestartLevelClicked();
+
+    engine::GameObject* ParentGameObject() const override { return ParentObjectOf(*this); }
+    engine::GameObject* MainGameObject() const override { return _mainObject.get(); }
+    void Enable() override { SetMainAndParentActive(true); }
+    void Disable() override { SetMainAndParentActive(false); }
+
+    void OpenHideableObjects();
+    void CloseHideableObjects(bool showMoney);
+    float GetPositiveImageParticleFeedbackAnimationLength() const;
+
+    void OnMiniGameStartedWithHideRestartOption();
+    void OnMiniGameFinishedWithHideRestartOption();
+    void OnVibrateButtonPressed();
+    void OnSoundButtonPressed();
+    void OnRefreshButtonClicked();
+
+    GamePanelFeedbackHandler* PrimaryFeedbackHandler() const { return _primaryFeedbackHandler.get(); }
+    GamePanelFeedbackHandler* SecondaryFeedbackHandler() const { return _secondaryFeedbackHandler.get(); }
+
+  protected:
+    void OnInitialize() override;
+    void OnBeforeOpen(const std::any& parameters) override;
+    void OnAfterOpen(const std::any&) override {}
+    void OnBeforeClose() override;
+    void OnAfterClose() override {}
+
+  private:
+    void OnLevelSessionPrimaryScored(int score, const FeedbackTypes& feedbackTypes);
+    void OnLevelSessionSecondaryScored(int score, const FeedbackTypes& feedbackTypes);
+    void OnNonMiniGameRelatedPrimaryScoreUpdated(int score, const FeedbackTypes& feedbackTypes);
+    void OnNonMiniGameRelatedSecondaryScoreUpdated(int score, const FeedbackTypes& feedbackTypes);
+    void OnLevelSessionStarted();
+    void OnLevelRestarted() {}
+    void HideMenuOnLevelComplete();
+
+    void WireButtons();
+    void SubscribeToGameEvents();
+    void UnsubscribeFromGameEvents();
+    void CollectFeedbackHandlers();
+    void RefreshToggleIcons();
+    static void PlayScore(GamePanelFeedbackHandler* handler, int score, const FeedbackTypes& feedbackTypes);
+
+    std::string _levelTextDefault;
+    std::vector<engine::Ref<GamePanelFeedbackHandler>> _feedbackHandlers;
+    engine::Ref<GamePanelFeedbackHandler> _primaryFeedbackHandler;
+    engine::Ref<GamePanelFeedbackHandler> _secondaryFeedbackHandler;
+    std::vector<std::pair<engine::Ref<engine::Button>, engine::SubscriptionToken>> _clicks;
+    std::vector<std::function<void()>> _unsubscribers;
+};
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#pragma once
+// Makes the level-end popup and its variants known to content.
+namespace game {
+void RegisterLevelEndTypes();
+}

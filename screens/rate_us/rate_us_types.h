@@ -1,0 +1,5 @@
+#pragma once
+// Makes the rate-us manager and prompt known to content.
+namespace game {
+void RegisterRateUsTypes();
+}

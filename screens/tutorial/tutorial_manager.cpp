@@ -1,0 +1,72 @@
+#include "screens/tutorial/tutorial_manager.h"
+
+#include "core/boot/game_manager.h"
+#include "core/data/game_config.h"
+#include "core/flow/flow_hooks.h"
+#include "core/flow/level_manager.h"
+#include "core/ui/ui_manager.h"
+#include "engine/core/runtime.h"
+#include "screens/tutorial/tutorial_hand_overlay_ui.h"
+
+namespace game {
+
+namespace {
+
+struct TutorialManagerStatics {
+    engine::Ref<TutorialManager> instance;
+    bool isInitialized = false;
+    bool isAlreadyFinished = false;
+    std::optional<TutorialManager::HandMovementData> lastHand;
+};
+TutorialManagerStatics& S() { return engine::StaticState<TutorialManagerStatics>(); }
+
+// The orchestration and the level flow hide and replay the hand without seeing this module.
+[[maybe_unused]] const bool kRegistered = [] {
+    FlowHooks::RegisterTutorial({[] { TutorialManager::HideHand(); }, [] { TutorialManager::RestartTutorialHand(); }});
+    return true;
+}();
+
+bool LevelHasTutorialHand() { return GameConfig::CanGameTutorialHand(LevelManager::Session().GameType()); }
+
+}  // namespace
+
+TutorialHandOverlayUI* TutorialManager::Overlay() {
+    UIManager* ui = GameManager::UIManager();
+    return ui ? ui->GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI) : nullptr;
+}
+
+void TutorialManager::Initialize() {
+    S().instance = this;
+    if (UIManager* ui = GameManager::UIManager()) ui->OpenOverlay(OverlayTypes::TutorialHandOverlayUI);
+    LevelManager::LevelSessionStarted().Subscribe(this, &TutorialManager::OnLevelSessionStarted);
+    S().isInitialized = true;
+    HideHand();
+}
+
+void TutorialManager::OnLevelSessionStarted() {
+    if (!LevelHasTutorialHand()) S().lastHand.reset();
+}
+
+void TutorialManager::ShowHand(const HandMovementData& data) {
+    if (!S().isInitialized || !LevelHasTutorialHand()) return;
+    S().isAlreadyFinished = false;
+    UIManager* ui = GameManager::UIManager();
+    if (ui && !UIManager::IsOverlayOpen(OverlayTypes::TutorialHandOverlayUI))
+        ui->OpenOverlay(OverlayTypes::TutorialHandOverlayUI);
+    if (TutorialHandOverlayUI* overlay = Overlay()) overlay->DoHandMovement(data);
+    S().lastHand = data;
+}
+
+void TutorialManager::HideHand() {
+    if (!S().isInitialized) return;
+    S().isAlreadyFinished = true;
+    if (TutorialHandOverlayUI* overlay = Overlay()) overlay->HideHand();
+}
+
+void TutorialManager::RestartTutorialHand() {
+    const auto& last = S().lastHand;
+    if (!last || !last->RenderingCam || S().isAlreadyFinished) return;
+    ShowHand(*last);
+}
+
+}  // namespace game

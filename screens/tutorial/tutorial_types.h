@@ -1,0 +1,5 @@
+#pragma once
+// Makes the tutorial hand's components known to content.
+namespace game {
+void RegisterTutorialTypes();
+}

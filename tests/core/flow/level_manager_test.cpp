@@ -1,0 +1,294 @@
+// The level flow on its own: a fake mini-game template loaded by address from test content, the
+// orchestrator's events raised by the test. Covers the playing list, the session record, the level
+// start (connection wait, first touch, level-start event and interstitial), skipping levels without a
+// usable mini-game, restarts and the score relays.
+#include "core/flow/level_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/connection/connection_checker_manager.h"
+#include "core/data/game_config.h"
+#include "core/data/game_data_manager.h"
+#include "core/flow/mini_game_manager.h"
+#include "core/flow/mini_game_system_manager.h"
+#include "engine/assets/catalog.h"
+#include "engine/core/application.h"
+#include "engine/core/gameobject.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/reflect/reflect.h"
+#include "sdk/recorder.h"
+#include "services/facade/tl_touch_tracking_utility.h"
+#include "tests/support/headless_runtime.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::NetworkReachability;
+
+class FakeMiniGame : public MiniGameManager {
+  public:
+    engine::Camera* MiniGameCamera() const override { return nullptr; }
+    engine::Canvas* MiniGameCanvas() const override { return nullptr; }
+    bool HasFailScreen() const override { return false; }
+    bool HideRestartButton() const override { return false; }
+    bool HasOwnKeyCollectionImplementation() const override { return false; }
+    bool HasOwnRestartSystem() const override { return false; }
+
+  protected:
+    void OnJustBeforeMiniGameActivated(int) override {}
+    void OnJustAfterMiniGameActivated() override {}
+    void OnJustBeforeMiniGameDeActivated() override {}
+    void OnJustAfterMiniGameDeActivated() override {}
+};
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// Test content: "MiniGames/Fake" holds a mini-game, "MiniGames/Empty" a template without one.
+fs::path MakeContent() {
+    const fs::path root = fs::temp_directory_path() / ("level_manager_test_" + std::to_string(::getpid()));
+    Write(root / "catalog.json",
+          R"({"addresses": {"MiniGames/Fake": "t/fake.json", "MiniGames/Empty": "t/empty.json"}, "scenes": {}})");
+    Write(root / "t/fake.json", R"({"name": "Fake", "components": [{"type": "FakeMiniGame"}]})");
+    Write(root / "t/empty.json", R"({"name": "Empty"})");
+    return root;
+}
+
+// Type values index the template list: Tinder plays, MergePuzzle has no address, PatientDialog's
+// template has no mini-game.
+MiniGamesPrefabList Templates() {
+    return MiniGamesPrefabList({{"MiniGames/Fake"}, {""}, {"MiniGames/Empty"}});
+}
+
+LevelData Record(LevelIDs id, MiniGameTypes type, int miniGameLevel = 0) { return LevelData("", miniGameLevel, id, type); }
+
+class LevelManagerTest : public engine::testing::HeadlessRuntime {
+  protected:
+    void SetUp() override {
+        engine::Reflect<FakeMiniGame>("FakeMiniGame");
+        engine::AssetCatalog::SetContentRoot(MakeContent());
+        auto* boot = engine::GameObject::Create("Boot");
+        data = boot->AddComponent<GameDataManager>();
+        data->Initialize();
+        checker = boot->AddComponent<ConnectionCheckerManager>();
+        auto* popupObject = engine::GameObject::Create("Popup", boot->transform());
+        popup = popupObject->AddComponent<NoConnectionPopupUI>();
+        popup->_popupParent = engine::GameObject::Create("Body", popupObject->transform());
+        popup->Initialize();
+        checker->Initialize();
+        levels = boot->AddComponent<LevelManager>();
+        MiniGameSystemManager::MiniGameStarted().Subscribe([this](MiniGameTypes) { ++started; });
+        LevelManager::LevelDataLoaded().Subscribe([this](bool restarted) { loaded.push_back(restarted); });
+        LevelManager::LevelSessionStarted().Subscribe([this] { ++sessionsStarted; });
+    }
+
+    void Start(std::vector<LevelData> records, std::vector<LevelIDs> order, int storedLevel = 0) {
+        GameDataManager::SetCurrentLevel(storedLevel);
+        levels->Initialize(records, Templates(), order);
+    }
+    // The orchestrator's report that the mini-game is active, then that it has finished.
+    void PlayThrough(bool success = true) {
+        MiniGameSystemManager::MiniGameStarted().Raise(MiniGameTypes::Tinder);
+        MiniGameSystemManager::MiniGameFinished().Raise(MiniGameTypes::Tinder,
+                                                        LevelResult::FinishedMiniGame(success, {}, 0, {}));
+    }
+    std::size_t Events(const char* name) const { return sdk::Recorder::Current().Count("app_backend", "logEvent", name); }
+
+    GameDataManager* data = nullptr;
+    ConnectionCheckerManager* checker = nullptr;
+    NoConnectionPopupUI* popup = nullptr;
+    LevelManager* levels = nullptr;
+    std::vector<bool> loaded;
+    int started = 0;
+    int sessionsStarted = 0;
+};
+
+TEST_F(LevelManagerTest, PlayingListFollowsTheOrderSkippingIdsWithoutRecords) {
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder), Record(LevelIDs::Cb, MiniGameTypes::Tinder),
+           Record(LevelIDs::Ca, MiniGameTypes::PatientDialog)},
+          {LevelIDs::Cb, LevelIDs::Oz, LevelIDs::Ca, LevelIDs::Cb});
+    ASSERT_EQ(levels->PlayingList().size(), 3u);
+    EXPECT_EQ(levels->PlayingList()[0].LevelID(), LevelIDs::Cb);
+    EXPECT_EQ(levels->PlayingList()[1].LevelID(), LevelIDs::Ca);
+    EXPECT_EQ(levels->PlayingList()[1].MiniGameType(), MiniGameTypes::Tinder);  // the first record of an id
+    EXPECT_EQ(levels->PlayingList()[2].LevelID(), LevelIDs::Cb);
+}
+
+TEST_F(LevelManagerTest, AnEmptyPlayingListStartsNothing) {
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Oz});
+    Tick(3);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "No Levels Found!"));
+    EXPECT_EQ(LevelEvents::Session(), nullptr);
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_FALSE(LevelManager::IsInitialized());
+}
+
+TEST_F(LevelManagerTest, StoredIndexIsReducedForTheRecordButKeptInTheSession) {
+    std::vector<LevelData> records;
+    const LevelIDs ids[] = {LevelIDs::Ca, LevelIDs::Cb, LevelIDs::Cc, LevelIDs::Cd, LevelIDs::Ce};
+    for (LevelIDs id : ids) records.push_back(Record(id, MiniGameTypes::Tinder, static_cast<int>(id)));
+    Start(records, {std::begin(ids), std::end(ids)}, 7);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);  // no record before the template is loaded
+    Tick(2);
+    ASSERT_EQ(loaded, std::vector<bool>{false});
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Cc);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 7);
+    EXPECT_EQ(LevelManager::Session().ModdedLevelIndex(), 2);
+    EXPECT_EQ(LevelManager::Session().GameType(), "C");
+    ASSERT_NE(LevelManager::Session().MiniGameManagerPrefab(), nullptr);
+    levels->LoadNextLevel();
+    Tick(1);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 8);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Cd);
+}
+
+TEST_F(LevelManagerTest, OnlineStartSendsLevelStartOnceAndAsksForAnInterstitial) {
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    EXPECT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_EQ(Events("NoConnectionPopUp_Open"), 0u);
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(LevelManagerTest, OfflineStartHoldsLevelStartBehindThePopupUntilOnline) {
+    engine::Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(30);
+    EXPECT_EQ(loaded.size(), 1u);  // the mini-game starts under the popup
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Events("GD_LevelStart"), 0u);
+    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    Tick(30);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_EQ(Events("NoConnectionPopUp_Open"), 1u);
+    EXPECT_EQ(Events("NoConnectionPopUp_Close"), 1u);
+}
+
+TEST_F(LevelManagerTest, RestartWhileWaitingForTheConnectionStartsTheLevelOnce) {
+    engine::Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption().Raise();
+    Tick(3);
+    EXPECT_EQ(loaded, (std::vector<bool>{false, true}));
+    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Tick(30);
+    EXPECT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(LevelManagerTest, WithThePopupSwitchedOffAnOfflineStartDoesNotWait) {
+    GameConfig::SetNoConnectionPopupActive(false);
+    engine::Application::SetInternetReachability(NetworkReachability::NotReachable);
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    EXPECT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_FALSE(popup->IsOpen());
+    GameConfig::SetNoConnectionPopupActive(true);
+}
+
+TEST_F(LevelManagerTest, TwoLevelStartsWithoutATouchSendTwoFirstTouchesAtTheNextTouch) {
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    levels->LoadLevel(0, true);
+    Tick(3);
+    EXPECT_EQ(Events("GD_LevelFirstTouch"), 0u);
+    TL_TouchTrackingUtility::TouchDownTracked().Raise(1);
+    TL_TouchTrackingUtility::TouchDownTracked().Raise(1);
+    EXPECT_EQ(Events("GD_LevelFirstTouch"), 2u);
+}
+
+TEST_F(LevelManagerTest, LevelsWithoutAUsableMiniGameAreSkipped) {
+    Start({Record(LevelIDs::Ca, MiniGameTypes::MergePuzzle), Record(LevelIDs::Cb, MiniGameTypes::PatientDialog),
+           Record(LevelIDs::Cc, MiniGameTypes::Tinder)},
+          {LevelIDs::Ca, LevelIDs::Cb, LevelIDs::Cc});
+    Tick(5);
+    EXPECT_TRUE(log().Contains(engine::LogType::Exception, "Address of minigame is not valid"));
+    EXPECT_EQ(log().Count(engine::LogType::Exception), 3u);  // the invalid address twice, the empty template once
+    auto skipped = sdk::Recorder::Current().Find("app_backend", "logEvent", "VS_MGS_NoMinigame_Exception");
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(std::get<int>(*skipped[0].params.Find("LevelIndex")), 0);
+    EXPECT_EQ(std::get<std::string>(*skipped[0].params.Find("LevelTag")), "Ca");
+    EXPECT_EQ(std::get<int>(*skipped[1].params.Find("LevelIndex")), 1);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Cc);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 2);
+    EXPECT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_C", 0), 0);  // a skip is not a play
+}
+
+TEST_F(LevelManagerTest, APlayingListWithoutAnyUsableMiniGameStopsSkipping) {
+    Start({Record(LevelIDs::Ca, MiniGameTypes::MergePuzzle), Record(LevelIDs::Cb, MiniGameTypes::PatientDialog)},
+          {LevelIDs::Ca, LevelIDs::Cb});
+    Tick(10);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "no level of the playing list has a usable mini-game"));
+    EXPECT_EQ(Events("VS_MGS_NoMinigame_Exception"), 2u);
+    EXPECT_TRUE(loaded.empty());
+}
+
+TEST_F(LevelManagerTest, AFinishedMiniGameCompletesTheSessionOnceAndMarksTheLetterPlayed) {
+    std::vector<bool> completed;
+    LevelManager::LevelSessionCompleted().Subscribe([&](const LevelResult& r) { completed.push_back(r.IsSuccessful); });
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    PlayThrough(false);
+    PlayThrough(true);  // the per-level callbacks detached themselves
+    EXPECT_EQ(sessionsStarted, 1);
+    EXPECT_EQ(completed, std::vector<bool>{false});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_C", 0), 1);
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 1);  // a failure advances too
+}
+
+TEST_F(LevelManagerTest, ARestartRebuildsTheSessionFromTheStoredMoneyAndKeepsTheIndex) {
+    GameDataManager::SetScore(40);
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca}, 3);
+    Tick(3);
+    int restarts = 0;
+    LevelManager::LevelRestarted().Subscribe([&] { ++restarts; });
+    MiniGameSystemManager::MiniGameScored().Raise(15, {});
+    EXPECT_EQ(LevelManager::Session().Score(), 55);
+    MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption().Raise();
+    Tick(3);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 3);
+    EXPECT_EQ(LevelManager::Session().Score(), 40);
+    EXPECT_EQ(loaded, (std::vector<bool>{false, true}));
+    PlayThrough();
+    EXPECT_EQ(sessionsStarted, 1);  // the first load's callbacks went with the restart
+}
+
+TEST_F(LevelManagerTest, AMiniGameWithItsOwnRestartOnlyRaisesTheRestart) {
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    int restarts = 0;
+    LevelManager::LevelRestarted().Subscribe([&] { ++restarts; });
+    MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption().Raise();
+    Tick(3);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(loaded.size(), 1u);
+}
+
+TEST_F(LevelManagerTest, ScoreRelaysAddToTheSessionBeforeTheyRaise) {
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    std::vector<std::pair<int, int>> seen;  // (amount, session total when raised)
+    LevelManager::Scored().Subscribe([&](int n, const FeedbackTypes&) { seen.emplace_back(n, LevelManager::Session().Score()); });
+    LevelManager::NonMiniGameRelatedScoreUpdated().Subscribe(
+        [&](int n, const FeedbackTypes&) { seen.emplace_back(n, LevelManager::Session().Score()); });
+    LevelManager::SecondaryScored().Subscribe(
+        [&](int n, const FeedbackTypes&) { seen.emplace_back(n, LevelManager::Session().SecondaryScore()); });
+    MiniGameSystemManager::MiniGameScored().Raise(10, {});
+    GameDataManager::OnBonusGameScored(5);
+    MiniGameSystemManager::MiniGameSecondaryScored().Raise(3, {});
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{10, 10}, {5, 15}, {3, 3}}));
+}
+
+}  // namespace
+}  // namespace game
