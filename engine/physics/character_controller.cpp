@@ -28,14 +28,14 @@ void CharacterController::set_height(float height) {
     ShapeChanged();
 }
 
-ShapeSpec CharacterController::shapeSpec() const {
-    ShapeSpec spec;
-    spec.kind = ShapeKind::Capsule;
-    spec.center = center_;
-    spec.radius = radius_;
-    spec.height = height_;
-    spec.direction = 1;
-    return spec;
+ShapeDesc CharacterController::shapeDesc() const {
+    ShapeDesc desc;
+    desc.kind = ShapeKind::Capsule;
+    desc.center = center_;
+    desc.radius = radius_;
+    desc.height = height_;
+    desc.direction = 1;
+    return desc;
 }
 
 CollisionFlags CharacterController::Move(glm::vec3 displacement) {

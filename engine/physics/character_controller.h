@@ -44,7 +44,7 @@ class CharacterController : public Collider {
     bool isGrounded() const { return grounded_; }
     CollisionFlags collisionFlags() const { return flags_; }
 
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 
   private:
     glm::vec3 center_{0};

@@ -56,12 +56,12 @@ void BoxCollider::set_size(glm::vec3 size) {
     size_ = size;
     ShapeChanged();
 }
-ShapeSpec BoxCollider::shapeSpec() const {
-    ShapeSpec spec;
-    spec.kind = ShapeKind::Box;
-    spec.center = center_;
-    spec.size = size_;
-    return spec;
+ShapeDesc BoxCollider::shapeDesc() const {
+    ShapeDesc desc;
+    desc.kind = ShapeKind::Box;
+    desc.center = center_;
+    desc.size = size_;
+    return desc;
 }
 
 void SphereCollider::set_center(glm::vec3 center) {
@@ -72,12 +72,12 @@ void SphereCollider::set_radius(float radius) {
     radius_ = radius;
     ShapeChanged();
 }
-ShapeSpec SphereCollider::shapeSpec() const {
-    ShapeSpec spec;
-    spec.kind = ShapeKind::Sphere;
-    spec.center = center_;
-    spec.radius = radius_;
-    return spec;
+ShapeDesc SphereCollider::shapeDesc() const {
+    ShapeDesc desc;
+    desc.kind = ShapeKind::Sphere;
+    desc.center = center_;
+    desc.radius = radius_;
+    return desc;
 }
 
 void CapsuleCollider::set_center(glm::vec3 center) {
@@ -101,14 +101,14 @@ void CapsuleCollider::set_direction(int axis) {
     direction_ = axis;
     ShapeChanged();
 }
-ShapeSpec CapsuleCollider::shapeSpec() const {
-    ShapeSpec spec;
-    spec.kind = ShapeKind::Capsule;
-    spec.center = center_;
-    spec.radius = radius_;
-    spec.height = height_;
-    spec.direction = direction_;
-    return spec;
+ShapeDesc CapsuleCollider::shapeDesc() const {
+    ShapeDesc desc;
+    desc.kind = ShapeKind::Capsule;
+    desc.center = center_;
+    desc.radius = radius_;
+    desc.height = height_;
+    desc.direction = direction_;
+    return desc;
 }
 
 void MeshCollider::set_mesh(std::shared_ptr<const CollisionMesh> mesh) {
@@ -119,12 +119,12 @@ void MeshCollider::set_convex(bool convex) {
     convex_ = convex;
     ShapeChanged();
 }
-ShapeSpec MeshCollider::shapeSpec() const {
-    ShapeSpec spec;
-    spec.kind = ShapeKind::Mesh;
-    spec.mesh = mesh_;
-    spec.convex = convex_;
-    return spec;
+ShapeDesc MeshCollider::shapeDesc() const {
+    ShapeDesc desc;
+    desc.kind = ShapeKind::Mesh;
+    desc.mesh = mesh_;
+    desc.convex = convex_;
+    return desc;
 }
 
 }  // namespace engine

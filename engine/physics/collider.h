@@ -35,7 +35,7 @@ struct CollisionMesh {
 enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 
 // What the physics world builds a collider's shape from.
-struct ShapeSpec {
+struct ShapeDesc {
     ShapeKind kind = ShapeKind::Box;
     glm::vec3 center{0};
     glm::vec3 size{1};    // box
@@ -58,7 +58,7 @@ class Collider : public Behaviour {
     Bounds bounds() const;
     bool inWorld() const { return object_ != nullptr; }
 
-    virtual ShapeSpec shapeSpec() const = 0;
+    virtual ShapeDesc shapeDesc() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -81,7 +81,7 @@ class BoxCollider : public Collider {
     void set_center(glm::vec3 center);
     glm::vec3 size() const { return size_; }
     void set_size(glm::vec3 size);
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 
   private:
     glm::vec3 center_{0};
@@ -94,7 +94,7 @@ class SphereCollider : public Collider {
     void set_center(glm::vec3 center);
     float radius() const { return radius_; }
     void set_radius(float radius);
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 
   private:
     glm::vec3 center_{0};
@@ -112,7 +112,7 @@ class CapsuleCollider : public Collider {
     int direction() const { return direction_; }
     // 0 x, 1 y, 2 z; another value is logged and ignored.
     void set_direction(int axis);
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 
   private:
     glm::vec3 center_{0};
@@ -130,7 +130,7 @@ class MeshCollider : public Collider {
     void set_mesh(std::shared_ptr<const CollisionMesh> mesh);
     bool convex() const { return convex_; }
     void set_convex(bool convex);
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 
   private:
     std::shared_ptr<const CollisionMesh> mesh_;

@@ -67,34 +67,34 @@ bool ValidMesh(const Collider& collider, const CollisionMesh* mesh) {
 // Builds a collider's shape at the object's scale. `mustBeConvex`: a dynamic body or a trigger,
 // where a triangle soup would not collide properly.
 BuiltShape BuildShape(const Collider& collider, glm::vec3 scale, bool mustBeConvex) {
-    const ShapeSpec spec = collider.shapeSpec();
+    const ShapeDesc desc = collider.shapeDesc();
     const glm::vec3 s = glm::abs(scale);
     BuiltShape built;
-    built.offset = spec.center * scale;
-    switch (spec.kind) {
+    built.offset = desc.center * scale;
+    switch (desc.kind) {
         case ShapeKind::Box:
-            built.shape = std::make_unique<btBoxShape>(ToBt(glm::abs(spec.size) * 0.5f * s));
+            built.shape = std::make_unique<btBoxShape>(ToBt(glm::abs(desc.size) * 0.5f * s));
             break;
         case ShapeKind::Sphere:
-            built.shape = std::make_unique<btSphereShape>(std::abs(spec.radius) * std::max({s.x, s.y, s.z}));
+            built.shape = std::make_unique<btSphereShape>(std::abs(desc.radius) * std::max({s.x, s.y, s.z}));
             break;
         case ShapeKind::Capsule: {
-            const int axis = std::clamp(spec.direction, 0, 2);
+            const int axis = std::clamp(desc.direction, 0, 2);
             const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-            const float radius = std::abs(spec.radius) * across;
-            const float cylinder = std::max(0.0f, std::abs(spec.height) * s[axis] - 2 * radius);
+            const float radius = std::abs(desc.radius) * across;
+            const float cylinder = std::max(0.0f, std::abs(desc.height) * s[axis] - 2 * radius);
             if (axis == 0) built.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
             if (axis == 1) built.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
             if (axis == 2) built.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
             break;
         }
         case ShapeKind::Mesh: {
-            const CollisionMesh* mesh = spec.mesh.get();
+            const CollisionMesh* mesh = desc.mesh.get();
             if (!ValidMesh(collider, mesh)) break;
             for (const glm::vec3& v : mesh->vertices)
                 for (int k = 0; k < 3; ++k) built.vertices.push_back(v[k] * scale[k]);
-            if (spec.convex || mustBeConvex) {
-                if (!spec.convex)
+            if (desc.convex || mustBeConvex) {
+                if (!desc.convex)
                     Debug::LogError(
                         "MeshCollider on '" + collider.name() +
                         "' is not convex but is a trigger or on a dynamic body; its convex hull is used");
