@@ -73,7 +73,6 @@ private:
         double atTime;
     };
     std::vector<PendingDestroy> destroyQueue_;
-    bool dispatching_ = false;
 };
 
 }  // namespace engine
