@@ -21,7 +21,9 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/reflect/reflect.h"
 #include "sdk/recorder.h"
+#include "sdk/ad_mediation.h"
 #include "services/facade/tl_touch_tracking_utility.h"
+#include "services/facade/transport_layer.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -155,6 +157,25 @@ TEST_F(LevelManagerTest, OnlineStartSendsLevelStartOnceAndAsksForAnInterstitial)
     EXPECT_EQ(Events("GD_LevelStart"), 1u);
     EXPECT_EQ(Events("NoConnectionPopUp_Open"), 0u);
     EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(LevelManagerTest, AReadyInterstitialOutsideItsGapHoldsLevelStartUntilItCloses) {
+    sdk::AdScript ads;
+    sdk::AdFill fill;
+    fill.showDuration = {30, 0};
+    ads.interstitial = {fill};
+    sdk::AdMediation::Current().SetScript(ads);
+    TransportLayer::Initialize();
+    Tick(31 * 60);  // past the show gap counted from start-up
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    auto& recorder = sdk::Recorder::Current();
+    ASSERT_EQ(recorder.Count("ad_mediation", "showInterstitial"), 1u);
+    EXPECT_EQ(Events("GD_LevelStart"), 0u);
+    Tick(40);
+    ASSERT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_GT(recorder.Find("app_backend", "logEvent", "GD_LevelStart")[0].seq,
+              recorder.Find("ad_mediation", "showInterstitial")[0].seq);
 }
 
 TEST_F(LevelManagerTest, OfflineStartHoldsLevelStartBehindThePopupUntilOnline) {
