@@ -15,6 +15,7 @@
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -39,6 +40,11 @@ engine::GameObject* RootOf(MicroGameManager& microGame) {
     if (auto* salt = dynamic_cast<ISaltScripts*>(&microGame))
         if (engine::GameObject* parent = salt->ParentGameObject()) return parent;
     return microGame.gameObject();
+}
+
+// Gone, or going at the end of this frame.
+bool IsGone(const MiniGameManager* miniGame) {
+    return !miniGame || miniGame->destroyRequested() || miniGame->gameObject()->destroyRequested();
 }
 
 void Run(const std::function<void()>& callback) {
@@ -131,7 +137,7 @@ void MicroGameSystemManager::OnTemplateLoaded(std::uint64_t pendingId, Request r
         Run(request.loadFailed);
         return;
     }
-    if (request.hadMiniGame && !request.miniGame) {
+    if (request.hadMiniGame && IsGone(request.miniGame.get())) {
         engine::Debug::LogWarning("MicroGameSystemManager: " + MicroGameTypeName(request.type) +
                                   " loaded after its mini-game was disposed; it is not opened");
         Run(request.loadFailed);
@@ -169,7 +175,9 @@ void MicroGameSystemManager::Open(MicroGameManager& microGame, Request& request)
     engine::GameObject* root = RootOf(microGame);
     if (microGame.Is2DGame) {
         if (UIManager* ui = FlowHooks::UI()) {
-            ui->Set2DMicroGameUnderOverlay(*root->transform());
+            // Placing it gives the root a rectangle transform; made first, so the component handed
+            // over is the one that stays.
+            ui->Set2DMicroGameUnderOverlay(*engine::RequireRectTransform(*root));
         } else {
             engine::Debug::LogError("MicroGameSystemManager: no UI manager to place a 2D micro-game under");
         }

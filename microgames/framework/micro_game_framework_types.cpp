@@ -1,0 +1,56 @@
+#include "microgames/framework/micro_game_framework_types.h"
+
+#include "core/data/game_types.h"
+#include "engine/reflect/reflect.h"
+#include "core/flow/mini_game_manager.h"
+#include "microgames/framework/micro_game_manager.h"
+#include "microgames/framework/micro_game_manipulator.h"
+
+namespace game {
+
+void RegisterMicroGameFrameworkTypes() {
+    engine::RegisterEnum<MicroGameTypes>(
+        "MicroGameTypes",
+        {"RewardedObjectPopupCharacterRW", "MysteryBox", "Spinner", "RewardedObjectPopupItemWithMoney",
+         "RewardedObjectPopupCharacterWithMoney", "RewardedObjectPopupItemRW", "Toolset", "Chestroom",
+         "ChestroomKeySystem", "ProgressionSystem", "CustomizableCharacterPopupRW",
+         "CustomizableCharacterPopupWithMoney"});
+    engine::RegisterEnum<engine::DefaultReflectionMode>(
+        "DefaultReflectionMode",
+        {{"Skybox", engine::DefaultReflectionMode::Skybox}, {"Custom", engine::DefaultReflectionMode::Custom}});
+    engine::RegisterEnum<engine::FogMode>("FogMode", {{"Linear", engine::FogMode::Linear},
+                                                      {"Exponential", engine::FogMode::Exponential},
+                                                      {"ExponentialSquared", engine::FogMode::ExponentialSquared}});
+    engine::Reflect<MicroGameManager>("MicroGameManager")
+        .Ref("_sunSource", &MicroGameManager::_sunSource)
+        .Field("_useSkyboxAsEnvironmentLightning", &MicroGameManager::_useSkyboxAsEnvironmentLightning)
+        .Field("_ambientColor", &MicroGameManager::_ambientColor)
+        .Field("_defaultReflectionMode", &MicroGameManager::_defaultReflectionMode)
+        .Field("_useDefaultCubeMap", &MicroGameManager::_useDefaultCubeMap)
+        .Field("_useCustomShadowDistance", &MicroGameManager::_useCustomShadowDistance)
+        .Field("_customShadowDistance", &MicroGameManager::_customShadowDistance)
+        .Field("_useFog", &MicroGameManager::_useFog)
+        .Field("_fogColor", &MicroGameManager::_fogColor)
+        .Field("_fogMode", &MicroGameManager::_fogMode)
+        .Field("_fogStart", &MicroGameManager::_fogStart)
+        .Field("_fogEnd", &MicroGameManager::_fogEnd)
+        .Field("_fogStrength", &MicroGameManager::_fogStrength)
+        .Field("Is2DGame", &MicroGameManager::Is2DGame)
+        .Field("_stayOpen", &MicroGameManager::_stayOpen)
+        .Ref("_rewardedButton", &MicroGameManager::_rewardedButton)
+        .Ref("_buyMoneyButton", &MicroGameManager::_buyMoneyButton)
+        .Ref("_noThanksButton", &MicroGameManager::_noThanksButton)
+        .Ref("_rewardedButtonObject", &MicroGameManager::_rewardedButtonObject)
+        .Ref("_buyMoneyButtonObject", &MicroGameManager::_buyMoneyButtonObject)
+        .Ref("_noThanksButtonObject", &MicroGameManager::_noThanksButtonObject)
+        .Field("_timeScale", &MicroGameManager::_timeScale)
+        .Field("_hideGamePanel", &MicroGameManager::_hideGamePanel)
+        .Field("_showMoneyInPanel", &MicroGameManager::_showMoneyInPanel);
+    engine::Reflect<MicroGameTemplate>("MicroGameTemplate").Base<MicroGameManager>();
+    engine::Reflect<MicroGameManipulator>("MicroGameManipulator")
+        .Ref("MicroManagerObject", &MicroGameManipulator::MicroManagerObject)
+        .Ref("MiniGameManager", &MicroGameManipulator::MiniGameManager)
+        .Ref("_2dCanvas", &MicroGameManipulator::_2dCanvas);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// A mini-game for trying the level flow without a real game: built on the template mini-game, it
+// finishes by itself an authored time after it became active, with an authored outcome, and can be
+// asked to report a stage or a score on the way.
+#include "core/standalone/template_mini_game_manager.h"
+#include "core/tween/tween_wrapper.h"
+
+namespace game {
+
+class TestMiniGameManager : public TemplateMiniGameManager {
+  public:
+    // Authored.
+    float _playSeconds = 1;  // unscaled seconds from activation to the finish
+    bool _succeeds = true;
+    int _scorePerStage = 0;  // primary money gained with each reported stage
+
+    // A stage is over (counted automatically), with its score gain.
+    void CompleteStage(bool isSuccess);
+
+  protected:
+    void OnJustAfterMiniGameActivated() override;
+    void OnJustBeforeMiniGameDeActivated() override;
+
+  private:
+    TweenWrapper _finishTimer;
+};
+
+void RegisterTestMiniGameTypes();
+
+}  // namespace game
