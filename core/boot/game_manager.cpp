@@ -53,11 +53,18 @@ void GameManager::Awake() {
     engine::Application::SetMultiTouchEnabled(true);
     if (RCManager::IsFetchingCompleted()) {
         // Remote configuration answered before this object existed: its values, the level order
-        // included, are applied already, and the answer will not come again.
-        InitializeManagers();
+        // included, are applied already, and the answer will not come again. The managers are set
+        // up at Start, the first moment at which the scene's children are active and awake.
+        _initializeAtStart = true;
     } else {
         RCManager::FetchingCompleted().Subscribe(this, &GameManager::SetLevelOrderAndInitialize);
     }
+}
+
+void GameManager::Start() {
+    if (!_initializeAtStart) return;
+    _initializeAtStart = false;
+    InitializeManagers();
 }
 
 void GameManager::SetLevelOrderAndInitialize(bool fetchSuccessful) {
@@ -118,7 +125,7 @@ void GameManager::StartListLoads() {
         engine::Debug::LogError("Address of mini games list is not valid");
         return;
     }
-    _miniGameLoadHandle = engine::Addressables::LoadAssetAsync<MiniGamesPrefabList>(MiniGamesPrefabListAssetReference);
+    _miniGameLoadHandle = engine::Addressables::LoadAssetAsync<MiniGamesPrefabListAsset>(MiniGamesPrefabListAssetReference);
     // Called at once when the list is loaded already.
     _miniGameLoadHandle.Completed().Subscribe(this, &GameManager::OnMiniGameListLoaded);
     if (!MicroGamesPrefabListAssetReference.RuntimeKeyIsValid()) {
@@ -126,11 +133,11 @@ void GameManager::StartListLoads() {
         return;
     }
     _microGameLoadHandle =
-        engine::Addressables::LoadAssetAsync<MicroGamesPrefabList>(MicroGamesPrefabListAssetReference);
+        engine::Addressables::LoadAssetAsync<MicroGamesPrefabListAsset>(MicroGamesPrefabListAssetReference);
     _microGameLoadHandle.Completed().Subscribe(this, &GameManager::OnMicroGameListLoaded);
 }
 
-void GameManager::OnMiniGameListLoaded(engine::AsyncOperationHandle<MiniGamesPrefabList> handle) {
+void GameManager::OnMiniGameListLoaded(engine::AsyncOperationHandle<MiniGamesPrefabListAsset> handle) {
     if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
         engine::Debug::LogError(kNotSucceeded);
         return;
@@ -140,7 +147,7 @@ void GameManager::OnMiniGameListLoaded(engine::AsyncOperationHandle<MiniGamesPre
     ContinueWhenBothListsLoaded();
 }
 
-void GameManager::OnMicroGameListLoaded(engine::AsyncOperationHandle<MicroGamesPrefabList> handle) {
+void GameManager::OnMicroGameListLoaded(engine::AsyncOperationHandle<MicroGamesPrefabListAsset> handle) {
     if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
         engine::Debug::LogError(kNotSucceeded);
         return;

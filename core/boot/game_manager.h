@@ -9,6 +9,7 @@
 
 #include "core/data/level_data.h"
 #include "core/data/level_result.h"
+#include "core/boot/template_list_assets.h"
 #include "core/data/template_lists.h"
 #include "core/utils/tiktok_event_keys.h"
 #include "engine/assets/async_operation.h"
@@ -44,6 +45,7 @@ class GameManager : public engine::Behaviour {
     game::TikTokEventKeyHolder _tikTokEventKeyHolder;
 
     void Awake() override;
+    void Start() override;
 
     // The continuation after the remote-configuration answer.
     void SetLevelOrderAndInitialize(bool fetchSuccessful);
@@ -75,8 +77,8 @@ class GameManager : public engine::Behaviour {
   private:
     void FindManagers();
     void StartListLoads();
-    void OnMiniGameListLoaded(engine::AsyncOperationHandle<MiniGamesPrefabList> handle);
-    void OnMicroGameListLoaded(engine::AsyncOperationHandle<MicroGamesPrefabList> handle);
+    void OnMiniGameListLoaded(engine::AsyncOperationHandle<MiniGamesPrefabListAsset> handle);
+    void OnMicroGameListLoaded(engine::AsyncOperationHandle<MicroGamesPrefabListAsset> handle);
     void ContinueWhenBothListsLoaded();
     bool LoadAuthoredLists();
 
@@ -92,10 +94,11 @@ class GameManager : public engine::Behaviour {
     engine::Ref<game::MGSBridge> _MGSBridge;
     engine::Ref<game::ConnectionCheckerManager> _connectionCheckerManager;
 
-    engine::AsyncOperationHandle<MiniGamesPrefabList> _miniGameLoadHandle;
-    engine::AsyncOperationHandle<MicroGamesPrefabList> _microGameLoadHandle;
+    engine::AsyncOperationHandle<MiniGamesPrefabListAsset> _miniGameLoadHandle;
+    engine::AsyncOperationHandle<MicroGamesPrefabListAsset> _microGameLoadHandle;
     engine::SubscriptionToken _fetchSubscription;
-    std::shared_ptr<MiniGamesPrefabList> _miniGamesPrefabList;
+    std::shared_ptr<MiniGamesPrefabListAsset> _miniGamesPrefabList;
+    bool _initializeAtStart = false;
     bool _microGameListLoaded = false;
     bool _continued = false;
     bool _isCallableMGS = false;

@@ -1,0 +1,124 @@
+// The whole road on the content's main scene: boot on the remote answer, both template lists, the
+// level start, the test mini-game to its end, the level result reaching its subscribers in order,
+// money and level index committed, the level-end popup's close loading the next level.
+#include <gtest/gtest.h>
+
+#include "core/connection/connection_checker_manager.h"
+#include "engine/core/application.h"
+#include "engine/prefs/player_prefs.h"
+#include "screens/game_panel/game_panel_ui.h"
+#include "tests/core/boot/main_scene_fixture.h"
+
+namespace game::testing {
+namespace {
+
+struct AtPopup {
+    int score = -1;
+    int storedLevel = -1;
+    int playedFlag = -1;
+};
+
+TEST_F(MainSceneTest, ALevelRunsFromTheRemoteAnswerToTheNextLevel) {
+    BootAnsweringLater();
+    AtPopup atPopup;
+    LevelEndPopupUI::OnLevelEndPopUpOpening().Subscribe([&] {
+        atPopup = {GameDataManager::Score(), GameDataManager::CurrentLevel(),
+                   engine::PlayerPrefs::GetInt("MiniGamePlayed_I", 0)};
+    });
+    ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 2; }));
+    EXPECT_EQ(Only({"loaded", "started", "mini-game active", "mini-game finished", "completed", "popup"}),
+              (std::vector<std::string>{"loaded", "mini-game active", "started", "mini-game finished", "completed",
+                                        "popup", "loaded", "mini-game active", "started"}));
+    // The popup opened before the player data committed and before the level flow marked the letter.
+    EXPECT_EQ(atPopup.score, 0);
+    EXPECT_EQ(atPopup.storedLevel, 0);
+    EXPECT_EQ(atPopup.playedFlag, 0);
+    EXPECT_EQ(GameDataManager::Score(), 10);  // the test game's end-of-game score
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_I", 0), 1);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Ib);
+    EXPECT_EQ(LevelManager::Session().Score(), 10);
+}
+
+TEST_F(MainSceneTest, TheRemoteLevelOrderReplacesTheBuiltInOne) {
+    BootAnsweringLater(R"("Ic","Ia")");
+    ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 1; }));
+    EXPECT_EQ(GameConfig::LevelOrder(), (std::vector<LevelIDs>{LevelIDs::Ic, LevelIDs::Ia}));
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Ic);
+}
+
+TEST_F(MainSceneTest, AnAnswerBeforeTheBootObjectExistsStartsItAtOnce) {
+    ScriptRemoteConfig(kTestLevelOrder, 1);
+    RCManager::Initialize();
+    ASSERT_TRUE(TickUntil([] { return RCManager::IsFetchingCompleted(); }));
+    // What the telemetry layer does with a successful answer before the main scene is up.
+    GameConfig::LevelOrderParser(*RCManager::GetStringSetting("LevelOrder", std::nullopt));
+    const auto waiting = RCManager::FetchingCompleted().Count();
+    LoadMainScene();
+    Tick();  // the scene loads at the end of the frame
+    // The managers were initialised as the boot object was created, without waiting for an answer.
+    EXPECT_NE(GameManager::UIManager(), nullptr);
+    EXPECT_EQ(RCManager::FetchingCompleted().Count(), waiting);
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1));
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Ia);
+}
+
+TEST_F(MainSceneTest, LevelStartIsSentBeforeTheMiniGameEndsAndTheLevelCompletesOnce) {
+    BootAnsweringLater();
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1));
+    auto& recorder = sdk::Recorder::Current();
+    const auto starts = recorder.Find("app_backend", "logEvent", "GD_LevelStart");
+    const auto completes = recorder.Find("app_backend", "logEvent", "GD_LevelComplete");
+    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_EQ(completes.size(), 1u);  // the scene carries the bridge: the orchestrator does not send it again
+    EXPECT_LT(starts[0].seq, completes[0].seq);
+}
+
+TEST_F(MainSceneTest, ARestartMidLevelReplaysItWithoutCommittingAnything) {
+    BootAnsweringLater();
+    ASSERT_TRUE(TickUntil([&] { return Count("started") == 1; }));
+    auto* panel = GameManager::UIManager()->GetPanelUI<GamePanelUI>(PanelTypes::GamePanel);
+    ASSERT_NE(panel, nullptr);
+    panel->_refreshLevelButton->onClick.Raise();
+    EXPECT_EQ(Events("UI_Button_Refresh"), 1u);
+    ASSERT_TRUE(TickUntil([&] { return Count("loaded (restarted)") == 1; }));
+    EXPECT_EQ(Count("mini-game finished"), 0u);
+    EXPECT_EQ(Count("completed"), 0u);
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 0);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1));
+    EXPECT_EQ(Count("mini-game finished"), 1u);
+    EXPECT_EQ(GameDataManager::Score(), 10);
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+}
+
+TEST_F(MainSceneTest, AnOfflineStartWaitsBehindTheNoConnectionPopup) {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    BootAnsweringLater();
+    ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 1; }));
+    Tick(30);
+    auto* popup = ConnectionCheckerManager::Instance()->_noConnectionPopupUI.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Events("GD_LevelStart"), 0u);
+    EXPECT_EQ(Events("NoConnectionPopUp_Open"), 1u);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Tick(30);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_EQ(Events("NoConnectionPopUp_Close"), 1u);
+}
+
+TEST_F(MainSceneTest, ALevelWithoutATemplateAddressIsSkipped) {
+    BootAnsweringLater(R"("Aa","Ia")");  // Aa is a merge-puzzle level: the main scene has no template for it
+    ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 1; }));
+    EXPECT_EQ(Events("VS_MGS_NoMinigame_Exception"), 1u);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Ia);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1);
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1));
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
+}
+
+}  // namespace
+}  // namespace game::testing
