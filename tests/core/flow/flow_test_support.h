@@ -124,8 +124,22 @@ class FakeMicroGame : public MicroGameTemplate {
         if (!deferClosing) DeActivateMicroGame(rewardedWatched);
     }
     void FinishClosing() { DeActivateMicroGame(false); }
+    void Configure(bool stayOpen, float timeScale, bool hideGamePanel) {
+        _stayOpen = stayOpen;
+        _timeScale = timeScale;
+        _hideGamePanel = hideGamePanel;
+    }
+    void SetButtons(engine::Button* rewarded, engine::Button* buy, engine::Button* noThanks) {
+        _rewardedButton = rewarded;
+        _buyMoneyButton = buy;
+        _noThanksButton = noThanks;
+    }
 
   protected:
+    void HandleRewardedButtonEvent() override { Trace::Add("micro:rewardedPressed"); }
+    void DoOnRewardedAdWatched() override { Trace::Add("micro:granted"); }
+    void DoOnBoughtWithMoney() override { Trace::Add("micro:bought"); }
+    void DoOnNoThanksClicked() override { Trace::Add("micro:declined"); }
     void OnJustBeforeMicroGameActivated() override {
         MiniGameManager* mini = MiniGame();
         miniGameActiveAtActivation = mini && mini->gameObject()->activeSelf();
