@@ -14,6 +14,7 @@
 #include "core/data/game_data_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/micro_game_system_manager.h"
+#include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/catalog.h"
@@ -91,8 +92,13 @@ class MainSceneTest : public engine::testing::HeadlessRuntime {
         MiniGameSystemManager::MiniGameStarted().Subscribe([this](MiniGameTypes) { trace.push_back("mini-game active"); });
         MiniGameSystemManager::MiniGameFinished().Subscribe(
             [this](MiniGameTypes, const LevelResult&) { trace.push_back("mini-game finished"); });
+        // Whether the mini-game is already shown tells a micro-game opened inside its activation (or
+        // before its closing snapshot) from one opened outside it.
         MicroGameSystemManager::MicroGameStarted().Subscribe([this](MicroGameManager* micro) {
-            trace.push_back(micro && micro->Is2DGame ? "micro 2D started" : "micro 3D started");
+            MiniGameManager* mini = MiniGameSystemManager::CurrentMiniGameManager();
+            const bool shown = mini && mini->gameObject()->activeInHierarchy();
+            trace.push_back(std::string(micro && micro->Is2DGame ? "micro 2D" : "micro 3D") +
+                            (shown ? " over the mini-game" : " without the mini-game"));
         });
         MicroGameSystemManager::MicroGameFinished().Subscribe([this](bool) { trace.push_back("micro finished"); });
         // The first subscriber of all: it sees the session before anything reacts to its end.

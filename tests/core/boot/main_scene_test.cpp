@@ -15,24 +15,32 @@ namespace {
 struct AtPopup {
     int score = -1;
     int storedLevel = -1;
+    int rateUsAttempts = -1;
     int playedFlag = -1;
 };
 
 TEST_F(MainSceneTest, ALevelRunsFromTheRemoteAnswerToTheNextLevel) {
+    GameConfig::SetShowRateUsAfterLevel(1);
+    GameConfig::SetRateUsShowInEachXCall(1);
     BootAnsweringLater();
     AtPopup atPopup;
     LevelEndPopupUI::OnLevelEndPopUpOpening().Subscribe([&] {
         atPopup = {GameDataManager::Score(), GameDataManager::CurrentLevel(),
+                   engine::PlayerPrefs::GetInt("__RATEUSIOSATTEMPTCOUNT__", 0),
                    engine::PlayerPrefs::GetInt("MiniGamePlayed_I", 0)};
     });
     ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 2; }));
     EXPECT_EQ(Only({"loaded", "started", "mini-game active", "mini-game finished", "completed", "popup"}),
               (std::vector<std::string>{"loaded", "mini-game active", "started", "mini-game finished", "completed",
                                         "popup", "loaded", "mini-game active", "started"}));
-    // The popup opened before the player data committed and before the level flow marked the letter.
+    // The popup opened before the player data committed, the rate-us manager counted and the level
+    // flow marked the letter: the order in which they subscribed.
     EXPECT_EQ(atPopup.score, 0);
     EXPECT_EQ(atPopup.storedLevel, 0);
+    EXPECT_EQ(atPopup.rateUsAttempts, 0);
     EXPECT_EQ(atPopup.playedFlag, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("__RATEUSIOSATTEMPTCOUNT__", 0), 1);
+    EXPECT_TRUE(UIManager::IsOverlayOpen(OverlayTypes::AndroidRateUsOverlayUI));
     EXPECT_EQ(GameDataManager::Score(), 10);  // the test game's end-of-game score
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_I", 0), 1);
