@@ -25,21 +25,39 @@ void CallIfSet(const F& f, Args&&... args) {
 }
 }  // namespace
 
-void FlowHooks::RegisterBoot(Boot hooks) { R().boot = std::move(hooks); }
-void FlowHooks::RegisterGamePanel(GamePanel hooks) { R().panel = std::move(hooks); }
-void FlowHooks::RegisterTutorial(Tutorial hooks) { R().tutorial = std::move(hooks); }
-void FlowHooks::RegisterSecondChance(SecondChance hooks) { R().secondChance = std::move(hooks); }
-void FlowHooks::RegisterCharacters(Characters hooks) { R().characters = std::move(hooks); }
+void FlowHooks::RegisterBoot(Boot hooks) {
+    R().boot = std::move(hooks);
+}
+void FlowHooks::RegisterGamePanel(GamePanel hooks) {
+    R().panel = std::move(hooks);
+}
+void FlowHooks::RegisterTutorial(Tutorial hooks) {
+    R().tutorial = std::move(hooks);
+}
+void FlowHooks::RegisterSecondChance(SecondChance hooks) {
+    R().secondChance = std::move(hooks);
+}
+void FlowHooks::RegisterCharacters(Characters hooks) {
+    R().characters = std::move(hooks);
+}
 
-UIManager* FlowHooks::UI() { return R().boot.uiManager ? R().boot.uiManager() : nullptr; }
-bool FlowHooks::ManagersInitialized() { return R().boot.initialized && R().boot.initialized(); }
+UIManager* FlowHooks::UI() {
+    return R().boot.uiManager ? R().boot.uiManager() : nullptr;
+}
+bool FlowHooks::ManagersInitialized() {
+    return R().boot.initialized && R().boot.initialized();
+}
 
 const TikTokEventKeyHolder* FlowHooks::TikTokEventKeys() {
     return R().boot.tikTokEventKeyHolder ? R().boot.tikTokEventKeyHolder() : nullptr;
 }
 
-void FlowHooks::OpenHideableObjects() { CallIfSet(R().panel.openHideableObjects); }
-void FlowHooks::CloseHideableObjects(bool showMoney) { CallIfSet(R().panel.closeHideableObjects, showMoney); }
+void FlowHooks::OpenHideableObjects() {
+    CallIfSet(R().panel.openHideableObjects);
+}
+void FlowHooks::CloseHideableObjects(bool showMoney) {
+    CallIfSet(R().panel.closeHideableObjects, showMoney);
+}
 void FlowHooks::OnMiniGameStartedWithHideRestartOption() {
     CallIfSet(R().panel.onMiniGameStartedWithHideRestartOption);
 }
@@ -49,8 +67,12 @@ float FlowHooks::PositiveImageParticleFeedbackAnimationLength() {
     return length ? length() : 0.0f;
 }
 
-void FlowHooks::HideHand() { CallIfSet(R().tutorial.hideHand); }
-void FlowHooks::RestartTutorialHand() { CallIfSet(R().tutorial.restartTutorialHand); }
+void FlowHooks::HideHand() {
+    CallIfSet(R().tutorial.hideHand);
+}
+void FlowHooks::RestartTutorialHand() {
+    CallIfSet(R().tutorial.restartTutorialHand);
+}
 
 engine::Event<>* FlowHooks::WatchRewardedButtonClicked() {
     const auto& event = R().secondChance.watchRewardedButtonClicked;

@@ -1,10 +1,10 @@
 #pragma once
 // What the orchestration needs from modules built on top of it: the boot object (its UI manager,
 // whether its managers are initialised, the per-level attribution tokens), the head-up display,
-// the tutorial hand, the second-chance popup and the customizable characters. Those modules cannot be seen from here, so each registers its side once
-// at start-up, as the player data's and the UI framework's hooks are registered. A group that is not
-// registered reads as absent: no UI manager, managers not initialised, no tokens, and the calls into
-// the screens do nothing.
+// the tutorial hand, the second-chance popup and the customizable characters. Those modules cannot be seen
+// from here, so each registers its side once at start-up, as the player data's and the UI framework's hooks
+// are registered. A group that is not registered reads as absent: no UI manager, managers not initialised, no
+// tokens, and the calls into the screens do nothing.
 #include <functional>
 
 #include "engine/core/event.h"

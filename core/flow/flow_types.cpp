@@ -17,11 +17,11 @@ namespace {
 
 void RegisterEnums() {
     engine::RegisterEnum<MiniGameTypes>(
-        "MiniGameTypes", {"Tinder", "MergePuzzle", "PatientDialog", "InEye", "HeartPuzzle", "TapOnBrain", "Hypnosis",
-                          "EarHear", "TinderDraw", "BrainRope", "Stomach", "EraseTheFears", "LookCrazyOne",
-                          "DressCode"});
-    engine::RegisterEnum<FeedbackType>(
-        "FeedbackType", {"None", "TextFeedback", "ImageParticleFeedback", "EmojiFeedback", "ParticleFeedback"});
+        "MiniGameTypes",
+        {"Tinder", "MergePuzzle", "PatientDialog", "InEye", "HeartPuzzle", "TapOnBrain", "Hypnosis",
+         "EarHear", "TinderDraw", "BrainRope", "Stomach", "EraseTheFears", "LookCrazyOne", "DressCode"});
+    engine::RegisterEnum<FeedbackType>("FeedbackType", {"None", "TextFeedback", "ImageParticleFeedback",
+                                                        "EmojiFeedback", "ParticleFeedback"});
 }
 
 void RegisterOrchestration() {
@@ -45,7 +45,8 @@ void RegisterFlowTypes() {
     RegisterEnums();
     // Here rather than in a helper: the mini-game base lets this function read its authored fields.
     engine::Reflect<HideableSpriteList>("HideableSpriteList").Field("Object", &HideableSpriteList::Object);
-    engine::Reflect<HideableGameObjectList>("HideableGameObjectList").Ref("Object", &HideableGameObjectList::Object);
+    engine::Reflect<HideableGameObjectList>("HideableGameObjectList")
+        .Ref("Object", &HideableGameObjectList::Object);
     engine::Reflect<MiniGameManager>("MiniGameManager")
         .Field("Notes", &MiniGameManager::Notes)
         .Ref("_sunSource", &MiniGameManager::_sunSource)
@@ -61,7 +62,8 @@ void RegisterFlowTypes() {
         .Field("_fogEnd", &MiniGameManager::_fogEnd)
         .Field("_fogStrength", &MiniGameManager::_fogStrength)
         .Field("_hasRewardedObjects", &MiniGameManager::_hasRewardedObjects)
-        .Field("ObjectPrizeForRewardedObjectPopupWithMoney", &MiniGameManager::ObjectPrizeForRewardedObjectPopupWithMoney)
+        .Field("ObjectPrizeForRewardedObjectPopupWithMoney",
+               &MiniGameManager::ObjectPrizeForRewardedObjectPopupWithMoney)
         .Field("RewardedObjectsShowIs2D", &MiniGameManager::RewardedObjectsShowIs2D)
         .Field("RewardedObjectsShowIs3D", &MiniGameManager::RewardedObjectsShowIs3D)
         .Field("RewardedObjectSpritesHideable", &MiniGameManager::RewardedObjectSpritesHideable)

@@ -83,7 +83,8 @@ PrivateSessionData PrivateSessionData::Build(int levelIndex, const LevelData& re
     return s;
 }
 
-PrivateSessionData PrivateSessionData::Build(int levelIndex, const LevelData& record, MiniGameManager* manager) {
+PrivateSessionData PrivateSessionData::Build(int levelIndex, const LevelData& record,
+                                             MiniGameManager* manager) {
     PrivateSessionData s;
     s.MinigameManagerPrefab = manager;
     s.MiniGameType = record.MiniGameType();
@@ -112,9 +113,15 @@ const PrivateSessionData& SessionData::Current() const {
 const std::shared_ptr<const engine::Template>& SessionData::MiniGameTemplate() const {
     return Current().MinigameTemplate;
 }
-MiniGameManager* SessionData::MiniGameManagerPrefab() const { return Current().MinigameManagerPrefab.get(); }
-LevelIDs SessionData::CurrentLevelID() const { return Current().CurrentLevelId; }
-int SessionData::CurrentLevelIndex() const { return Current().CurrentLevelIndex; }
+MiniGameManager* SessionData::MiniGameManagerPrefab() const {
+    return Current().MinigameManagerPrefab.get();
+}
+LevelIDs SessionData::CurrentLevelID() const {
+    return Current().CurrentLevelId;
+}
+int SessionData::CurrentLevelIndex() const {
+    return Current().CurrentLevelIndex;
+}
 
 int SessionData::ModdedLevelIndex() const {
     const int index = CurrentLevelIndex();
@@ -122,34 +129,76 @@ int SessionData::ModdedLevelIndex() const {
     return count > 0 ? index % count : index;
 }
 
-int SessionData::CurrentLevelSessionShreddedCount() const { return Current().ThisLevelShreddedMoneyCount; }
-int SessionData::CurrentLevelSessionPlacedCount() const { return Current().ThisLevelPlacedMoneyCount; }
-int SessionData::CurrentLevelSessionStartMoneyCount() const { return Current().MoneyCount; }
+int SessionData::CurrentLevelSessionShreddedCount() const {
+    return Current().ThisLevelShreddedMoneyCount;
+}
+int SessionData::CurrentLevelSessionPlacedCount() const {
+    return Current().ThisLevelPlacedMoneyCount;
+}
+int SessionData::CurrentLevelSessionStartMoneyCount() const {
+    return Current().MoneyCount;
+}
 
 int SessionData::CurrentLevelSessionMoneysLeftCount() const {
     return CurrentLevelSessionStartMoneyCount() - CurrentLevelSessionPlacedCount() -
            CurrentLevelSessionShreddedCount();
 }
 
-MiniGameTypes SessionData::MiniGameType() const { return Current().MiniGameType.value_or(MiniGameTypes::Tinder); }
-int SessionData::Score() const { return Current().Score; }
-int SessionData::SecondaryScore() const { return Current().SecondaryScore; }
-int SessionData::MiniGameLevelIndex() const { return Current().MiniGameLevelIndex; }
-bool SessionData::IsPrimaryMoneyBubbledLevel() const { return Current().IsPrimaryMoneyBubbledLevel; }
-bool SessionData::IsSecondaryMoneyBubbledLevel() const { return Current().IsSecondaryMoneyBubbledLevel; }
-bool SessionData::IsKeyUsingLevel() const { return Current().IsKeyUsingLevel; }
-bool SessionData::HasPlayedThisMiniGameBefore() const { return Current().HasPlayedThisMiniGameBefore; }
-std::string SessionData::GameDescription() const { return Current().GameDescription; }
-std::string SessionData::GameType() const { return Current().GameType; }
+MiniGameTypes SessionData::MiniGameType() const {
+    return Current().MiniGameType.value_or(MiniGameTypes::Tinder);
+}
+int SessionData::Score() const {
+    return Current().Score;
+}
+int SessionData::SecondaryScore() const {
+    return Current().SecondaryScore;
+}
+int SessionData::MiniGameLevelIndex() const {
+    return Current().MiniGameLevelIndex;
+}
+bool SessionData::IsPrimaryMoneyBubbledLevel() const {
+    return Current().IsPrimaryMoneyBubbledLevel;
+}
+bool SessionData::IsSecondaryMoneyBubbledLevel() const {
+    return Current().IsSecondaryMoneyBubbledLevel;
+}
+bool SessionData::IsKeyUsingLevel() const {
+    return Current().IsKeyUsingLevel;
+}
+bool SessionData::HasPlayedThisMiniGameBefore() const {
+    return Current().HasPlayedThisMiniGameBefore;
+}
+std::string SessionData::GameDescription() const {
+    return Current().GameDescription;
+}
+std::string SessionData::GameType() const {
+    return Current().GameType;
+}
 
-engine::Event<bool>& LevelEvents::LevelDataLoaded() { return S().levelDataLoaded; }
-engine::Event<bool>& LevelEvents::LevelDataLoaded_CallableMGS() { return S().levelDataLoadedCallableMGS; }
-engine::Event<>& LevelEvents::LevelSessionStarted() { return S().levelSessionStarted; }
-engine::Event<const LevelResult&>& LevelEvents::LevelSessionCompleted() { return S().levelSessionCompleted; }
-engine::Event<>& LevelEvents::LevelRestarted() { return S().levelRestarted; }
-LevelEvents::ScoreEvent& LevelEvents::Scored() { return S().scored; }
-LevelEvents::ScoreEvent& LevelEvents::SecondaryScored() { return S().secondaryScored; }
-LevelEvents::ScoreEvent& LevelEvents::NonMiniGameRelatedScoreUpdated() { return S().nonMiniGameRelatedScoreUpdated; }
+engine::Event<bool>& LevelEvents::LevelDataLoaded() {
+    return S().levelDataLoaded;
+}
+engine::Event<bool>& LevelEvents::LevelDataLoaded_CallableMGS() {
+    return S().levelDataLoadedCallableMGS;
+}
+engine::Event<>& LevelEvents::LevelSessionStarted() {
+    return S().levelSessionStarted;
+}
+engine::Event<const LevelResult&>& LevelEvents::LevelSessionCompleted() {
+    return S().levelSessionCompleted;
+}
+engine::Event<>& LevelEvents::LevelRestarted() {
+    return S().levelRestarted;
+}
+LevelEvents::ScoreEvent& LevelEvents::Scored() {
+    return S().scored;
+}
+LevelEvents::ScoreEvent& LevelEvents::SecondaryScored() {
+    return S().secondaryScored;
+}
+LevelEvents::ScoreEvent& LevelEvents::NonMiniGameRelatedScoreUpdated() {
+    return S().nonMiniGameRelatedScoreUpdated;
+}
 LevelEvents::ScoreEvent& LevelEvents::NonMiniGameRelatedSecondaryScoreUpdated() {
     return S().nonMiniGameRelatedSecondaryScoreUpdated;
 }
@@ -159,7 +208,9 @@ const SessionData* LevelEvents::Session() {
     return session ? &*session : nullptr;
 }
 
-void LevelEvents::PublishSession(SessionData view) { S().session.emplace(std::move(view)); }
+void LevelEvents::PublishSession(SessionData view) {
+    S().session.emplace(std::move(view));
+}
 
 ILevelFlow* LevelEvents::Flow() {
     LevelEventsState& s = S();

@@ -40,24 +40,30 @@ void ShowPrimaryTransition() {
 
 }  // namespace
 
-MGSBridge* MGSBridge::Instance() { return S().instance.get(); }
+MGSBridge* MGSBridge::Instance() {
+    return S().instance.get();
+}
 
-DialogMiniGameManager* MGSBridge::DialogMinigameManager() const { return _dialogMinigameManager.get(); }
-void MGSBridge::SetDialogMinigameManager(DialogMiniGameManager* dialog) { _dialogMinigameManager = dialog; }
+DialogMiniGameManager* MGSBridge::DialogMinigameManager() const {
+    return _dialogMinigameManager.get();
+}
+void MGSBridge::SetDialogMinigameManager(DialogMiniGameManager* dialog) {
+    _dialogMinigameManager = dialog;
+}
 
 int MGSBridge::CurrentStageOrder() const {
     const DialogMiniGameManager* dialog = DialogMinigameManager();
     return dialog ? dialog->CurrentStageOrder() : -1;
 }
 
-void MGSBridge::Initialize(engine::Behaviour* gameManager) {
+void MGSBridge::Initialize(engine::Behaviour* /*gameManager*/) {
     S().instance = this;
-    _gameManager = gameManager;
     if (_snapCamera) return;
     MiniGameSystemManager* orchestrator = MiniGameSystemManager::S_MiniGameSystemManager();
     engine::Transform* child = orchestrator ? orchestrator->transform()->Find("SnapShotCamera") : nullptr;
     _snapCamera = child ? child->gameObject()->GetComponent<engine::Camera>() : nullptr;
-    if (!_snapCamera) engine::Debug::LogError("MGSBridge: no snapshot camera authored or found under the orchestrator");
+    if (!_snapCamera)
+        engine::Debug::LogError("MGSBridge: no snapshot camera authored or found under the orchestrator");
 }
 
 void MGSBridge::EnableWorld() {
@@ -88,7 +94,8 @@ void MGSBridge::LoadLevel(MiniGameTypes type, int levelIndex, bool restarted) {
             flow->LoadLevelForCallableMGS(type, levelIndex, restarted);
             return;
         }
-        engine::Debug::LogError("MGSBridge: no level flow to load the inner mini-game; handing back as a failure");
+        engine::Debug::LogError(
+            "MGSBridge: no level flow to load the inner mini-game; handing back as a failure");
         bridge->ReturnToMainWorld(nullptr, false, true);
     };
     if (MiniGameSystemManager* orchestrator = MiniGameSystemManager::S_MiniGameSystemManager()) {
@@ -99,7 +106,8 @@ void MGSBridge::LoadLevel(MiniGameTypes type, int levelIndex, bool restarted) {
     }
 }
 
-void MGSBridge::ReturnToMainWorld(MiniGameManager* currentMinigameManager, bool isSuccess, bool showTransition) {
+void MGSBridge::ReturnToMainWorld(MiniGameManager* currentMinigameManager, bool isSuccess,
+                                  bool showTransition) {
     if (showTransition) ShowPrimaryTransition();
     FlowHooks::OpenHideableObjects();
     if (!DialogMinigameManager())

@@ -25,7 +25,7 @@ class MGSBridge : public engine::Behaviour {
     // The bridge of the scene; null before Initialize or once it is gone.
     static MGSBridge* Instance();
 
-    // Called by the boot object when the scene has a bridge.
+    // Called by the boot object when the scene has a bridge; nothing of the boot object is kept.
     void Initialize(engine::Behaviour* gameManager);
 
     // Starts an inner game (a dialogue option): reports the choice, hides the main world behind a
@@ -46,7 +46,6 @@ class MGSBridge : public engine::Behaviour {
   private:
     int CurrentStageOrder() const;
 
-    engine::Ref<engine::Behaviour> _gameManager;
     engine::Ref<DialogMiniGameManager> _dialogMinigameManager;
     bool _isLevelFinish = false;
     int _lastPlayedMinigameLevelIndex = 0;

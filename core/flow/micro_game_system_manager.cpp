@@ -52,7 +52,8 @@ void Run(const std::function<void()>& callback) {
 }
 
 template <class E>
-engine::SubscriptionToken SubscribeSignal(E& event, std::function<void()> handler, const engine::Object* owner) {
+engine::SubscriptionToken SubscribeSignal(E& event, std::function<void()> handler,
+                                          const engine::Object* owner) {
     return event.Subscribe([handler = std::move(handler)](auto&&...) { handler(); }, owner);
 }
 
@@ -63,23 +64,37 @@ engine::SubscriptionToken SubscribeSignal(E& event, std::function<void()> handle
         [](std::function<void()> h, const engine::Object* owner) {
             return SubscribeSignal(MicroGameSystemManager::MicroGameStarted(), std::move(h), owner);
         },
-        [](engine::SubscriptionToken token) { MicroGameSystemManager::MicroGameStarted().Unsubscribe(token); });
+        [](engine::SubscriptionToken token) {
+            MicroGameSystemManager::MicroGameStarted().Unsubscribe(token);
+        });
     UIFlowHooks::RegisterSignal(
         UIFlowSignal::MicroGameFinished,
         [](std::function<void()> h, const engine::Object* owner) {
             return SubscribeSignal(MicroGameSystemManager::MicroGameFinished(), std::move(h), owner);
         },
-        [](engine::SubscriptionToken token) { MicroGameSystemManager::MicroGameFinished().Unsubscribe(token); });
+        [](engine::SubscriptionToken token) {
+            MicroGameSystemManager::MicroGameFinished().Unsubscribe(token);
+        });
     return true;
 }();
 
 }  // namespace
 
-engine::Event<MicroGameManager*>& MicroGameSystemManager::MicroGameStarted() { return S().microGameStarted; }
-engine::Event<bool>& MicroGameSystemManager::MicroGameFinished() { return S().microGameFinished; }
-engine::Event<>& MicroGameSystemManager::AllMicroGamesFinished() { return S().allMicroGamesFinished; }
-MicroGameSystemManager* MicroGameSystemManager::Instance() { return S().instance.get(); }
-void MicroGameSystemManager::RegisterNamedEvents() { S(); }
+engine::Event<MicroGameManager*>& MicroGameSystemManager::MicroGameStarted() {
+    return S().microGameStarted;
+}
+engine::Event<bool>& MicroGameSystemManager::MicroGameFinished() {
+    return S().microGameFinished;
+}
+engine::Event<>& MicroGameSystemManager::AllMicroGamesFinished() {
+    return S().allMicroGamesFinished;
+}
+MicroGameSystemManager* MicroGameSystemManager::Instance() {
+    return S().instance.get();
+}
+void MicroGameSystemManager::RegisterNamedEvents() {
+    S();
+}
 
 void MicroGameSystemManager::Initialize(const MicroGamesPrefabList& microGamesList) {
     S().instance = this;
@@ -122,7 +137,8 @@ void MicroGameSystemManager::InstantiateMicroGame(MiniGameManager* minigameManag
     _loadHandle = engine::Addressables::LoadAssetAsync<engine::Template>(_microGames[index].address);
     // Completes inside this call when the template is loaded already.
     _loadHandle.Completed().Subscribe(
-        [this, id, request = std::move(request)](engine::AsyncOperationHandle<engine::Template> handle) mutable {
+        [this, id,
+         request = std::move(request)](engine::AsyncOperationHandle<engine::Template> handle) mutable {
             OnTemplateLoaded(id, std::move(request), std::move(handle));
         },
         this);
@@ -166,8 +182,10 @@ void MicroGameSystemManager::Open(MicroGameManager& microGame, Request& request)
             microGame.gameObject()->SetActive(true);
         }
     }
-    if (request.beforeActivation) microGame.BeforeActivatedFinished.SubscribeOnce(std::move(request.beforeActivation));
-    if (request.afterActivation) microGame.AfterActivatedFinished.SubscribeOnce(std::move(request.afterActivation));
+    if (request.beforeActivation)
+        microGame.BeforeActivatedFinished.SubscribeOnce(std::move(request.beforeActivation));
+    if (request.afterActivation)
+        microGame.AfterActivatedFinished.SubscribeOnce(std::move(request.afterActivation));
     if (request.beforeDeactivation)
         microGame.BeforeDeactivatedFinished.SubscribeOnce(std::move(request.beforeDeactivation));
     if (request.afterDeactivation)
@@ -194,7 +212,8 @@ void MicroGameSystemManager::OnMicroGameStarted(MicroGameManager* manager) {
 
 void MicroGameSystemManager::OnMicroGameFinished(MicroGameManager* manager, bool rewardedWatched) {
     manager->Finished.Unsubscribe(this, &MicroGameSystemManager::OnMicroGameFinished);
-    std::erase_if(_openMicroGames, [manager](const engine::Ref<MicroGameManager>& m) { return m.get() == manager; });
+    std::erase_if(_openMicroGames,
+                  [manager](const engine::Ref<MicroGameManager>& m) { return m.get() == manager; });
     MicroGameFinished().Raise(rewardedWatched);
     engine::Object::Destroy(RootOf(*manager));
 }
@@ -228,12 +247,14 @@ bool MicroGameSystemManager::CheckMicroGameShouldOpenInsideOfMinigamesActivation
 }
 
 std::vector<MicroGameTypes> MicroGameSystemManager::GetMicroGamesThatStaysOpenDuringGame(
-    MiniGameTypes miniGameType, bool restarted, const std::string& gameType, bool miniGameHasRewardedObjects) const {
+    MiniGameTypes miniGameType, bool restarted, const std::string& gameType,
+    bool miniGameHasRewardedObjects) const {
     std::vector<MicroGameTypes> types;
     for (const MicroGameConditionWrapper& wrapper : _microGameConditions) {
         const MicroGameOpenCondition* rule = wrapper.CanBeOpenedCondition();
-        if (rule && rule->CheckMicrogameShouldBeOpenDuringGame(miniGameType, wrapper.MicroGameTypes, restarted,
-                                                               gameType, miniGameHasRewardedObjects))
+        if (rule &&
+            rule->CheckMicrogameShouldBeOpenDuringGame(miniGameType, wrapper.MicroGameTypes, restarted,
+                                                       gameType, miniGameHasRewardedObjects))
             types.push_back(wrapper.MicroGameTypes);
     }
     return types;
@@ -243,8 +264,8 @@ void MicroGameSystemManager::OpenStayingOpenMicroGames(MiniGameManager* minigame
     if (!minigameManager) return;
     const SessionData* session = LevelEvents::Session();
     const std::string letter = session ? session->GameType() : std::string();
-    for (MicroGameTypes type : GetMicroGamesThatStaysOpenDuringGame(minigameManager->GameType(), isRestarted, letter,
-                                                                    minigameManager->IsRewardedObjectsValid()))
+    for (MicroGameTypes type : GetMicroGamesThatStaysOpenDuringGame(
+             minigameManager->GameType(), isRestarted, letter, minigameManager->IsRewardedObjectsValid()))
         OpenMicroGame(minigameManager, type);
 }
 

@@ -50,21 +50,25 @@ class MicroGameSystemManager : public engine::Behaviour {
                               Callback beforeActivation = {}, Callback afterActivation = {},
                               Callback beforeDeactivation = {}, Callback afterDeactivation = {},
                               Callback loadFailed = {});
-    void OpenMicroGame(MiniGameManager* minigameManager, MicroGameTypes microType, Callback beforeActivation = {},
-                       Callback afterActivation = {}, Callback beforeDeactivation = {},
-                       Callback afterDeactivation = {}, Callback loadFailed = {});
+    void OpenMicroGame(MiniGameManager* minigameManager, MicroGameTypes microType,
+                       Callback beforeActivation = {}, Callback afterActivation = {},
+                       Callback beforeDeactivation = {}, Callback afterDeactivation = {},
+                       Callback loadFailed = {});
 
     // 3D micro-games, opened before or after the mini-game's activation, when their rule allows it.
-    bool CheckMicroGameShouldOpenOutsideOfMinigamesActivation(MiniGameTypes miniGameType, MicroGameTypes microType,
-                                                              bool restarted, const std::string& gameType,
+    bool CheckMicroGameShouldOpenOutsideOfMinigamesActivation(MiniGameTypes miniGameType,
+                                                              MicroGameTypes microType, bool restarted,
+                                                              const std::string& gameType,
                                                               bool miniGameHasRewardedObjects,
                                                               int rewardedObjectPrize) const;
     // 2D micro-games, opened inside the mini-game's activation, when their rule allows it.
-    bool CheckMicroGameShouldOpenInsideOfMinigamesActivation(MiniGameTypes miniGameType, MicroGameTypes microType,
-                                                             bool restarted, const std::string& gameType,
+    bool CheckMicroGameShouldOpenInsideOfMinigamesActivation(MiniGameTypes miniGameType,
+                                                             MicroGameTypes microType, bool restarted,
+                                                             const std::string& gameType,
                                                              bool miniGameHasRewardedObjects,
                                                              int rewardedObjectPrize) const;
-    std::vector<MicroGameTypes> GetMicroGamesThatStaysOpenDuringGame(MiniGameTypes miniGameType, bool restarted,
+    std::vector<MicroGameTypes> GetMicroGamesThatStaysOpenDuringGame(MiniGameTypes miniGameType,
+                                                                     bool restarted,
                                                                      const std::string& gameType,
                                                                      bool miniGameHasRewardedObjects) const;
     void OpenStayingOpenMicroGames(MiniGameManager* minigameManager, bool isRestarted);

@@ -41,7 +41,6 @@ void AddWithoutReplacing(MiniGameManager::Parameters& into, const MiniGameManage
 
 void MiniGameManager::BeforeActivationMiniGame(int miniGameLevelIndex, bool restarted) {
     _stageIndex = 0;
-    _lastStageCompletedTime = 0;
     _isRestarted = restarted;
     GameDataManager::SelectedObjectChanged().Subscribe(this, &MiniGameManager::HandleRewardedObject);
     HandleRewardedObject();
@@ -117,7 +116,6 @@ void MiniGameManager::StageCompleted(bool isSuccess, int stageIndex, Parameters 
     if (!FlowHooks::ManagersInitialized()) return;
     if (stageIndex == -1) stageIndex = _stageIndex++;
     const float duration = engine::Time::time() - MiniGameSystemManager::GamePlayStartTime();
-    _lastStageCompletedTime = duration;
     MiniGameSystemManager::ResetStartTime();
     Parameters stage{{"IsSuccess", isSuccess}, {"StageIndex", stageIndex}, {"m_stageDuration", duration}};
     AddWithoutReplacing(parameter, stage);
@@ -127,7 +125,8 @@ void MiniGameManager::StageCompleted(bool isSuccess, int stageIndex, Parameters 
 void MiniGameManager::CollectKey(const engine::Transform& keyTransform) {
     engine::Camera* camera = MiniGameCamera();
     if (!camera) {
-        engine::Debug::LogError("MiniGameManager: a key was collected but the mini-game has no camera to place it");
+        engine::Debug::LogError(
+            "MiniGameManager: a key was collected but the mini-game has no camera to place it");
         return;
     }
     InGameKeyCollected.Raise(camera->WorldToScreenPoint(keyTransform.position()), keyTransform.rotation());
@@ -168,7 +167,9 @@ void MiniGameManager::GainGameEndScore() {
 
 // ---- second chance ----
 
-void MiniGameManager::OpenRewardedPopup() { OpenRewardedPopup(0); }
+void MiniGameManager::OpenRewardedPopup() {
+    OpenRewardedPopup(0);
+}
 
 void MiniGameManager::OpenRewardedPopup(int parameter) {
     if (_isFinished) return;
@@ -178,8 +179,8 @@ void MiniGameManager::OpenRewardedPopup(int parameter) {
         engine::Debug::LogError("MiniGameManager: no UI manager to open the second-chance popup");
         return;
     }
-    const PopupTypes popup =
-        GameConfig::UseSkipFailScreen() ? PopupTypes::SecondChanceSkipPopup : PopupTypes::SecondChanceRetryPopup;
+    const PopupTypes popup = GameConfig::UseSkipFailScreen() ? PopupTypes::SecondChanceSkipPopup
+                                                             : PopupTypes::SecondChanceRetryPopup;
     ui->ChangeToPopup(popup, std::any(parameter));
 }
 
@@ -187,12 +188,15 @@ void MiniGameManager::OnRewardedPressed() {
     TL_AdUtility::ShowRewardedAd(MiniGameTypeName(_gameType), "");
 }
 
-void MiniGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const std::string& from, AdResult result) {
+void MiniGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const std::string& from,
+                                          AdResult result) {
     if (from != MiniGameTypeName(_gameType)) return;
     CloseSecondChancePopupThen(result == AdResult::REWARD);
 }
 
-void MiniGameManager::OnNoThanksPressed() { CloseSecondChancePopupThen(false); }
+void MiniGameManager::OnNoThanksPressed() {
+    CloseSecondChancePopupThen(false);
+}
 
 void MiniGameManager::CloseSecondChancePopupThen(bool rewarded) {
     engine::Ref<MiniGameManager> self(this);

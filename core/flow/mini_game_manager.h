@@ -4,12 +4,11 @@
 // orchestrator (or a stand-alone runner) asks, reporting the end of each phase through an event; it
 // turns the subclass's reports (scores, keys, stages, finish) into events and analytics; and it
 // routes the second-chance popup of a failed mini-game to a rewarded video, a restart or a loss.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "core/data/attribute_levels.h"
 #include "core/data/feedback_type.h"
@@ -33,7 +32,8 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
 
     // ---- authored ----
     std::string Notes;  // for level designers; not read at run time
-    int ObjectPrizeForRewardedObjectPopupWithMoney = 0;  // price of the rewarded-object offer bought with money
+    int ObjectPrizeForRewardedObjectPopupWithMoney =
+        0;  // price of the rewarded-object offer bought with money
     bool RewardedObjectsShowIs2D = false;
     bool RewardedObjectsShowIs3D = false;
     HideableSpriteList RewardedObjectSpritesHideable;
@@ -114,7 +114,9 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
     const FeedbackTypes& EndgameGainScoreFeedbackTypes() const { return _endgameGainScoreFeedbackTypes; }
     MiniGameTypes GameType() const { return _gameType; }
     const game::AttributeLevels& AttributeLevels() const { return _attributeLevels; }
-    const std::vector<std::string>& RewardedObjectSprites() const { return RewardedObjectSpritesHideable.Object; }
+    const std::vector<std::string>& RewardedObjectSprites() const {
+        return RewardedObjectSpritesHideable.Object;
+    }
     const std::vector<engine::Ref<engine::GameObject>>& RewardedGameObjects() const {
         return RewardedGameObjectsHideable.Object;
     }
@@ -160,7 +162,6 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
     TweenWrapper _delayedFinishTween;
     bool _gameEndScoreGained = false;
     int _stageIndex = 0;
-    float _lastStageCompletedTime = 0;
     game::AttributeLevels _attributeLevels;
 };
 

@@ -71,7 +71,9 @@ std::string SessionLetter() {
 
 // ---- statics ----
 
-engine::Event<MiniGameTypes>& MiniGameSystemManager::MiniGameStarted() { return S().miniGameStarted; }
+engine::Event<MiniGameTypes>& MiniGameSystemManager::MiniGameStarted() {
+    return S().miniGameStarted;
+}
 engine::Event<MiniGameTypes, const LevelResult&>& MiniGameSystemManager::MiniGameFinished() {
     return S().miniGameFinished;
 }
@@ -87,23 +89,36 @@ engine::Event<>& MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption
 engine::Event<>& MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption() {
     return S().restartedWithHasOwnRestartOption;
 }
-MiniGameSystemManager::ScoreEvent& MiniGameSystemManager::MiniGameScored() { return S().scored; }
-MiniGameSystemManager::ScoreEvent& MiniGameSystemManager::MiniGameSecondaryScored() { return S().secondaryScored; }
+MiniGameSystemManager::ScoreEvent& MiniGameSystemManager::MiniGameScored() {
+    return S().scored;
+}
+MiniGameSystemManager::ScoreEvent& MiniGameSystemManager::MiniGameSecondaryScored() {
+    return S().secondaryScored;
+}
 engine::Event<glm::vec3, glm::quat>& MiniGameSystemManager::MiniGameInGameKeyCollected() {
     return S().inGameKeyCollected;
 }
-void MiniGameSystemManager::RegisterNamedEvents() { S(); }
+void MiniGameSystemManager::RegisterNamedEvents() {
+    S();
+}
 
-MiniGameSystemManager* MiniGameSystemManager::S_MiniGameSystemManager() { return S().instance.get(); }
-MiniGameManager* MiniGameSystemManager::CurrentMiniGameManager() { return S().current.get(); }
-void MiniGameSystemManager::SetCurrentMiniGameManager(MiniGameManager* manager) { S().current = manager; }
+MiniGameSystemManager* MiniGameSystemManager::S_MiniGameSystemManager() {
+    return S().instance.get();
+}
+MiniGameManager* MiniGameSystemManager::CurrentMiniGameManager() {
+    return S().current.get();
+}
+void MiniGameSystemManager::SetCurrentMiniGameManager(MiniGameManager* manager) {
+    S().current = manager;
+}
 
 void MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(
     const ILightAndShadowSettingsOverridable& settings) {
     RenderSettingsOverride::Impose(settings);
 }
 
-void MiniGameSystemManager::Snapshot(engine::Camera* targetCamera, bool isInstant, std::function<void()> onComplete) {
+void MiniGameSystemManager::Snapshot(engine::Camera* targetCamera, bool isInstant,
+                                     std::function<void()> onComplete) {
     _snapshot.Snapshot(targetCamera, isInstant, std::move(onComplete));
 }
 
@@ -122,7 +137,9 @@ void MiniGameSystemManager::ResetStartTime() {
     S().gamePlayStartTime = engine::Time::time();
 }
 
-float MiniGameSystemManager::GamePlayStartTime() { return S().gamePlayStartTime; }
+float MiniGameSystemManager::GamePlayStartTime() {
+    return S().gamePlayStartTime;
+}
 
 void MiniGameSystemManager::StartPlayTimer() {
     S().gamePlayTimeSentOnThisGameplay = false;
@@ -138,14 +155,14 @@ void MiniGameSystemManager::StopPlayTimer() {
 
 // ---- set-up ----
 
-void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& miniGamesPrefabList) {
-    _minigameAssetReferenceList = miniGamesPrefabList.MiniGamePrefabs();
+void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& /*miniGamesPrefabList*/) {
     S().instance = this;
     _snapshot = SnapshotTransition(_snapshotCamera.get(), _backgroundImage.get());
     _snapshot.CreateTexture();
     RenderSettingsOverride::CaptureDefaults();
     LevelEvents::LevelDataLoaded().Subscribe(this, &MiniGameSystemManager::OnLevelDataLoaded);
-    LevelEvents::LevelDataLoaded_CallableMGS().Subscribe(this, &MiniGameSystemManager::OnLevelDataLoaded_CallableMGS);
+    LevelEvents::LevelDataLoaded_CallableMGS().Subscribe(
+        this, &MiniGameSystemManager::OnLevelDataLoaded_CallableMGS);
     LevelEvents::LevelRestarted().Subscribe(this, &MiniGameSystemManager::OnLevelRestarted);
     LevelEvents::LevelSessionStarted().Subscribe(this, &MiniGameSystemManager::OnLevelSessionStarted);
 }
@@ -175,8 +192,9 @@ void MiniGameSystemManager::OpenAndAwaitMicroGame(MiniGameManager& instance, Mic
                                                   std::function<void(MiniGameManager&)> finished) {
     MicroGameSystemManager* micro = MicroGameSystemManager::Instance();
     if (!micro) {
-        engine::Debug::LogError("MiniGameSystemManager: no micro-game orchestrator; the level goes on without " +
-                                MicroGameTypeName(type));
+        engine::Debug::LogError(
+            "MiniGameSystemManager: no micro-game orchestrator; the level goes on without " +
+            MicroGameTypeName(type));
         finished(instance);
         return;
     }
@@ -194,7 +212,8 @@ void MiniGameSystemManager::OpenAndAwaitMicroGame(MiniGameManager& instance, Mic
                 started(*microGame);
             },
             this);
-        wait->detachers.emplace_back([token] { MicroGameSystemManager::MicroGameStarted().Unsubscribe(token); });
+        wait->detachers.emplace_back(
+            [token] { MicroGameSystemManager::MicroGameStarted().Unsubscribe(token); });
     }
     auto token = MicroGameSystemManager::MicroGameFinished().Subscribe(
         [served, microRef, proceed](bool) {
@@ -217,7 +236,8 @@ void MiniGameSystemManager::AwaitAllMicroGamesClosed(MiniGameManager& instance,
             if (m && wait->Finish()) then(*m);
         },
         this);
-    wait->detachers.emplace_back([token] { MicroGameSystemManager::AllMicroGamesFinished().Unsubscribe(token); });
+    wait->detachers.emplace_back(
+        [token] { MicroGameSystemManager::AllMicroGamesFinished().Unsubscribe(token); });
 }
 
 // ---- slots and rules ----
@@ -264,7 +284,8 @@ void MiniGameSystemManager::OnLevelDataLoaded(bool restarted) {
 void MiniGameSystemManager::OnLevelDataLoaded_CallableMGS(bool restarted) {
     const SessionData* session = LevelEvents::Session();
     if (!session) {
-        engine::Debug::LogError("MiniGameSystemManager: an inner mini-game was loaded without a session record");
+        engine::Debug::LogError(
+            "MiniGameSystemManager: an inner mini-game was loaded without a session record");
         return;
     }
     StartMiniGame(session->MiniGameTemplate(), session->MiniGameLevelIndex(), restarted, true);
@@ -276,7 +297,8 @@ void MiniGameSystemManager::StartMiniGame(std::shared_ptr<const engine::Template
     engine::GameObject* root = miniGameTemplate ? miniGameTemplate->Instantiate(transform(), true) : nullptr;
     MiniGameManager* instance = root ? root->GetComponent<MiniGameManager>() : nullptr;
     if (!instance) {
-        engine::Debug::LogError("MiniGameSystemManager: the level's template holds no mini-game; nothing starts");
+        engine::Debug::LogError(
+            "MiniGameSystemManager: the level's template holds no mini-game; nothing starts");
         if (root) engine::Object::Destroy(root);
         return;
     }
@@ -304,12 +326,14 @@ void MiniGameSystemManager::SubscribeTo(MiniGameManager& instance, bool callable
     instance.ClosingMiniGameSequenceFinished.Subscribe(this, &MiniGameSystemManager::OnMiniGameFinished);
     instance.BeforeActivatedFinished.Subscribe(this, &MiniGameSystemManager::OnBeforeActivatedFinished);
     instance.AfterActivatedFinished.Subscribe(this, &MiniGameSystemManager::OnAfterActivatedFinished);
-    instance.ClosingMiniGameSequenceStarted.Subscribe(this, &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
+    instance.ClosingMiniGameSequenceStarted.Subscribe(
+        this, &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
     instance.DelayedClosingMiniGameSequenceStarted.Subscribe(
         this, &MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted);
     instance.BeforeDeactivateFinished.Subscribe(this, &MiniGameSystemManager::OnBeforeDeactivateFinished);
     // An inner mini-game ends through the bridge instead of the closing phases.
-    if (!callable) instance.AfterDeactivateFinished.Subscribe(this, &MiniGameSystemManager::OnAfterDeactivateFinished);
+    if (!callable)
+        instance.AfterDeactivateFinished.Subscribe(this, &MiniGameSystemManager::OnAfterDeactivateFinished);
     instance.RewardedPopupOpening.Subscribe(this, &MiniGameSystemManager::OnRewardedPopupOpening);
     instance.Scored.Subscribe(this, &MiniGameSystemManager::OnMiniGameScored);
     instance.SecondaryScored.Subscribe(this, &MiniGameSystemManager::OnMiniGameSecondaryScored);
@@ -321,8 +345,8 @@ void MiniGameSystemManager::UnsubscribeFrom(MiniGameManager& instance) {
     instance.ClosingMiniGameSequenceFinished.Unsubscribe(this, &MiniGameSystemManager::OnMiniGameFinished);
     instance.BeforeActivatedFinished.Unsubscribe(this, &MiniGameSystemManager::OnBeforeActivatedFinished);
     instance.AfterActivatedFinished.Unsubscribe(this, &MiniGameSystemManager::OnAfterActivatedFinished);
-    instance.ClosingMiniGameSequenceStarted.Unsubscribe(this,
-                                                        &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
+    instance.ClosingMiniGameSequenceStarted.Unsubscribe(
+        this, &MiniGameSystemManager::OnClosingMiniGameSequenceStarted);
     instance.DelayedClosingMiniGameSequenceStarted.Unsubscribe(
         this, &MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted);
     instance.BeforeDeactivateFinished.Unsubscribe(this, &MiniGameSystemManager::OnBeforeDeactivateFinished);
@@ -426,7 +450,8 @@ void MiniGameSystemManager::OnRestartedInternally() {
 // ---- closing ----
 
 void MiniGameSystemManager::OnClosingMiniGameSequenceStarted(bool /*isSuccessful*/) {
-    if (MicroGameSystemManager* micro = MicroGameSystemManager::Instance()) micro->CloseMicroGamesOnMiniGameFinish();
+    if (MicroGameSystemManager* micro = MicroGameSystemManager::Instance())
+        micro->CloseMicroGamesOnMiniGameFinish();
 }
 
 void MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted() {
@@ -460,7 +485,8 @@ void MiniGameSystemManager::OnBeforeDeactivateFinished(bool restarted) {
     }
     const std::optional<MicroGameTypes> end = SlotType(GameConfig::EndMicroGameOrder());
     if (ShouldOpenInside(*instance, end, restarted)) {
-        OpenAndAwaitMicroGame(*instance, *end, {}, [this](MiniGameManager& served) { TakeClosingSnapshot(served); });
+        OpenAndAwaitMicroGame(*instance, *end, {},
+                              [this](MiniGameManager& served) { TakeClosingSnapshot(served); });
         return;
     }
     TakeClosingSnapshot(*instance);
@@ -485,13 +511,15 @@ void MiniGameSystemManager::OnAfterDeactivateFinished(bool isSuccessful) {
     _isSuccessful = isSuccessful;
     const std::optional<MicroGameTypes> end = SlotType(GameConfig::EndMicroGameOrder());
     if (ShouldOpenOutside(*instance, end, false)) {
-        OpenAndAwaitMicroGame(*instance, *end, {}, [this](MiniGameManager&) { DisposeMiniGame(true, _isSuccessful); });
+        OpenAndAwaitMicroGame(*instance, *end, {},
+                              [this](MiniGameManager&) { DisposeMiniGame(true, _isSuccessful); });
         return;
     }
     DisposeMiniGame(true, isSuccessful);
 }
 
-void MiniGameSystemManager::SendLevelCompleteAnalyticEvent(bool isSuccessful, const AnalyticsParameters& parameters) {
+void MiniGameSystemManager::SendLevelCompleteAnalyticEvent(bool isSuccessful,
+                                                           const AnalyticsParameters& parameters) {
     AnalyticsParameters event{{"ScreenName", std::string("Game")},
                               {"IsSuccess", isSuccessful},
                               {"m_LevelDuration", S().gamePlayTime}};
@@ -516,8 +544,9 @@ void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccesful) {
     RenderSettingsOverride::RestoreDefaults();
     const MiniGameTypes type = instance->GameType();
     const bool hideRestart = instance->HideRestartButton();
-    LevelResult result = LevelResult::FinishedMiniGame(isSuccesful, instance->AttributeLevels(),
-                                                       instance->EndGameScore(), instance->GainScoreFeedbackTypes());
+    LevelResult result =
+        LevelResult::FinishedMiniGame(isSuccesful, instance->AttributeLevels(), instance->EndGameScore(),
+                                      instance->GainScoreFeedbackTypes());
     instance->gameObject()->SetActive(false);
     engine::Object::Destroy(instance->gameObject());
     SetCurrentMiniGameManager(nullptr);
@@ -549,7 +578,8 @@ void MiniGameSystemManager::DisposeInnerMinigame(bool isFinished, bool /*isSucce
         if (ILevelFlow* flow = LevelEvents::Flow()) {
             flow->LevelSessionCompletedForCallableMGS();
         } else {
-            engine::Debug::LogError("MiniGameSystemManager: no level flow to complete the inner mini-game's level");
+            engine::Debug::LogError(
+                "MiniGameSystemManager: no level flow to complete the inner mini-game's level");
         }
     }
     if (hideRestart) MiniGameFinishedWithHideRestartOption().Raise();
@@ -572,7 +602,8 @@ void MiniGameSystemManager::ResumeMinigame(bool activateMinigame) {
     UIManager* ui = FlowHooks::UI();
     for (OverlayTypes overlay : std::exchange(_toBeClosedOverlaysList, {})) {
         if (ui) ui->OpenOverlay(overlay);
-        if (overlay == OverlayTypes::MiniGameDescriptionOverlayUI) MiniGameDescriptionOverlayUI::RestartDescription();
+        if (overlay == OverlayTypes::MiniGameDescriptionOverlayUI)
+            MiniGameDescriptionOverlayUI::RestartDescription();
         if (overlay == OverlayTypes::TutorialHandOverlayUI) FlowHooks::RestartTutorialHand();
     }
     MiniGameManager* instance = CurrentMiniGameManager();

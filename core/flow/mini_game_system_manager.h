@@ -7,12 +7,11 @@
 // the mini-game and raises MiniGameFinished with the level result; it also starts the inner
 // mini-games of the bridge and pauses and resumes the current mini-game for the chest room.
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "core/data/feedback_type.h"
 #include "core/data/game_types.h"
@@ -68,8 +67,8 @@ class MiniGameSystemManager : public engine::Behaviour {
     static void OpenLightAndShadowSettingsOverridedPrefab(const ILightAndShadowSettingsOverridable& settings);
     void Snapshot(engine::Camera* targetCamera, bool isInstant, std::function<void()> onComplete);
 
-    // Keeps the template list, makes the transition texture, captures the scene's lighting and follows
-    // the level flow.
+    // Makes the transition texture, captures the scene's lighting and follows the level flow. The
+    // list is taken as the boot object hands it over; the level flow is what loads the templates.
     void Initialize(const MiniGamesPrefabList& miniGamesPrefabList);
 
     // For the chest room.
@@ -94,8 +93,8 @@ class MiniGameSystemManager : public engine::Behaviour {
     void OnLevelRestarted();
     void OnLevelSessionStarted() {}
 
-    void StartMiniGame(std::shared_ptr<const engine::Template> miniGameTemplate, int miniGameLevel, bool restarted,
-                       bool callable);
+    void StartMiniGame(std::shared_ptr<const engine::Template> miniGameTemplate, int miniGameLevel,
+                       bool restarted, bool callable);
     void SubscribeTo(MiniGameManager& instance, bool callable);
     void UnsubscribeFrom(MiniGameManager& instance);
 
@@ -127,8 +126,10 @@ class MiniGameSystemManager : public engine::Behaviour {
     // The level's front or end micro-game type; none for an empty slot or no slot at the level's
     // position.
     std::optional<MicroGameTypes> SlotType(const std::vector<int>& slots) const;
-    bool ShouldOpenOutside(MiniGameManager& instance, std::optional<MicroGameTypes> type, bool restarted) const;
-    bool ShouldOpenInside(MiniGameManager& instance, std::optional<MicroGameTypes> type, bool restarted) const;
+    bool ShouldOpenOutside(MiniGameManager& instance, std::optional<MicroGameTypes> type,
+                           bool restarted) const;
+    bool ShouldOpenInside(MiniGameManager& instance, std::optional<MicroGameTypes> type,
+                          bool restarted) const;
 
     // Waits for a micro-game asked for over `instance`: the continuation runs once, when no
     // micro-game of that mini-game is open or loading any more, or when the micro-game could not be
@@ -153,7 +154,6 @@ class MiniGameSystemManager : public engine::Behaviour {
     std::shared_ptr<PendingWait> NewWait();
 
     SnapshotTransition _snapshot;
-    std::vector<TemplateReference> _minigameAssetReferenceList;
     std::vector<OverlayTypes> _toBeClosedOverlaysList;
     int _miniGameLevelIndex = 0;
     bool _isSuccessful = false;

@@ -13,8 +13,8 @@ SnapshotTransition::SnapshotTransition(engine::Camera* snapshotCamera, engine::R
     : _snapshotCamera(snapshotCamera), _backgroundImage(backgroundImage) {}
 
 void SnapshotTransition::CreateTexture() {
-    _renderTexture = std::make_shared<engine::RenderTexture>(engine::Screen::width(), engine::Screen::height(), 16,
-                                                             engine::RenderTextureFormat::ARGB32);
+    _renderTexture = std::make_shared<engine::RenderTexture>(
+        engine::Screen::width(), engine::Screen::height(), 16, engine::RenderTextureFormat::ARGB32);
     _renderTexture->filterMode = engine::FilterMode::Point;
     _renderTexture->Create();
     if (engine::RawImage* image = _backgroundImage.get()) image->texture = _renderTexture;
@@ -35,10 +35,13 @@ void SnapshotTransition::CopyView(const engine::Camera& target, engine::Camera& 
     snapshot.fieldOfView = target.fieldOfView;
 }
 
-void SnapshotTransition::Snapshot(engine::Camera* targetCamera, bool isInstant, std::function<void()> onComplete) {
+void SnapshotTransition::Snapshot(engine::Camera* targetCamera, bool isInstant,
+                                  std::function<void()> onComplete) {
     engine::Camera* camera = _snapshotCamera.get();
-    if (!camera) engine::Debug::LogError("Snapshot: there is no snapshot camera; the transition shows nothing");
-    if (!targetCamera) engine::Debug::LogError("Snapshot: no camera to copy; the picture keeps its last view");
+    if (!camera)
+        engine::Debug::LogError("Snapshot: there is no snapshot camera; the transition shows nothing");
+    if (!targetCamera)
+        engine::Debug::LogError("Snapshot: no camera to copy; the picture keeps its last view");
     if (camera && targetCamera) CopyView(*targetCamera, *camera);
     if (camera) {
         camera->set_enabled(true);

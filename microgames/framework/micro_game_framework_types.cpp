@@ -1,8 +1,8 @@
 #include "microgames/framework/micro_game_framework_types.h"
 
 #include "core/data/game_types.h"
-#include "engine/reflect/reflect.h"
 #include "core/flow/mini_game_manager.h"
+#include "engine/reflect/reflect.h"
 #include "microgames/framework/micro_game_manager.h"
 #include "microgames/framework/micro_game_manipulator.h"
 
@@ -15,12 +15,13 @@ void RegisterMicroGameFrameworkTypes() {
          "RewardedObjectPopupCharacterWithMoney", "RewardedObjectPopupItemRW", "Toolset", "Chestroom",
          "ChestroomKeySystem", "ProgressionSystem", "CustomizableCharacterPopupRW",
          "CustomizableCharacterPopupWithMoney"});
-    engine::RegisterEnum<engine::DefaultReflectionMode>(
-        "DefaultReflectionMode",
-        {{"Skybox", engine::DefaultReflectionMode::Skybox}, {"Custom", engine::DefaultReflectionMode::Custom}});
-    engine::RegisterEnum<engine::FogMode>("FogMode", {{"Linear", engine::FogMode::Linear},
-                                                      {"Exponential", engine::FogMode::Exponential},
-                                                      {"ExponentialSquared", engine::FogMode::ExponentialSquared}});
+    engine::RegisterEnum<engine::DefaultReflectionMode>("DefaultReflectionMode",
+                                                        {{"Skybox", engine::DefaultReflectionMode::Skybox},
+                                                         {"Custom", engine::DefaultReflectionMode::Custom}});
+    engine::RegisterEnum<engine::FogMode>("FogMode",
+                                          {{"Linear", engine::FogMode::Linear},
+                                           {"Exponential", engine::FogMode::Exponential},
+                                           {"ExponentialSquared", engine::FogMode::ExponentialSquared}});
     engine::Reflect<MicroGameManager>("MicroGameManager")
         .Ref("_sunSource", &MicroGameManager::_sunSource)
         .Field("_useSkyboxAsEnvironmentLightning", &MicroGameManager::_useSkyboxAsEnvironmentLightning)

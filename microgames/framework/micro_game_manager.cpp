@@ -29,7 +29,9 @@ void ShowToast(const std::string& message) {
 
 }  // namespace
 
-MiniGameManager* MicroGameManager::MiniGame() const { return _miniGameManager.get(); }
+MiniGameManager* MicroGameManager::MiniGame() const {
+    return _miniGameManager.get();
+}
 
 std::string MicroGameManager::RewardedOrigin() const {
     const MiniGameManager* miniGame = MiniGame();
@@ -41,7 +43,8 @@ std::string MicroGameManager::RewardedOrigin() const {
 
 void MicroGameManager::ActivateMicroGame(MiniGameManager* miniGameManager) {
     _miniGameManager = miniGameManager;
-    if (!miniGameManager) engine::Debug::LogError("MicroGameManager: activated without a mini-game; its price is 0");
+    if (!miniGameManager)
+        engine::Debug::LogError("MicroGameManager: activated without a mini-game; its price is 0");
     _prize = miniGameManager ? miniGameManager->ObjectPrizeForRewardedObjectPopupWithMoney : 0;
     _timeScaleFromBefore = engine::Time::timeScale();
     engine::Time::SetTimeScale(_timeScale);
@@ -83,7 +86,9 @@ void MicroGameManager::HandleMicroGameClosing(bool rewardedWatched) {
     HandleMicroGameClosingInternal(rewardedWatched);
 }
 
-void MicroGameManager::HandleMicroGameClosingInternal(bool rewardedWatched) { DeActivateMicroGame(rewardedWatched); }
+void MicroGameManager::HandleMicroGameClosingInternal(bool rewardedWatched) {
+    DeActivateMicroGame(rewardedWatched);
+}
 
 void MicroGameManager::ForceMicroGameClosing(bool rewardedWatched) {
     if (_isClosing) return;
@@ -110,7 +115,8 @@ void MicroGameManager::AddButtonHandlers() {
     // Bound to this component, so a click after it is gone reaches nothing.
     auto bind = [this](engine::Ref<engine::Button>& button, void (MicroGameManager::*handler)()) {
         engine::Button* b = button.get();
-        return b ? b->onClick.Subscribe([this, handler] { (this->*handler)(); }, this) : engine::SubscriptionToken{};
+        return b ? b->onClick.Subscribe([this, handler] { (this->*handler)(); }, this)
+                 : engine::SubscriptionToken{};
     };
     _rewardedClick = bind(_rewardedButton, &MicroGameManager::OnRewardedPressed);
     _buyClick = bind(_buyMoneyButton, &MicroGameManager::OnBuyMoneyPressed);
@@ -136,7 +142,8 @@ void MicroGameManager::OnRewardedPressed() {
     SetButtonsActive();
 }
 
-void MicroGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const std::string& from, AdResult result) {
+void MicroGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const std::string& from,
+                                           AdResult result) {
     if (from != RewardedOrigin()) return;
     SetButtonsActive();
     if (result != AdResult::REWARD) return;

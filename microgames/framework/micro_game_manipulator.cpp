@@ -11,7 +11,8 @@ void MicroGameManipulator::Awake() {
     engine::GameObject* holder = MicroManagerObject.get();
     MicroGameManager* microGame = holder ? holder->GetComponentInChildren<MicroGameManager>(true) : nullptr;
     if (!microGame) {
-        engine::Debug::LogError("MicroGameManipulator: no micro-game below its micro-game object; nothing is shown");
+        engine::Debug::LogError(
+            "MicroGameManipulator: no micro-game below its micro-game object; nothing is shown");
         return;
     }
     RenderSettingsOverride::CaptureDefaults();

@@ -25,7 +25,8 @@ bool ToolsetAvailable(MiniGameTypes miniGameType, const std::string& gameType) {
 }
 
 bool KeyBubbleAvailable(const std::string& gameType) {
-    return Contains(GameConfig::GamesHavingKeyBubble(), gameType) && !GameDataManager::CollectedKeyThisRound();
+    return Contains(GameConfig::GamesHavingKeyBubble(), gameType) &&
+           !GameDataManager::CollectedKeyThisRound();
 }
 
 }  // namespace
@@ -62,8 +63,8 @@ bool ToolsetOpenCondition::CheckMicrogameShouldBeOpenDuringGameInternal(MiniGame
     return ToolsetAvailable(miniGameType, gameType);
 }
 
-bool ChestroomOpenCondition::CheckMicrogameCanBeOpenedInternal(MiniGameTypes, bool, const std::string& gameType,
-                                                               bool, int) const {
+bool ChestroomOpenCondition::CheckMicrogameCanBeOpenedInternal(MiniGameTypes, bool,
+                                                               const std::string& gameType, bool, int) const {
     return Contains(GameConfig::GamesHavingKeyBubble(), gameType);
 }
 
@@ -73,10 +74,8 @@ bool ChestroomKeySystemOpenCondition::CheckMicrogameCanBeOpenedInternal(MiniGame
     return KeyBubbleAvailable(gameType);
 }
 
-bool ChestroomKeySystemOpenCondition::CheckMicrogameShouldBeOpenDuringGameInternal(MiniGameTypes, MicroGameTypes,
-                                                                                   bool,
-                                                                                   const std::string& gameType,
-                                                                                   bool) const {
+bool ChestroomKeySystemOpenCondition::CheckMicrogameShouldBeOpenDuringGameInternal(
+    MiniGameTypes, MicroGameTypes, bool, const std::string& gameType, bool) const {
     return KeyBubbleAvailable(gameType);
 }
 
@@ -90,7 +89,8 @@ bool ProgressOpenCondition::CheckMicrogameShouldBeOpenDuringGameInternal(MiniGam
     return GameConfig::ProgressionCycle() != 0;
 }
 
-bool CustomizableCharacterPopupRWOpenCondition::CheckMicrogameCanBeOpenedInternal(MiniGameTypes, bool restarted,
+bool CustomizableCharacterPopupRWOpenCondition::CheckMicrogameCanBeOpenedInternal(MiniGameTypes,
+                                                                                  bool restarted,
                                                                                   const std::string&, bool,
                                                                                   int) const {
     return !restarted && NextCharacterItemExists();
@@ -106,18 +106,19 @@ const std::array<std::unique_ptr<MicroGameOpenCondition>, kMicroGameTypeCount>&
 MicroGameConditionWrapper::OpenConditions() {
     // Stateless rules: one table serves every runtime.
     static const std::array<std::unique_ptr<MicroGameOpenCondition>, kMicroGameTypeCount> table{
-        std::make_unique<RewardedObjectPopupRWOpenCondition>(),            // RewardedObjectPopupCharacterRW
-        std::make_unique<RewardedObjectPopupRWOpenCondition>(),            // MysteryBox
-        std::make_unique<WheelOfFortuneOpenCondition>(),                   // Spinner
-        std::make_unique<RewardedObjectPopupMoneyOpenCondition>(),         // RewardedObjectPopupItemWithMoney
-        std::make_unique<RewardedObjectPopupMoneyOpenCondition>(),         // RewardedObjectPopupCharacterWithMoney
-        std::make_unique<RewardedObjectPopupRWOpenCondition>(),            // RewardedObjectPopupItemRW
-        std::make_unique<ToolsetOpenCondition>(),                          // Toolset
-        std::make_unique<ChestroomOpenCondition>(),                        // Chestroom
-        std::make_unique<ChestroomKeySystemOpenCondition>(),               // ChestroomKeySystem
-        std::make_unique<ProgressOpenCondition>(),                         // ProgressionSystem
-        std::make_unique<CustomizableCharacterPopupRWOpenCondition>(),     // CustomizableCharacterPopupRW
-        std::make_unique<CustomizableCharacterPopupMoneyOpenCondition>(),  // CustomizableCharacterPopupWithMoney
+        std::make_unique<RewardedObjectPopupRWOpenCondition>(),     // RewardedObjectPopupCharacterRW
+        std::make_unique<RewardedObjectPopupRWOpenCondition>(),     // MysteryBox
+        std::make_unique<WheelOfFortuneOpenCondition>(),            // Spinner
+        std::make_unique<RewardedObjectPopupMoneyOpenCondition>(),  // RewardedObjectPopupItemWithMoney
+        std::make_unique<RewardedObjectPopupMoneyOpenCondition>(),  // RewardedObjectPopupCharacterWithMoney
+        std::make_unique<RewardedObjectPopupRWOpenCondition>(),     // RewardedObjectPopupItemRW
+        std::make_unique<ToolsetOpenCondition>(),                   // Toolset
+        std::make_unique<ChestroomOpenCondition>(),                 // Chestroom
+        std::make_unique<ChestroomKeySystemOpenCondition>(),        // ChestroomKeySystem
+        std::make_unique<ProgressOpenCondition>(),                  // ProgressionSystem
+        std::make_unique<CustomizableCharacterPopupRWOpenCondition>(),  // CustomizableCharacterPopupRW
+        std::make_unique<
+            CustomizableCharacterPopupMoneyOpenCondition>(),  // CustomizableCharacterPopupWithMoney
     };
     return table;
 }

@@ -20,11 +20,12 @@ class MicroGameOpenCondition {
     // `rewardedObjectPrize`: its price of the rewarded-object offer.
     bool CheckMicrogameCanBeOpened(MiniGameTypes miniGameType, bool restarted, const std::string& gameType,
                                    bool miniGameHasRewardedObjects, int rewardedObjectPrize) const {
-        return CheckMicrogameCanBeOpenedInternal(miniGameType, restarted, gameType, miniGameHasRewardedObjects,
-                                                 rewardedObjectPrize);
+        return CheckMicrogameCanBeOpenedInternal(miniGameType, restarted, gameType,
+                                                 miniGameHasRewardedObjects, rewardedObjectPrize);
     }
-    bool CheckMicrogameShouldBeOpenDuringGame(MiniGameTypes miniGameType, MicroGameTypes microType, bool restarted,
-                                              const std::string& gameType, bool miniGameHasRewardedObjects) const {
+    bool CheckMicrogameShouldBeOpenDuringGame(MiniGameTypes miniGameType, MicroGameTypes microType,
+                                              bool restarted, const std::string& gameType,
+                                              bool miniGameHasRewardedObjects) const {
         return CheckMicrogameShouldBeOpenDuringGameInternal(miniGameType, microType, restarted, gameType,
                                                             miniGameHasRewardedObjects);
     }
@@ -33,11 +34,13 @@ class MicroGameOpenCondition {
 
   protected:
     virtual bool CheckMicrogameCanBeOpenedInternal(MiniGameTypes miniGameType, bool restarted,
-                                                   const std::string& gameType, bool miniGameHasRewardedObjects,
+                                                   const std::string& gameType,
+                                                   bool miniGameHasRewardedObjects,
                                                    int rewardedObjectPrize) const = 0;
     // Most rules never stay open during play.
     virtual bool CheckMicrogameShouldBeOpenDuringGameInternal(MiniGameTypes /*miniGameType*/,
-                                                              MicroGameTypes /*microType*/, bool /*restarted*/,
+                                                              MicroGameTypes /*microType*/,
+                                                              bool /*restarted*/,
                                                               const std::string& /*gameType*/,
                                                               bool /*miniGameHasRewardedObjects*/) const {
         return false;
@@ -62,7 +65,8 @@ class RewardedObjectPopupMoneyOpenCondition : public MicroGameOpenCondition {
 
   protected:
     bool CheckMicrogameCanBeOpenedInternal(MiniGameTypes, bool restarted, const std::string&,
-                                           bool miniGameHasRewardedObjects, int rewardedObjectPrize) const override;
+                                           bool miniGameHasRewardedObjects,
+                                           int rewardedObjectPrize) const override;
 };
 
 // The spinner: any level that was not restarted.
@@ -82,8 +86,8 @@ class ToolsetOpenCondition : public MicroGameOpenCondition {
     bool Is2D() const override { return true; }
 
   protected:
-    bool CheckMicrogameCanBeOpenedInternal(MiniGameTypes miniGameType, bool, const std::string& gameType, bool,
-                                           int) const override;
+    bool CheckMicrogameCanBeOpenedInternal(MiniGameTypes miniGameType, bool, const std::string& gameType,
+                                           bool, int) const override;
     bool CheckMicrogameShouldBeOpenDuringGameInternal(MiniGameTypes miniGameType, MicroGameTypes, bool,
                                                       const std::string& gameType, bool) const override;
 };

@@ -17,7 +17,9 @@ void TestMicroGame::OnJustAfterMicroGameActivated() {
     _closeTimer = LTweenExtension::GetWrapped(timer, gameObject());
 }
 
-void TestMicroGame::OnJustBeforeMicroGameDeActivated() { _closeTimer.Cancel(false); }
+void TestMicroGame::OnJustBeforeMicroGameDeActivated() {
+    _closeTimer.Cancel(false);
+}
 
 void RegisterTestMicroGameTypes() {
     RegisterMicroGameFrameworkTypes();

@@ -15,12 +15,15 @@ void TestMiniGameManager::CompleteStage(bool isSuccess) {
 
 void TestMiniGameManager::OnJustAfterMiniGameActivated() {
     // Bound to this object: a mini-game disposed before its time is up never finishes.
-    auto timer = engine::Tween::DelayedCall(gameObject(), _playSeconds, [this] { FinishMiniGame(_succeeds, 0); });
+    auto timer =
+        engine::Tween::DelayedCall(gameObject(), _playSeconds, [this] { FinishMiniGame(_succeeds, 0); });
     timer.SetIgnoreTimeScale(true);
     _finishTimer = LTweenExtension::GetWrapped(timer, gameObject());
 }
 
-void TestMiniGameManager::OnJustBeforeMiniGameDeActivated() { _finishTimer.Cancel(false); }
+void TestMiniGameManager::OnJustBeforeMiniGameDeActivated() {
+    _finishTimer.Cancel(false);
+}
 
 void RegisterTestMiniGameTypes() {
     RegisterStandaloneTypes();

@@ -4,12 +4,12 @@
 // fixture with both orchestrators, a UI manager and the player data set up as the boot object would.
 // Everything that happens goes into one trace, so a test reads the order of phases.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/data/game_config.h"
@@ -178,22 +178,28 @@ inline std::filesystem::path FlowContent() {
             "Mini/Dialog": "mini/dialog.json", "Mini/Empty": "mini/empty.json",
             "Micro/2D": "micro/2d.json", "Micro/3D": "micro/3d.json", "Micro/Slow2D": "micro/slow2d.json",
             "Micro/Missing": "micro/missing.json"}, "scenes": {}})");
-        write("mini/fake.json", R"({"name": "Fake", "active": false, "components": [{"type": "FlowFakeMiniGame",
+        write("mini/fake.json",
+              R"({"name": "Fake", "active": false, "components": [{"type": "FlowFakeMiniGame",
             "fields": {"_gameType": "Tinder", "_endGameScore": 40, "_gainScoreFeedbackTypes": ["TextFeedback"],
                        "_useCustomShadowDistance": true, "_customShadowDistance": 10, "_useFog": true,
                        "_fogStart": 3, "_fogEnd": 33}}]})");
-        write("mini/fail.json", R"({"name": "Fail", "active": false, "components": [{"type": "FlowFakeMiniGame",
+        write("mini/fail.json",
+              R"({"name": "Fail", "active": false, "components": [{"type": "FlowFakeMiniGame",
             "fields": {"_gameType": "Tinder", "failScreen": true}}]})");
         write("mini/own.json", R"({"name": "Own", "active": false, "components": [{"type": "FlowFakeMiniGame",
             "fields": {"_gameType": "Tinder", "ownRestart": true}}]})");
-        write("mini/dialog.json", R"({"name": "Dialog", "active": false, "components": [{"type": "FlowFakeDialog",
+        write("mini/dialog.json",
+              R"({"name": "Dialog", "active": false, "components": [{"type": "FlowFakeDialog",
             "fields": {"_gameType": "PatientDialog"}}]})");
         write("mini/empty.json", R"({"name": "Empty"})");
-        write("micro/2d.json", R"({"name": "Micro2D", "active": false, "components": [{"type": "FlowFakeMicroGame",
+        write("micro/2d.json",
+              R"({"name": "Micro2D", "active": false, "components": [{"type": "FlowFakeMicroGame",
             "fields": {"Is2DGame": true}}]})");
-        write("micro/3d.json", R"({"name": "Micro3D", "active": false, "components": [{"type": "FlowFakeMicroGame",
+        write("micro/3d.json",
+              R"({"name": "Micro3D", "active": false, "components": [{"type": "FlowFakeMicroGame",
             "fields": {"Is2DGame": false, "_useFog": true, "_fogStart": 7}}]})");
-        write("micro/slow2d.json", R"({"name": "Slow2D", "active": false, "components": [{"type": "FlowFakeMicroGame",
+        write("micro/slow2d.json",
+              R"({"name": "Slow2D", "active": false, "components": [{"type": "FlowFakeMicroGame",
             "fields": {"Is2DGame": true, "deferClosing": true}}]})");
         return dir;
     }();
@@ -213,7 +219,8 @@ class FakeLevelFlow : public ILevelFlow {
     }
     void LoadNextLevel() override { calls.push_back("LoadNextLevel"); }
     void LoadLevelForCallableMGS(MiniGameTypes type, int levelIndex, bool) override {
-        calls.push_back("LoadLevelForCallableMGS:" + MiniGameTypeName(type) + ":" + std::to_string(levelIndex));
+        calls.push_back("LoadLevelForCallableMGS:" + MiniGameTypeName(type) + ":" +
+                        std::to_string(levelIndex));
     }
     void SetPrivateSessionData(MiniGameManager* manager) override {
         calls.push_back("SetPrivateSessionData");
@@ -256,7 +263,8 @@ class OrchestrationTest : public engine::testing::HeadlessRuntime {
         auto* snapshotObject = engine::GameObject::Create("SnapShotCamera", orchestrators->transform());
         mini->_snapshotCamera = snapshotObject->AddComponent<engine::Camera>();
         mini->_snapshotCamera->set_enabled(false);
-        FakeCameras::Get().miniGame = engine::GameObject::Create("MiniGameCamera")->AddComponent<engine::Camera>();
+        FakeCameras::Get().miniGame =
+            engine::GameObject::Create("MiniGameCamera")->AddComponent<engine::Camera>();
 
         for (int type = 0; type < kMicroGameTypeCount; ++type)
             micro->_microGameConditions.emplace_back(static_cast<MicroGameTypes>(type));
@@ -266,7 +274,8 @@ class OrchestrationTest : public engine::testing::HeadlessRuntime {
                                                 std::shared_ptr<const engine::Template>{});
         flow.Publish();
 
-        MiniGameSystemManager::MiniGameStarted().Subscribe([](MiniGameTypes) { Trace::Add("MiniGameStarted"); });
+        MiniGameSystemManager::MiniGameStarted().Subscribe(
+            [](MiniGameTypes) { Trace::Add("MiniGameStarted"); });
         MiniGameSystemManager::MiniGameFinished().Subscribe([this](MiniGameTypes, const LevelResult& result) {
             Trace::Add("MiniGameFinished");
             results.push_back(result);

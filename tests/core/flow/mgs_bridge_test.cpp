@@ -36,7 +36,8 @@ class MGSBridgeTest : public OrchestrationTest {
         innerFlow.record = flow.record;
         innerFlow.Publish();
         bridge->OnReturnMainScene.Subscribe([this](bool success) { returned.push_back(success); });
-        LevelEvents::LevelSessionCompleted().Subscribe([this](const LevelResult& r) { completions.push_back(r); });
+        LevelEvents::LevelSessionCompleted().Subscribe(
+            [this](const LevelResult& r) { completions.push_back(r); });
         StartDialogue();
     }
     void StartDialogue() {

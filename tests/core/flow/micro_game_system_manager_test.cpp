@@ -74,7 +74,8 @@ TEST_F(MicroGameSystemManagerTest, AFinishedMicroGameLeavesTheListBeforeItsFinis
     FakeMicroGame* spinner = Open(MicroGameTypes::Spinner);
     engine::Ref<FakeMicroGame> held(spinner);
     std::size_t openWhenRelayed = 99;
-    MicroGameSystemManager::MicroGameFinished().Subscribe([&](bool) { openWhenRelayed = micro->OpenMicroGames().size(); });
+    MicroGameSystemManager::MicroGameFinished().Subscribe(
+        [&](bool) { openWhenRelayed = micro->OpenMicroGames().size(); });
     spinner->HandleMicroGameClosing(false);
     EXPECT_EQ(openWhenRelayed, 0u);
     Tick();
@@ -145,12 +146,12 @@ TEST_F(MicroGameSystemManagerTest, OpenRulesAnswerByTheirKind) {
     KnowOnly({MicroGameTypes::Spinner, MicroGameTypes::Toolset, MicroGameTypes::ProgressionSystem});
     GameConfig::SetProgressionCycle(4);
     auto outside = [&](MicroGameTypes t) {
-        return micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(MiniGameTypes::Tinder, t, false, "C",
-                                                                           false, 0);
+        return micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(MiniGameTypes::Tinder, t, false,
+                                                                           "C", false, 0);
     };
     auto inside = [&](MicroGameTypes t) {
-        return micro->CheckMicroGameShouldOpenInsideOfMinigamesActivation(MiniGameTypes::Tinder, t, false, "C",
-                                                                          false, 0);
+        return micro->CheckMicroGameShouldOpenInsideOfMinigamesActivation(MiniGameTypes::Tinder, t, false,
+                                                                          "C", false, 0);
     };
     EXPECT_TRUE(outside(MicroGameTypes::Spinner));
     EXPECT_FALSE(inside(MicroGameTypes::Spinner));

@@ -21,7 +21,8 @@ class MiniGameManagerTest : public OrchestrationTest {
         game = CurrentFake();
         game->ClosingMiniGameSequenceStarted.Subscribe([this](bool success) { closings.push_back(success); });
         game->DelayedClosingMiniGameSequenceStarted.Subscribe([this] { ++delayedClosings; });
-        game->Scored.Subscribe([this](int amount, const FeedbackTypes& kinds) { scores.emplace_back(amount, kinds); });
+        game->Scored.Subscribe(
+            [this](int amount, const FeedbackTypes& kinds) { scores.emplace_back(amount, kinds); });
     }
 
     FakeMiniGame* game = nullptr;

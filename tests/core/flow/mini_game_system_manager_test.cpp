@@ -14,7 +14,9 @@
 namespace game::testing {
 namespace {
 
-constexpr int SlotOf(MicroGameTypes type) { return static_cast<int>(type) + 1; }
+constexpr int SlotOf(MicroGameTypes type) {
+    return static_cast<int>(type) + 1;
+}
 
 class MiniGameSystemManagerTest : public OrchestrationTest {
   protected:
@@ -25,7 +27,8 @@ class MiniGameSystemManagerTest : public OrchestrationTest {
         for (int frame = 0; frame < 600 && results.empty(); ++frame) {
             if (FakeMicroGame* open = OpenMicro(); open && !open->IsClosing()) {
                 open->HandleMicroGameClosing(false);
-            } else if (FakeMiniGame* game = CurrentFake(); game && !finishAsked && Trace::Has("MiniGameStarted")) {
+            } else if (FakeMiniGame* game = CurrentFake();
+                       game && !finishAsked && Trace::Has("MiniGameStarted")) {
                 game->FinishMiniGame(success, 0);
                 finishAsked = true;
             }
@@ -45,7 +48,8 @@ struct PhaseCase {
     std::vector<std::string> order;
 };
 
-class MicroGamePhaseTest : public MiniGameSystemManagerTest, public ::testing::WithParamInterface<PhaseCase> {};
+class MicroGamePhaseTest : public MiniGameSystemManagerTest,
+                           public ::testing::WithParamInterface<PhaseCase> {};
 
 TEST_P(MicroGamePhaseTest, OpensAndClosesInItsPhase) {
     const PhaseCase& c = GetParam();
@@ -61,9 +65,10 @@ TEST_P(MicroGamePhaseTest, OpensAndClosesInItsPhase) {
     StartLevel();
     PlayThrough();
 
-    EXPECT_EQ(Trace::Only({"mini:before", "mini:after", "MiniGameStarted", "mini:beforeDeactivate",
-                           "mini:afterDeactivate", "MiniGameFinished", "micro:activated", "micro:deactivated"}),
-              c.order);
+    EXPECT_EQ(
+        Trace::Only({"mini:before", "mini:after", "MiniGameStarted", "mini:beforeDeactivate",
+                     "mini:afterDeactivate", "MiniGameFinished", "micro:activated", "micro:deactivated"}),
+        c.order);
     EXPECT_EQ(activeWhileOpen, c.miniGameActiveWhileOpen);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(Current(), nullptr);
@@ -76,21 +81,37 @@ INSTANTIATE_TEST_SUITE_P(
     Slots, MicroGamePhaseTest,
     ::testing::Values(
         // Inside the activation: the mini-game's object is on, its activation completes afterwards.
-        PhaseCase{"Front2D", true, MicroGameTypes::RewardedObjectPopupItemRW, "Micro/2D", true,
+        PhaseCase{"Front2D",
+                  true,
+                  MicroGameTypes::RewardedObjectPopupItemRW,
+                  "Micro/2D",
+                  true,
                   {"mini:before", "micro:activated", "micro:deactivated", "mini:after", "MiniGameStarted",
                    "mini:beforeDeactivate", "mini:afterDeactivate", "MiniGameFinished"}},
         // Before the activation: the instance waits, inactive, and then activates as not restarted.
-        PhaseCase{"Front3D", true, MicroGameTypes::Spinner, "Micro/3D", false,
+        PhaseCase{"Front3D",
+                  true,
+                  MicroGameTypes::Spinner,
+                  "Micro/3D",
+                  false,
                   {"micro:activated", "micro:deactivated", "mini:before", "mini:after", "MiniGameStarted",
                    "mini:beforeDeactivate", "mini:afterDeactivate", "MiniGameFinished"}},
         // Before the closing snapshot.
-        PhaseCase{"End2D", false, MicroGameTypes::RewardedObjectPopupItemRW, "Micro/2D", true,
+        PhaseCase{"End2D",
+                  false,
+                  MicroGameTypes::RewardedObjectPopupItemRW,
+                  "Micro/2D",
+                  true,
                   {"mini:before", "mini:after", "MiniGameStarted", "mini:beforeDeactivate", "micro:activated",
                    "micro:deactivated", "mini:afterDeactivate", "MiniGameFinished"}},
         // After the closing snapshot: the level's result waits for it.
-        PhaseCase{"End3D", false, MicroGameTypes::Spinner, "Micro/3D", false,
-                  {"mini:before", "mini:after", "MiniGameStarted", "mini:beforeDeactivate", "mini:afterDeactivate",
-                   "micro:activated", "micro:deactivated", "MiniGameFinished"}}),
+        PhaseCase{"End3D",
+                  false,
+                  MicroGameTypes::Spinner,
+                  "Micro/3D",
+                  false,
+                  {"mini:before", "mini:after", "MiniGameStarted", "mini:beforeDeactivate",
+                   "mini:afterDeactivate", "micro:activated", "micro:deactivated", "MiniGameFinished"}}),
     [](const ::testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MiniGameSystemManagerTest, ASlotWhoseRuleRefusesOrIsUnknownOpensNothing) {
@@ -132,7 +153,8 @@ TEST_F(MiniGameSystemManagerTest, FinishClosesMicroGamesWaitsForThemThenEndsWith
     InitializeOrchestrators();
     FlowHooks::RegisterGamePanel({.positiveImageParticleFeedbackAnimationLength = [] { return 2.0f; }});
     std::vector<int> scored;
-    MiniGameSystemManager::MiniGameScored().Subscribe([&](int amount, const FeedbackTypes&) { scored.push_back(amount); });
+    MiniGameSystemManager::MiniGameScored().Subscribe(
+        [&](int amount, const FeedbackTypes&) { scored.push_back(amount); });
 
     StartLevel();
     Tick(2);
@@ -181,7 +203,10 @@ TEST_F(MiniGameSystemManagerTest, WithoutTheBridgeLevelCompleteIsSentTwiceTheSec
         const std::size_t before = EventRecords("GD_LevelComplete").size();
         results.clear();
         Trace::Get().lines.clear();
-        if (withBridge) engine::GameObject::Create("Bridge", boot->transform())->AddComponent<MGSBridge>()->Initialize(nullptr);
+        if (withBridge)
+            engine::GameObject::Create("Bridge", boot->transform())
+                ->AddComponent<MGSBridge>()
+                ->Initialize(nullptr);
         StartLevel();
         PlayThrough(false);
         auto events = EventRecords("GD_LevelComplete");
@@ -298,7 +323,8 @@ TEST_P(MicroGameLoadFailureTest, TheLevelGoesOnAsIfNoneWereNamed) {
     const LoadFailureCase& c = GetParam();
     KnowOnly({MicroGameTypes::Spinner});
     UseMicroGame(MicroGameTypes::Spinner, c.address);
-    (c.front ? GameConfig::SetFrontMicroGameOrder : GameConfig::SetEndMicroGameOrder)({SlotOf(MicroGameTypes::Spinner)});
+    (c.front ? GameConfig::SetFrontMicroGameOrder
+             : GameConfig::SetEndMicroGameOrder)({SlotOf(MicroGameTypes::Spinner)});
     InitializeOrchestrators();
     StartLevel();
     PlayThrough();
@@ -343,10 +369,11 @@ TEST_F(MiniGameSystemManagerTest, ThePlayTimerRunsFromTheActivationAndFreezesWhe
 TEST_F(MiniGameSystemManagerTest, TheStartEventsAreFoundByName) {
     MiniGameSystemManager::RegisterNamedEvents();
     MicroGameSystemManager::RegisterNamedEvents();
-    EXPECT_EQ(engine::EventRegistry::Find<engine::Event<MiniGameTypes>>("MiniGameSystemManager", "MiniGameStarted"),
-              &MiniGameSystemManager::MiniGameStarted());
+    EXPECT_EQ(
+        engine::EventRegistry::Find<engine::Event<MiniGameTypes>>("MiniGameSystemManager", "MiniGameStarted"),
+        &MiniGameSystemManager::MiniGameStarted());
     EXPECT_EQ(engine::EventRegistry::Find<engine::Event<MicroGameManager*>>("MicroGameSystemManager",
-                                                                           "MicroGameStarted"),
+                                                                            "MicroGameStarted"),
               &MicroGameSystemManager::MicroGameStarted());
 }
 

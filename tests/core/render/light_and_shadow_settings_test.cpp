@@ -77,9 +77,9 @@ TEST_F(LightAndShadowSettingsTest, OpaqueBlackKeepsTheScenesAmbientColourAnyOthe
         engine::Color given;
         engine::Color expected;
     };
-    for (const Case& c : {Case{engine::Color::black(), {0.3f, 0.3f, 0.3f, 1}},
-                          Case{engine::Color::clear(), engine::Color::clear()},
-                          Case{{1, 0, 0, 1}, {1, 0, 0, 1}}}) {
+    for (const Case& c :
+         {Case{engine::Color::black(), {0.3f, 0.3f, 0.3f, 1}},
+          Case{engine::Color::clear(), engine::Color::clear()}, Case{{1, 0, 0, 1}, {1, 0, 0, 1}}}) {
         Settings s;
         s.ambient = c.given;
         RenderSettingsOverride::Impose(s);

@@ -20,12 +20,14 @@ class MicroGameManagerTest : public OrchestrationTest {
         OrchestrationTest::SetUp();
         game = engine::GameObject::Create("Game")->AddComponent<FakeMiniGame>();
         game->ObjectPrizeForRewardedObjectPopupWithMoney = 30;
-        FlowHooks::RegisterGamePanel({.openHideableObjects = [] { Trace::Add("panel:open"); },
-                                      .closeHideableObjects =
-                                          [](bool money) { Trace::Add(money ? "panel:hide+money" : "panel:hide"); }});
+        FlowHooks::RegisterGamePanel(
+            {.openHideableObjects = [] { Trace::Add("panel:open"); },
+             .closeHideableObjects =
+                 [](bool money) { Trace::Add(money ? "panel:hide+money" : "panel:hide"); }});
     }
     // A micro-game with the three buttons, of `type`, over the Tinder mini-game.
-    FakeMicroGame* Make(MicroGameTypes type, bool stayOpen = false, float timeScale = 1, bool hidePanel = false) {
+    FakeMicroGame* Make(MicroGameTypes type, bool stayOpen = false, float timeScale = 1,
+                        bool hidePanel = false) {
         auto* object = engine::GameObject::Create(MicroGameTypeName(type), nullptr, false);
         auto* m = object->AddComponent<FakeMicroGame>();
         auto button = [object](const char* name) {

@@ -20,8 +20,8 @@ struct World {
     bool hasRewardedObjects = true;
     int money = 100;
     int prize = 50;
-    int rewardedItems = 3;          // of the mini-game
-    bool letterHasToolset = true;   // the session's letter "C"
+    int rewardedItems = 3;         // of the mini-game
+    bool letterHasToolset = true;  // the session's letter "C"
     bool letterHasKeys = true;
     bool keyCollected = false;
     int progressionCycle = 4;
@@ -48,15 +48,18 @@ class MicroGameOpenConditionTest : public engine::testing::HeadlessRuntime,
   protected:
     void Arrange(const World& w) {
         GamesThatHaveRewardedObjects::RewardedLevelTypes() = {MiniGameTypes::Tinder};
-        GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount() = {{MiniGameTypes::Tinder, w.rewardedItems}};
+        GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount() = {
+            {MiniGameTypes::Tinder, w.rewardedItems}};
         engine::GameObject::Create("Data")->AddComponent<GameDataManager>()->Initialize();
         GameDataManager::SetScore(w.money);
-        GameConfig::SetToolsetUsingGames(w.letterHasToolset ? std::vector<std::string>{"C"} : std::vector<std::string>{});
-        GameConfig::SetKeyUsingGames(w.letterHasKeys ? std::vector<std::string>{"C"} : std::vector<std::string>{});
+        GameConfig::SetToolsetUsingGames(w.letterHasToolset ? std::vector<std::string>{"C"}
+                                                            : std::vector<std::string>{});
+        GameConfig::SetKeyUsingGames(w.letterHasKeys ? std::vector<std::string>{"C"}
+                                                     : std::vector<std::string>{});
         engine::PlayerPrefs::SetInt("__KEYCOLLECTEDTHISLEVEL__", w.keyCollected ? 1 : 0);
         GameConfig::SetProgressionCycle(w.progressionCycle);
-        GameConfig::SetCustomizableCharacterUnlockOrder(w.characterItemLeft ? std::vector{HeadSlotTypes::FirstItem}
-                                                                             : std::vector<HeadSlotTypes>{});
+        GameConfig::SetCustomizableCharacterUnlockOrder(
+            w.characterItemLeft ? std::vector{HeadSlotTypes::FirstItem} : std::vector<HeadSlotTypes>{});
     }
 };
 
@@ -67,7 +70,8 @@ TEST_P(MicroGameOpenConditionTest, AnswersForItsWorld) {
     const MicroGameOpenCondition* rule = wrapper.CanBeOpenedCondition();
     ASSERT_NE(rule, nullptr);
     const World& w = c.world;
-    EXPECT_EQ(rule->CheckMicrogameCanBeOpened(MiniGameTypes::Tinder, w.restarted, "C", w.hasRewardedObjects, w.prize),
+    EXPECT_EQ(rule->CheckMicrogameCanBeOpened(MiniGameTypes::Tinder, w.restarted, "C", w.hasRewardedObjects,
+                                              w.prize),
               c.canOpen);
     EXPECT_EQ(rule->CheckMicrogameShouldBeOpenDuringGame(MiniGameTypes::Tinder, c.type, w.restarted, "C",
                                                          w.hasRewardedObjects),
@@ -83,30 +87,35 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"CharacterRW", T::RewardedObjectPopupCharacterRW, {}, true, false, true},
         RuleCase{"CharacterRWRestarted", T::RewardedObjectPopupCharacterRW,
                  With([](World& w) { w.restarted = true; }), false, false, true},
-        RuleCase{"MysteryBoxNothingToGive", T::MysteryBox, With([](World& w) { w.hasRewardedObjects = false; }),
-                 false, false, true},
+        RuleCase{"MysteryBoxNothingToGive", T::MysteryBox,
+                 With([](World& w) { w.hasRewardedObjects = false; }), false, false, true},
         RuleCase{"MysteryBox", T::MysteryBox, {}, true, false, true},
         RuleCase{"Spinner", T::Spinner, {}, true, false, false},
-        RuleCase{"SpinnerRestarted", T::Spinner, With([](World& w) { w.restarted = true; }), false, false, false},
+        RuleCase{"SpinnerRestarted", T::Spinner, With([](World& w) { w.restarted = true; }), false, false,
+                 false},
         RuleCase{"ItemWithMoney", T::RewardedObjectPopupItemWithMoney, {}, true, false, true},
-        RuleCase{"ItemWithMoneyTooPoor", T::RewardedObjectPopupItemWithMoney, With([](World& w) { w.money = 49; }),
-                 false, false, true},
+        RuleCase{"ItemWithMoneyTooPoor", T::RewardedObjectPopupItemWithMoney,
+                 With([](World& w) { w.money = 49; }), false, false, true},
         RuleCase{"CharacterWithMoneyRestarted", T::RewardedObjectPopupCharacterWithMoney,
                  With([](World& w) { w.restarted = true; }), false, false, true},
         RuleCase{"ItemRW", T::RewardedObjectPopupItemRW, {}, true, false, true},
         RuleCase{"Toolset", T::Toolset, With([](World& w) { w.restarted = true; }), true, true, true},
-        RuleCase{"ToolsetTooFewItems", T::Toolset, With([](World& w) { w.rewardedItems = 2; }), false, false, true},
+        RuleCase{"ToolsetTooFewItems", T::Toolset, With([](World& w) { w.rewardedItems = 2; }), false, false,
+                 true},
         RuleCase{"ToolsetOtherLetter", T::Toolset, With([](World& w) { w.letterHasToolset = false; }), false,
                  false, true},
-        RuleCase{"Chestroom", T::Chestroom, With([](World& w) { w.keyCollected = true; }), true, false, false},
+        RuleCase{"Chestroom", T::Chestroom, With([](World& w) { w.keyCollected = true; }), true, false,
+                 false},
         RuleCase{"ChestroomOtherLetter", T::Chestroom, With([](World& w) { w.letterHasKeys = false; }), false,
                  false, false},
-        RuleCase{"KeySystem", T::ChestroomKeySystem, With([](World& w) { w.restarted = true; }), true, true, true},
-        RuleCase{"KeySystemKeyCollected", T::ChestroomKeySystem, With([](World& w) { w.keyCollected = true; }),
+        RuleCase{"KeySystem", T::ChestroomKeySystem, With([](World& w) { w.restarted = true; }), true, true,
+                 true},
+        RuleCase{"KeySystemKeyCollected", T::ChestroomKeySystem,
+                 With([](World& w) { w.keyCollected = true; }), false, false, true},
+        RuleCase{"Progression", T::ProgressionSystem, With([](World& w) { w.restarted = true; }), true, true,
+                 true},
+        RuleCase{"ProgressionOff", T::ProgressionSystem, With([](World& w) { w.progressionCycle = 0; }),
                  false, false, true},
-        RuleCase{"Progression", T::ProgressionSystem, With([](World& w) { w.restarted = true; }), true, true, true},
-        RuleCase{"ProgressionOff", T::ProgressionSystem, With([](World& w) { w.progressionCycle = 0; }), false,
-                 false, true},
         RuleCase{"CustomizableRW", T::CustomizableCharacterPopupRW, {}, true, false, true},
         RuleCase{"CustomizableRWNoItemLeft", T::CustomizableCharacterPopupRW,
                  With([](World& w) { w.characterItemLeft = false; }), false, false, true},

@@ -52,10 +52,11 @@ TEST_P(TestMicroGameTest, OpensAndClosesByItselfOnUnscaledTime) {
     EXPECT_TRUE(micro->OpenMicroGames().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, TestMicroGameTest,
-                         ::testing::Values(VariantCase{"TwoD", MicroGameTypes::RewardedObjectPopupCharacterRW, true},
-                                           VariantCase{"ThreeD", MicroGameTypes::Spinner, false}),
-                         [](const ::testing::TestParamInfo<VariantCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Variants, TestMicroGameTest,
+    ::testing::Values(VariantCase{"TwoD", MicroGameTypes::RewardedObjectPopupCharacterRW, true},
+                      VariantCase{"ThreeD", MicroGameTypes::Spinner, false}),
+    [](const ::testing::TestParamInfo<VariantCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::testing

@@ -37,7 +37,8 @@ TEST_F(TestMiniGameManagerTest, FinishesByItselfAndEndsTheLevelWithItsScore) {
 
 TEST_F(TestMiniGameManagerTest, AReportedStageSendsItsEventAndItsScore) {
     std::vector<int> scored;
-    MiniGameSystemManager::MiniGameScored().Subscribe([&](int amount, const FeedbackTypes&) { scored.push_back(amount); });
+    MiniGameSystemManager::MiniGameScored().Subscribe(
+        [&](int amount, const FeedbackTypes&) { scored.push_back(amount); });
     static_cast<TestMiniGameManager*>(Current())->CompleteStage(true);
     EXPECT_EQ(Events("GD_StageComplete"), 1u);
     EXPECT_EQ(scored, std::vector<int>{5});
