@@ -7,10 +7,10 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
-class Graphic;
 
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
