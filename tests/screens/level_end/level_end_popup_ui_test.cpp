@@ -1,0 +1,183 @@
+// The level-end popup: a fresh variant per opening fed with the level result, the base screen
+// closing itself through its animation, the level number, and the next level on close.
+#include "screens/level_end/level_end_popup_ui.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/game_config.h"
+#include "core/ui/feedback_ui.h"
+#include "screens/level_end/x3_collect_popup_ui_variant.h"
+#include "sdk/ad_mediation.h"
+#include "services/facade/tl_ad_utility.h"
+#include "services/facade/transport_layer.h"
+#include "tests/screens/screen_stage.h"
+
+namespace game::testing {
+namespace {
+
+class LevelEndPopupTest : public ScreenStage {
+  protected:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        popup = Add("LevelCompletePopup")->AddComponent<LevelEndPopupUI>();
+        popup->_variantTemplate = {"Screens/LevelCompleteVariant"};
+        Boot();
+        LevelEndPopupUI::OnLevelEndPopUpOpening().Subscribe([this] { ++openings; });
+    }
+    void Open(bool success = true) {
+        GameManager::UIManager()->ChangeToPopup(PopupTypes::LevelCompletePopup,
+                                                LevelResult::FinishedMiniGame(success, {}, 10, {}));
+    }
+    engine::Animator* VariantAnimator() const {
+        auto* variant = popup->CurrentVariant();
+        return variant ? variant->_animator.get() : nullptr;
+    }
+
+    LevelEndPopupUI* popup = nullptr;
+    int openings = 0;
+};
+
+struct DelayCase {
+    bool useDelay;
+    const char* openingState;
+};
+
+class LevelEndDelayTest : public LevelEndPopupTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(LevelEndDelayTest, TheOpeningAnimationFollowsTheDelaySetting) {
+    GameConfig::SetUseDelayForFail(GetParam().useDelay);
+    SetSession(0);
+    Open();
+    Tick();
+    ASSERT_NE(VariantAnimator(), nullptr);
+    EXPECT_EQ(VariantAnimator()->currentStateName(), GetParam().openingState);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LevelEndDelayTest,
+                         ::testing::Values(DelayCase{false, "Open"}, DelayCase{true, "OpenWithDelay"}));
+
+TEST_F(LevelEndPopupTest, TheLevelCompleteScreenShowsTheLevelNumberCountedFromOne) {
+    SetSession(4);
+    Open();
+    auto* variant = dynamic_cast<LevelCompletePopupUIVariant*>(popup->CurrentVariant());
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->_levelText->text(), "LEVEL 5");
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(LevelEndPopupTest, TheBaseScreenClosesItselfAndAFailedLevelStillLoadsTheNextIndex) {
+    SetSession(4);
+    Open(false);
+    Tick(90);  // opening, then closing animation
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(popup->CurrentVariant(), nullptr);
+    // No playing list in this stage: the level flow says which level it was asked for.
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "level 5 is not loaded"));
+}
+
+TEST_F(LevelEndPopupTest, EachOpeningBuildsAFreshVariant) {
+    SetSession(1);
+    Open();
+    Tick(90);
+    SetSession(2);
+    Open();
+    auto* variant = dynamic_cast<LevelCompletePopupUIVariant*>(popup->CurrentVariant());
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->_levelText->text(), "LEVEL 3");  // not "LEVEL 2 3"
+    EXPECT_EQ(openings, 2);
+}
+
+// The triple-score screen's animation: it opens by itself and waits for a choice.
+const char* kX3Controller = R"({
+  "parameters": [{"name": "Close", "type": "Trigger"}],
+  "states": [
+    {"name": "Open", "length": 0.5, "events": [{"time": 0.5, "function": "OnAnimEvent", "string": "OnEnableFinished"}]},
+    {"name": "Shown", "length": 1, "loop": true},
+    {"name": "Closing", "length": 0.5, "events": [{"time": 0.5, "function": "OnAnimEvent", "string": "OnDisableFinished"}]},
+    {"name": "Closed", "length": 1, "loop": true}
+  ],
+  "transitions": [
+    {"from": "Open", "to": "Shown", "exitTime": 1},
+    {"from": "Open", "to": "Closing", "conditions": [{"parameter": "Close"}]},
+    {"from": "Shown", "to": "Closing", "conditions": [{"parameter": "Close"}]},
+    {"from": "Closing", "to": "Closed", "exitTime": 1}
+  ]
+})";
+
+// The triple-score screen on its own, fed as the host feeds it.
+class X3VariantTest : public ScreenStage {
+  protected:
+    void SetUp() override {
+        ScreenStage::SetUp();
+        auto* toastRoot = Add("ToastRoot");
+        toast = Add("Toast", toastRoot)->AddComponent<FeedbackUI>();
+        toast->OverlayType = OverlayTypes::FeedBackOverlay;
+        toast->mainGameObject = Add("Main", toastRoot);
+        toast->text = Add("Text", toast->mainGameObject.get())->AddComponent<engine::Text>();
+        Boot();
+        auto* parent = engine::GameObject::Create("X3");
+        variant = engine::GameObject::Create("Variant", parent->transform())->AddComponent<x3CollectPopupUIVariant>();
+        auto* main = engine::GameObject::Create("Main", parent->transform());
+        main->AddComponent<engine::Animator>()->SetController(
+            engine::AnimatorController::FromJson(nlohmann::json::parse(kX3Controller), "x3", nullptr));
+        variant->_mainObject = main;
+        variant->_animator = main->GetComponent<engine::Animator>();
+        variant->_animEventTriggerDetector = main->AddComponent<AnimEventTriggerDetector>();
+        variant->_x3Button = engine::GameObject::Create("X3Button", main->transform())->AddComponent<engine::Button>();
+        variant->_noThanksButton = engine::GameObject::Create("No", main->transform())->AddComponent<engine::Button>();
+        SetSession(0);
+    }
+    void StartAds(sdk::RewardTiming reward) {
+        sdk::AdScript ads;
+        sdk::AdFill fill;
+        fill.showDuration = {20, 0};
+        fill.reward = reward;
+        ads.rewarded = {fill};
+        sdk::AdMediation::Current().SetScript(ads);
+        TransportLayer::Initialize();
+        Tick(3);
+    }
+    bool Closing() const { return variant->_animator->currentStateName() == "Closing"; }
+
+    FeedbackUI* toast = nullptr;
+    x3CollectPopupUIVariant* variant = nullptr;
+};
+
+TEST_F(X3VariantTest, WhileTheVideoIsPendingBothButtonsAreInertAndTheRewardTriplesTheScore) {
+    StartAds(sdk::RewardTiming::BeforeClose);
+    variant->Initialize(LevelResult::FinishedMiniGame(true, {}, 7, {}));
+    variant->_x3Button->onClick.Raise();
+    variant->_x3Button->onClick.Raise();
+    variant->_noThanksButton->onClick.Raise();
+    Tick();
+    EXPECT_EQ(sdk::Recorder::Current().Count("ad_mediation", "showRewardedAd"), 1u);
+    EXPECT_FALSE(Closing());
+    Tick(30);
+    EXPECT_EQ(GameDataManager::Score(), 21);
+    EXPECT_TRUE(Closing());
+}
+
+TEST_F(X3VariantTest, WithoutAVideoTheToastShowsAndTheOfferCanBePressedAgain) {
+    variant->Initialize(LevelResult::FinishedMiniGame(true, {}, 7, {}));
+    variant->_x3Button->onClick.Raise();
+    EXPECT_EQ(toast->text->text(), "No video available!");
+    EXPECT_TRUE(variant->ClickEnabled());
+    variant->_noThanksButton->onClick.Raise();
+    Tick();
+    EXPECT_TRUE(Closing());
+}
+
+TEST_F(X3VariantTest, AnswersOfOtherOriginsAreIgnoredAndAnUnrewardedEndCloses) {
+    variant->Initialize(LevelResult::FinishedMiniGame(true, {}, 7, {}));
+    TL_AdUtility::OnRewardedAdWatched().Raise("unit", "TinderSpinner", AdResult::REWARD);
+    Tick();
+    EXPECT_FALSE(Closing());
+    EXPECT_EQ(GameDataManager::Score(), 0);
+    TL_AdUtility::OnRewardedAdWatched().Raise("unit", "x3CollectPopup", AdResult::NONE);
+    Tick();
+    EXPECT_TRUE(Closing());
+    EXPECT_EQ(GameDataManager::Score(), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
