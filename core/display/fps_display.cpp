@@ -12,6 +12,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/ui_system.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ void DebugLabel(int breaks, const std::string& text) {
     engine::GUI::Label(area, AfterLineBreaks(breaks, text), DebugStyle());
 }
 }  // namespace
+
+// The quality check reads the frame rate the overlay computes, so the GUI pass must run.
+void FPSDisplay::Awake() { engine::UiSystem::Get(); }
 
 void FPSDisplay::Start() {
     _testName = engine::Application::version() + "  " + _buildNote;

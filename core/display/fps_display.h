@@ -22,6 +22,7 @@ class FPSDisplay : public engine::Behaviour {
     // Authored.
     std::string _buildNote = "T1_32_2";
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnGUI() override;

@@ -18,6 +18,10 @@ struct ResolutionOptimizerStatics {
     float currentSetRatio = 1;
 };
 ResolutionOptimizerStatics& S() { return engine::StaticState<ResolutionOptimizerStatics>(); }
+// The whole part of a size, allowing for the float noise of summed frame rates: a steady 60 frames
+// per second measures 59.999996, which must still give the full 1080, not 1079.
+int WholePart(float size) { return static_cast<int>(size + 1e-3f); }
+
 }  // namespace
 
 float ResolutionOptimizer::AverageRatio() { return S().averageRatio; }
@@ -74,7 +78,7 @@ void ResolutionOptimizer::ChangeResolution() {
     const float width = std::min(_startWidth, ratio * _startWidth);
     const float height = std::min(_startHeight, ratio * _startHeight);
     S().currentSetRatio = ratio;
-    engine::Screen::SetResolution(static_cast<int>(width), static_cast<int>(height), true);
+    engine::Screen::SetResolution(WholePart(width), WholePart(height), true);
     _samples = 0;
     engine::Tween::DelayedCall(gameObject(), kOverlayUpdateDelay, [] {
         Floating3DItemOverlayUIsHandler::UpdateBorders();
