@@ -31,9 +31,21 @@ constexpr const char* kNotSucceeded = "Loading asset from reference was not succ
 struct GameManagerStatics {
     engine::Ref<GameManager> instance;
     bool initialized = false;
-    std::unique_ptr<AnimationController> animationController;
 };
 GameManagerStatics& S() { return engine::StaticState<GameManagerStatics>(); }
+
+// The one animation helper the boot object makes. Statics go down in reverse order of creation, and
+// the helper unregisters itself from statics of its own when it goes: so its owner is created after
+// it, and so goes before them.
+struct AnimationControllerOwner {
+    std::unique_ptr<AnimationController> controller;
+};
+
+void ConstructAnimationController() {
+    if (engine::Runtime::Current().TryStatics<AnimationControllerOwner>()) return;
+    auto controller = std::make_unique<AnimationController>();
+    engine::StaticState<AnimationControllerOwner>().controller = std::move(controller);
+}
 
 // The orchestration reaches the boot object without seeing this module.
 [[maybe_unused]] const bool kRegistered = [] {
@@ -90,7 +102,7 @@ void GameManager::InitializeManagers() {
     // Before the player data subscribes (below), so the level-complete popup opens before money and
     // level index are committed.
     RegisterToGamePlayEventsBeforeInitialization();
-    if (!S().animationController) S().animationController = std::make_unique<AnimationController>();
+    ConstructAnimationController();
     FindManagers();
     _isCallableMGS = static_cast<bool>(_MGSBridge);
     if (!_assetsManager || !_gameDataManager || !_uIManager) {
