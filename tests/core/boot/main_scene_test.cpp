@@ -6,6 +6,8 @@
 #include "core/connection/connection_checker_manager.h"
 #include "engine/core/application.h"
 #include "engine/prefs/player_prefs.h"
+#include "sdk/ad_mediation.h"
+#include "services/facade/transport_layer.h"
 #include "screens/game_panel/game_panel_ui.h"
 #include "tests/core/boot/main_scene_fixture.h"
 
@@ -81,6 +83,24 @@ TEST_F(MainSceneTest, LevelStartIsSentBeforeTheMiniGameEndsAndTheLevelCompletesO
     ASSERT_EQ(starts.size(), 1u);
     ASSERT_EQ(completes.size(), 1u);  // the scene carries the bridge: the orchestrator does not send it again
     EXPECT_LT(starts[0].seq, completes[0].seq);
+}
+
+TEST_F(MainSceneTest, AReadyInterstitialIsShownFirstAndLevelStartFollowsItsClose) {
+    sdk::AdScript ads;
+    sdk::AdFill fill;
+    fill.showDuration = {60, 0};
+    ads.interstitial = {fill};
+    sdk::AdMediation::Current().SetScript(ads);
+    TransportLayer::Initialize();
+    Tick(31 * 60);  // past the interstitial's show gap, counted from start-up
+    BootAnsweringLater();
+    ASSERT_TRUE(TickUntil([&] { return Count("started") == 1; }));
+    auto& recorder = sdk::Recorder::Current();
+    ASSERT_EQ(recorder.Count("ad_mediation", "showInterstitial"), 1u);
+    EXPECT_EQ(Events("GD_LevelStart"), 0u);
+    ASSERT_TRUE(TickUntil([] { return Events("GD_LevelStart") == 1; }, 120));
+    EXPECT_LT(recorder.Find("ad_mediation", "showInterstitial")[0].seq,
+              recorder.Find("app_backend", "logEvent", "GD_LevelStart")[0].seq);
 }
 
 TEST_F(MainSceneTest, ARestartMidLevelReplaysItWithoutCommittingAnything) {

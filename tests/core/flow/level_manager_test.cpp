@@ -13,6 +13,7 @@
 #include "core/connection/connection_checker_manager.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
+#include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/assets/catalog.h"
@@ -32,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::NetworkReachability;
 
-class FakeMiniGame : public MiniGameManager {
+class LevelFlowFakeMiniGame : public MiniGameManager {
   public:
     engine::Camera* MiniGameCamera() const override { return nullptr; }
     engine::Canvas* MiniGameCanvas() const override { return nullptr; }
@@ -58,7 +59,7 @@ fs::path MakeContent() {
     const fs::path root = fs::temp_directory_path() / ("level_manager_test_" + std::to_string(::getpid()));
     Write(root / "catalog.json",
           R"({"addresses": {"MiniGames/Fake": "t/fake.json", "MiniGames/Empty": "t/empty.json"}, "scenes": {}})");
-    Write(root / "t/fake.json", R"({"name": "Fake", "components": [{"type": "FakeMiniGame"}]})");
+    Write(root / "t/fake.json", R"({"name": "Fake", "components": [{"type": "LevelFlowFakeMiniGame"}]})");
     Write(root / "t/empty.json", R"({"name": "Empty"})");
     return root;
 }
@@ -74,7 +75,7 @@ LevelData Record(LevelIDs id, MiniGameTypes type, int miniGameLevel = 0) { retur
 class LevelManagerTest : public engine::testing::HeadlessRuntime {
   protected:
     void SetUp() override {
-        engine::Reflect<FakeMiniGame>("FakeMiniGame");
+        engine::Reflect<LevelFlowFakeMiniGame>("LevelFlowFakeMiniGame");
         engine::AssetCatalog::SetContentRoot(MakeContent());
         auto* boot = engine::GameObject::Create("Boot");
         data = boot->AddComponent<GameDataManager>();
@@ -309,6 +310,51 @@ TEST_F(LevelManagerTest, ScoreRelaysAddToTheSessionBeforeTheyRaise) {
     GameDataManager::OnBonusGameScored(5);
     MiniGameSystemManager::MiniGameSecondaryScored().Raise(3, {});
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{10, 10}, {5, 15}, {3, 3}}));
+}
+
+class InnerMiniGameTest : public LevelManagerTest {
+  protected:
+    void SetUp() override {
+        LevelManagerTest::SetUp();
+        bridge = engine::GameObject::Create("Bridge")->AddComponent<MGSBridge>();
+        bridge->Initialize(levels);
+        bridge->OnReturnMainScene.Subscribe([this](bool success) { returned.push_back(success); });
+        LevelManager::LevelDataLoaded_CallableMGS().Subscribe([this](bool) { ++innerLoads; });
+        // The dialogue level at stored index 4, and a second-game record only the complete list has.
+        Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder), Record(LevelIDs::Ib, MiniGameTypes::Tinder, 1),
+               Record(LevelIDs::Aa, MiniGameTypes::MergePuzzle, 0)},
+              {LevelIDs::Ca}, 4);
+        Tick(3);
+    }
+    MGSBridge* bridge = nullptr;
+    std::vector<bool> returned;
+    int innerLoads = 0;
+};
+
+TEST_F(InnerMiniGameTest, AnInnerGameTakesItsRecordFromTheCompleteListAndKeepsTheDialogueIndex) {
+    const std::size_t levelStarts = Events("GD_LevelStart");
+    levels->LoadLevelForCallableMGS(MiniGameTypes::Tinder, 1, false);
+    Tick(3);
+    EXPECT_EQ(innerLoads, 1);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Ib);
+    EXPECT_EQ(LevelManager::Session().MiniGameLevelIndex(), 1);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 4);  // the dialogue's: its micro-game slots
+    EXPECT_EQ(Events("GD_LevelStart"), levelStarts);            // inner games send no level start
+    EXPECT_TRUE(returned.empty());
+}
+
+TEST_F(InnerMiniGameTest, AnInnerGameThatCannotBeLoadedHandsBackAsAFailure) {
+    const std::pair<MiniGameTypes, int> cases[] = {
+        {MiniGameTypes::Tinder, 7},       // no such record
+        {MiniGameTypes::MergePuzzle, 0},  // a record whose template has no address
+    };
+    for (auto [type, level] : cases) {
+        returned.clear();
+        levels->LoadLevelForCallableMGS(type, level, false);
+        Tick(3);
+        EXPECT_EQ(returned, std::vector<bool>{false}) << static_cast<int>(type);
+    }
+    EXPECT_EQ(innerLoads, 0);
 }
 
 }  // namespace
