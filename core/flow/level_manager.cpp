@@ -1,5 +1,7 @@
 #include "core/flow/level_manager.h"
 
+#include <stdexcept>
+
 #include "core/connection/connection_checker_manager.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
@@ -22,12 +24,15 @@ namespace {
 
 struct LevelManagerStatics {
     bool isInitialized = false;
+    // What Session reads before the level flow has published its view: an empty record.
+    SessionData empty{{}, {}};
 };
 LevelManagerStatics& S() { return engine::StaticState<LevelManagerStatics>(); }
 
 constexpr const char* kNotSucceeded = "Loading asset from reference was not succeded!";
 constexpr const char* kNoCompatible = "NO COMPATIBLE MINI GAME, ABORTING!!";
 
+// The position in the playing list; also for a negative index, which the modulo alone would not give.
 int Reduce(int index, std::size_t count) {
     const int n = static_cast<int>(count);
     const int r = index % n;
@@ -41,9 +46,8 @@ void LogExceptionMessage(const char* message) { engine::Debug::LogException(std:
 bool LevelManager::IsInitialized() { return S().isInitialized; }
 
 const SessionData& LevelManager::Session() {
-    static const SessionData empty({}, {});
     const SessionData* published = LevelEvents::Session();
-    return published ? *published : empty;
+    return published ? *published : S().empty;
 }
 
 void LevelManager::Initialize(const std::vector<LevelData>& levelList, const MiniGamesPrefabList& miniGamesPrefabList,

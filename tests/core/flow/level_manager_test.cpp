@@ -76,7 +76,8 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
   protected:
     void SetUp() override {
         engine::Reflect<LevelFlowFakeMiniGame>("LevelFlowFakeMiniGame");
-        engine::AssetCatalog::SetContentRoot(MakeContent());
+        content = MakeContent();
+        engine::AssetCatalog::SetContentRoot(content);
         auto* boot = engine::GameObject::Create("Boot");
         data = boot->AddComponent<GameDataManager>();
         data->Initialize();
@@ -104,6 +105,12 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
     }
     std::size_t Events(const char* name) const { return sdk::Recorder::Current().Count("app_backend", "logEvent", name); }
 
+    void TearDown() override {
+        HeadlessRuntime::TearDown();
+        fs::remove_all(content);
+    }
+
+    fs::path content;
     GameDataManager* data = nullptr;
     ConnectionCheckerManager* checker = nullptr;
     NoConnectionPopupUI* popup = nullptr;
