@@ -92,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                       R"("Ia3")",
                       {"mini-game active", "micro 3D without the mini-game", "micro finished", "mini-game finished",
                        "popup"}},
-        MicroGameCase{"RefusedSlotOpensNothing", R"("1Ia1")", {"mini-game active", "mini-game finished", "popup"}}),
+        MicroGameCase{"RefusedSlotOpensNothing", R"("1Ia1")", {"mini-game active", "mini-game finished", "popup"}},
+        // Oz has no level record: Ia moves to the first place of the playing list, its slot does not.
+        MicroGameCase{"SlotsKeepTheirPlacesWhenAnIdIsSkipped",
+                      R"("Oz","3Ia")",
+                      {"mini-game active", "mini-game finished", "popup"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
