@@ -33,7 +33,12 @@ Runtime::~Runtime() {
     scenes_->ClearAll();
     hooks_.clear();
     frameCallbacks_ = {};
-    while (!staticsOrder_.empty()) staticsOrder_.pop_back();
+    while (!staticsOrder_.empty()) {
+        std::unique_ptr<HolderBase> last = std::move(staticsOrder_.back());
+        staticsOrder_.pop_back();
+        statics_.erase(last->key);
+        last.reset();
+    }
     statics_.clear();
     objects_.reset();
     g_current = previous_;

@@ -68,12 +68,14 @@ public:
     void RemoveHook(HookId id);
 
     // Per-runtime singletons: created on first use, destroyed with the runtime in reverse order of
-    // creation, after every object is gone.
+    // creation, after every object is gone. While one is destroyed, those destroyed before it are no
+    // longer found (TryStatics gives null), so a destructor may safely look its neighbours up.
     template <class T>
     T& Statics() {
         auto it = statics_.find(std::type_index(typeid(T)));
         if (it != statics_.end()) return *static_cast<T*>(it->second);
         auto holder = std::make_unique<Holder<T>>();
+        holder->key = std::type_index(typeid(T));
         T* ptr = &holder->value;
         statics_.emplace(std::type_index(typeid(T)), ptr);
         staticsOrder_.push_back(std::move(holder));
@@ -98,6 +100,7 @@ public:
 private:
     struct HolderBase {
         virtual ~HolderBase() = default;
+        std::type_index key = std::type_index(typeid(void));
     };
     template <class T>
     struct Holder : HolderBase {

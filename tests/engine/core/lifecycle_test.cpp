@@ -238,3 +238,30 @@ TEST(RuntimeStatics, AFreshRuntimeResetsStaticState) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A static that, when destroyed, looks up one created after it (already gone by then).
+struct Later {
+    int value = 7;
+};
+struct Earlier {
+    int* seen = nullptr;
+    ~Earlier() {
+        if (Later* later = Runtime::Current().TryStatics<Later>()) *seen = later->value;
+    }
+};
+
+TEST(RuntimeStatics, ADestroyedStaticIsNoLongerFoundByThoseDestroyedAfterIt) {
+    int seen = -1;
+    {
+        Runtime rt;
+        StaticState<Earlier>().seen = &seen;
+        StaticState<Later>();
+    }
+    EXPECT_EQ(seen, -1) << "Later was destroyed first and must read as absent";
+}
+
+}  // namespace
+}  // namespace engine
