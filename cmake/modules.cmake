@@ -20,7 +20,7 @@ function(game_module name)
     if(tests)
         add_executable(${name}_tests ${tests})
         target_link_libraries(${name}_tests PRIVATE ${name} test_support GTest::gmock GTest::gtest_main)
-        gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+        gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
             PROPERTIES ENVIRONMENT "THERAPIST_CONTENT=${CMAKE_SOURCE_DIR}/content")
     endif()
