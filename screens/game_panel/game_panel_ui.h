@@ -9,7 +9,6 @@
 #include "core/data/feedback_type.h"
 #include "core/ui/base_ui.h"
 #include "engine/core/event.h"
-#include "engine/ui/graphic.h"  // selectable.h needs Graphic complete
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/game_panel/game_panel_feedback_handler.h"

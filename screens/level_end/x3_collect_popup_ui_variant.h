@@ -5,7 +5,6 @@
 
 #include "screens/level_end/level_end_popup_variant_ui.h"
 #include "services/facade/ad_result.h"
-#include "engine/ui/graphic.h"  // selectable.h needs Graphic complete
 #include "engine/ui/selectable.h"
 
 namespace game {

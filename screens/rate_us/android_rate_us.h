@@ -7,7 +7,6 @@
 #include "core/anim/anim_event_trigger_detector.h"
 #include "core/ui/base_ui.h"
 #include "engine/anim/animator.h"
-#include "engine/ui/graphic.h"  // selectable.h needs Graphic complete
 #include "engine/ui/selectable.h"
 
 namespace game {
