@@ -65,9 +65,9 @@ fs::path MakeContent() {
 }
 
 // Type values index the template list: Tinder plays, MergePuzzle has no address, PatientDialog's
-// template has no mini-game.
+// template has no mini-game, InEye's address is not in the catalogue.
 MiniGamesPrefabList Templates() {
-    return MiniGamesPrefabList({{"MiniGames/Fake"}, {""}, {"MiniGames/Empty"}});
+    return MiniGamesPrefabList({{"MiniGames/Fake"}, {""}, {"MiniGames/Empty"}, {"MiniGames/Missing"}});
 }
 
 LevelData Record(LevelIDs id, MiniGameTypes type, int miniGameLevel = 0) { return LevelData("", miniGameLevel, id, type); }
@@ -251,6 +251,16 @@ TEST_F(LevelManagerTest, LevelsWithoutAUsableMiniGameAreSkipped) {
     EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 2);
     EXPECT_EQ(Events("GD_LevelStart"), 1u);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_C", 0), 0);  // a skip is not a play
+}
+
+TEST_F(LevelManagerTest, ATemplateThatFailsToLoadStopsTheLevelWithoutSkipping) {
+    Start({Record(LevelIDs::Da, MiniGameTypes::InEye), Record(LevelIDs::Ca, MiniGameTypes::Tinder)},
+          {LevelIDs::Da, LevelIDs::Ca});
+    Tick(5);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Loading asset from reference was not succeded!"));
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(Events("VS_MGS_NoMinigame_Exception"), 0u);
+    EXPECT_EQ(Events("GD_LevelStart"), 0u);
 }
 
 TEST_F(LevelManagerTest, APlayingListWithoutAnyUsableMiniGameStopsSkipping) {
