@@ -23,6 +23,7 @@ const char* ActionName(HandActionTypes type) {
 TutorialHandOverlayUI::TutorialHandOverlayUI() { OverlayType = OverlayTypes::TutorialHandOverlayUI; }
 
 void TutorialHandOverlayUI::OnInitialize() {
+    Disable();
     SetHandVisible(false);
     UIFlowHooks::Subscribe(UIFlowSignal::MicroGameStarted, [this] { SetGraphicsEnabled(false); }, this);
     UIFlowHooks::Subscribe(UIFlowSignal::MicroGameFinished, [this] { SetGraphicsEnabled(true); }, this);
