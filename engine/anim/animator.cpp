@@ -465,8 +465,11 @@ void Animator::Step(double dt) {
     const double before = time_;
     double after = before + dt * speed * StateSpeed();
     if (!current_->loop) {
+        // Snap to the end with the same relative slack the exit-time check allows, so an event at
+        // the end of a clip whose length is not exact in binary (0.3 s) fires before the transition.
         const double length = current_->length;
-        after = after >= length - kTimeEpsilon ? length : std::max(after, 0.0);
+        const double slack = std::max(kTimeEpsilon, length * 1e-6);
+        after = after >= length - slack ? length : std::max(after, 0.0);
     }
     time_ = after;
     FireEventsBetween(before, after);

@@ -77,6 +77,23 @@ TEST_F(AnimatorTest, TriggerEntersStateWhoseEndEventFiresThenExitTimeMovesOn) {
     EXPECT_EQ(listener->finishedAt.size(), 1u) << "a non-looping clip fires its events once";
 }
 
+TEST(AnimatorEndEvents, AnEventAtTheEndOfALengthNotExactInBinaryFiresBeforeTheExitTransition) {
+    Runtime rt;
+    const char* json = R"({"states": [{"name": "A", "length": 0.3, "events": [{"time": 0.3, "function": "Tick"}]},
+                                      {"name": "B", "length": 1}],
+                         "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})";
+    std::string error;
+    auto controller = AnimatorController::FromJson(nlohmann::json::parse(json), "end.json", &error);
+    ASSERT_TRUE(controller) << error;
+    auto* go = GameObject::Create("x");
+    auto* listener = go->AddComponent<Listener>();
+    auto* animator = go->AddComponent<Animator>();
+    animator->SetController(controller);
+    rt.Tick(19, 1.0 / 60.0);  // entry frame + 18 frames = 0.3 s
+    EXPECT_EQ(listener->ticks.size(), 1u);
+    EXPECT_EQ(animator->currentStateName(), "B");
+}
+
 TEST_F(AnimatorTest, SpeedParameterScalesTheStateAndItsLength) {
     animator->SetFloat("AnimationSpeed", 2);
     animator->Play("Opening");
