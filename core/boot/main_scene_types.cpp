@@ -22,11 +22,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/text.h"
+#include "engine/ui/ui_reflection.h"
 #include "screens/game_panel/game_panel_types.h"
 #include "screens/level_end/level_end_types.h"
 #include "screens/rate_us/rate_us_types.h"
@@ -67,16 +63,7 @@ void RegisterAnimator() {
 void RegisterEngineComponents() {
     RegisterAnimator();
     engine::Reflect<engine::Camera>("Camera").Field("fieldOfView", &engine::Camera::fieldOfView);
-    engine::Reflect<engine::RectTransform>("RectTransform")
-        .Property("anchorMin", &engine::RectTransform::SetAnchorMin)
-        .Property("anchorMax", &engine::RectTransform::SetAnchorMax)
-        .Property("pivot", &engine::RectTransform::SetPivot)
-        .Property("sizeDelta", &engine::RectTransform::SetSizeDelta)
-        .Property("anchoredPosition", &engine::RectTransform::SetAnchoredPosition);
-    engine::Reflect<engine::Canvas>("Canvas");
-    engine::Reflect<engine::Text>("Text").Property("text", &engine::Text::SetText);
-    engine::Reflect<engine::Image>("Image");
-    engine::Reflect<engine::Button>("Button");
+    engine::RegisterUiTypes();
     engine::Reflect<engine::ParticleSystem>("ParticleSystem");
     engine::Reflect<AnimEventTriggerDetector>("AnimEventTriggerDetector");
 }

@@ -8,7 +8,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/assets/content_root.h"
 #include "engine/assets/template.h"
-#include "engine/reflect/reflect.h"
+#include "engine/ui/ui_reflection.h"
 #include "tests/core/input/input_test_support.h"
 
 namespace game {
@@ -16,24 +16,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The engine's UI components as the main scene's content declares them.
-void RegisterAuthoredUIComponents() {
-    engine::Reflect<engine::RectTransform>("RectTransform")
-        .Property("anchorMin", &engine::RectTransform::SetAnchorMin)
-        .Property("anchorMax", &engine::RectTransform::SetAnchorMax)
-        .Property("pivot", &engine::RectTransform::SetPivot)
-        .Property("sizeDelta", &engine::RectTransform::SetSizeDelta)
-        .Property("anchoredPosition", &engine::RectTransform::SetAnchoredPosition);
-    engine::Reflect<engine::Image>("Image");
-}
-
 // The authored joystick, placed over the whole canvas and driven by touches as a mini-game
 // would drive it.
 class JoystickTemplateTest : public testing::TouchFixture {
   protected:
     void SetUp() override {
         TouchFixture::SetUp();
-        RegisterAuthoredUIComponents();
+        engine::RegisterUiTypes();
         RegisterInputTypes();
         std::vector<std::string> faults;
         const auto file = engine::ContentRoot::Resolve() / "ui" / "ModularDynamicJoystick.json";
