@@ -107,11 +107,9 @@ engine::Routine CoroutineManager::LerpCoroutine(std::function<void(float)> lerpA
         }
         lerpAction(static_cast<float>(progress));
         progress += ScaledDelta() / durationInSeconds;
-        if (useFixedUpdate) {
-            co_await engine::Wait::FixedUpdate();
-        } else {
-            co_await engine::Wait::NextFrame();
-        }
+        // A single await point: clang 14 crashes splitting this routine when each branch of an
+        // if/else holds its own co_await. Both waits are the same type, so the choice is a value.
+        co_await (useFixedUpdate ? engine::Wait::FixedUpdate() : engine::Wait::NextFrame());
     }
 }
 
