@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD = build/$(PRESET)
 
-.PHONY: deps configure build run test bench test-asan test-tsan clean format
+.PHONY: deps configure build run test bench test-asan test-tsan test-clang clean format
 
 deps:
 	@scripts/deps
@@ -29,6 +29,9 @@ test-asan: deps
 
 test-tsan: deps
 	@$(MAKE) --no-print-directory test PRESET=tsan
+
+test-clang: deps
+	@$(MAKE) --no-print-directory test PRESET=clang
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
