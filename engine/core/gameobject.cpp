@@ -123,11 +123,19 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     for (Transform* child : t->children_) child->parent_ = t;
     if (t->parent_) std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
     transform_ = t;
-    t->awoken_ = activeInHierarchy_;
-    t->enableCalled_ = activeInHierarchy_;
-    Runtime::Current().objects().Unregister(old->GetInstanceID());
-    components_[0] = std::move(replacement);  // frees the old transform
-    if (activeInHierarchy_) Guarded("Awake", [t] { t->Awake(); });
+    ObjectStore& store = Runtime::Current().objects();
+    store.Unregister(old->GetInstanceID());
+    std::unique_ptr<Component> previous = std::move(components_[0]);
+    components_[0] = std::move(replacement);
+    store.Retire(std::move(previous));
+    if (!activeInHierarchy_) return;
+    // Same as any component added to an active object: Awake, then OnEnable, so that the OnDisable
+    // it gets later has a matching OnEnable.
+    t->awoken_ = true;
+    Guarded("Awake", [t] { t->Awake(); });
+    if (!activeInHierarchy_) return;
+    t->enableCalled_ = true;
+    Guarded("OnEnable", [t] { t->OnEnable(); });
 }
 
 std::vector<GameObject*> AllRootObjects() {

@@ -33,6 +33,9 @@ public:
     std::uint64_t NextSequence() { return nextSequence_++; }
     void QueueStart(Behaviour* behaviour);
     void RequestDestroy(Object* object, double atTime);
+    // Frees a component taken off its object at the next compaction rather than now: callers up the
+    // stack may still hold its address (a replaced transform in a parent's child walk).
+    void Retire(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
