@@ -47,20 +47,9 @@ void RegisterFlowTypes() {
     engine::Reflect<HideableSpriteList>("HideableSpriteList").Field("Object", &HideableSpriteList::Object);
     engine::Reflect<HideableGameObjectList>("HideableGameObjectList")
         .Ref("Object", &HideableGameObjectList::Object);
-    engine::Reflect<MiniGameManager>("MiniGameManager")
+    auto miniGameManager = engine::Reflect<MiniGameManager>("MiniGameManager");
+    AuthoredLightAndShadowSettings::ReflectFields(miniGameManager)
         .Field("Notes", &MiniGameManager::Notes)
-        .Ref("_sunSource", &MiniGameManager::_sunSource)
-        .Field("_useSkyboxAsEnvironmentLightning", &MiniGameManager::_useSkyboxAsEnvironmentLightning)
-        .Field("_ambientColor", &MiniGameManager::_ambientColor)
-        .Field("_useDefaultCubeMap", &MiniGameManager::_useDefaultCubeMap)
-        .Field("_useCustomShadowDistance", &MiniGameManager::_useCustomShadowDistance)
-        .Field("_customShadowDistance", &MiniGameManager::_customShadowDistance)
-        .Field("_useFog", &MiniGameManager::_useFog)
-        .Field("_fogColor", &MiniGameManager::_fogColor)
-        .Field("_fogMode", &MiniGameManager::_fogMode)
-        .Field("_fogStart", &MiniGameManager::_fogStart)
-        .Field("_fogEnd", &MiniGameManager::_fogEnd)
-        .Field("_fogStrength", &MiniGameManager::_fogStrength)
         .Field("_hasRewardedObjects", &MiniGameManager::_hasRewardedObjects)
         .Field("ObjectPrizeForRewardedObjectPopupWithMoney",
                &MiniGameManager::ObjectPrizeForRewardedObjectPopupWithMoney)

@@ -25,7 +25,7 @@
 
 namespace game {
 
-class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettingsOverridable {
+class MiniGameManager : public engine::Behaviour, public AuthoredLightAndShadowSettings {
   public:
     // The analytics parameters a mini-game hands over with its finish and its stages.
     using Parameters = AnalyticsParameters;
@@ -52,22 +52,6 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
     engine::Event<int, const FeedbackTypes&> Scored;
     engine::Event<int, const FeedbackTypes&> SecondaryScored;
     engine::Event<glm::vec3, glm::quat> InGameKeyCollected;  // (screen position, rotation)
-
-    // ---- lighting ----
-    std::shared_ptr<engine::Material> Skybox() const override { return _skybox; }
-    engine::Light* SunSource() const override { return _sunSource.get(); }
-    bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
-    bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
-    engine::Color AmbientColor() const override { return _ambientColor; }
-    std::shared_ptr<engine::Cubemap> Cubemap() const override { return _cubemap; }
-    bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
-    float CustomShadowDistance() const override { return _customShadowDistance; }
-    bool UseFog() const override { return _useFog; }
-    engine::Color FogColor() const override { return _fogColor; }
-    engine::FogMode FogMode() const override { return _fogMode; }
-    float FogStart() const override { return _fogStart; }
-    float FogEnd() const override { return _fogEnd; }
-    float FogStrength() const override { return _fogStrength; }
 
     // ---- supplied by every mini-game ----
     virtual engine::Camera* MiniGameCamera() const = 0;
@@ -128,20 +112,6 @@ class MiniGameManager : public engine::Behaviour, public ILightAndShadowSettings
     virtual void OnJustAfterMiniGameDeActivated() = 0;
 
     // ---- authored ----
-    std::shared_ptr<engine::Material> _skybox;
-    engine::Ref<engine::Light> _sunSource;
-    bool _useSkyboxAsEnvironmentLightning = false;
-    engine::Color _ambientColor = engine::Color::black();
-    std::shared_ptr<engine::Cubemap> _cubemap;
-    bool _useDefaultCubeMap = true;
-    bool _useCustomShadowDistance = false;
-    float _customShadowDistance = 30;
-    bool _useFog = false;
-    engine::Color _fogColor = engine::Color::black();
-    engine::FogMode _fogMode = engine::FogMode::Linear;
-    float _fogStart = 0;
-    float _fogEnd = 0;
-    float _fogStrength = 0;
     bool _hasRewardedObjects = false;
     MiniGameTypes _gameType = MiniGameTypes::Tinder;
     int _endGameScore = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/color.h"
+#include "engine/reflect/reflect.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
@@ -31,6 +32,59 @@ class ILightAndShadowSettingsOverridable {
     virtual float FogStart() const = 0;
     virtual float FogEnd() const = 0;
     virtual float FogStrength() const = 0;
+};
+
+// The authored lighting a mini-game or a 3D micro-game carries, served through the interface above.
+class AuthoredLightAndShadowSettings : public ILightAndShadowSettingsOverridable {
+  public:
+    std::shared_ptr<engine::Material> Skybox() const override { return _skybox; }
+    engine::Light* SunSource() const override { return _sunSource.get(); }
+    bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
+    bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
+    engine::Color AmbientColor() const override { return _ambientColor; }
+    std::shared_ptr<engine::Cubemap> Cubemap() const override { return _cubemap; }
+    bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
+    float CustomShadowDistance() const override { return _customShadowDistance; }
+    bool UseFog() const override { return _useFog; }
+    engine::Color FogColor() const override { return _fogColor; }
+    engine::FogMode FogMode() const override { return _fogMode; }
+    float FogStart() const override { return _fogStart; }
+    float FogEnd() const override { return _fogEnd; }
+    float FogStrength() const override { return _fogStrength; }
+
+    // Declares the authored lighting fields of a class built on this one, under their authored names.
+    template <class T>
+    static engine::TypeBuilder<T>& ReflectFields(engine::TypeBuilder<T>& builder) {
+        using S = AuthoredLightAndShadowSettings;
+        return builder.Ref("_sunSource", &S::_sunSource)
+            .Field("_useSkyboxAsEnvironmentLightning", &S::_useSkyboxAsEnvironmentLightning)
+            .Field("_ambientColor", &S::_ambientColor)
+            .Field("_useDefaultCubeMap", &S::_useDefaultCubeMap)
+            .Field("_useCustomShadowDistance", &S::_useCustomShadowDistance)
+            .Field("_customShadowDistance", &S::_customShadowDistance)
+            .Field("_useFog", &S::_useFog)
+            .Field("_fogColor", &S::_fogColor)
+            .Field("_fogMode", &S::_fogMode)
+            .Field("_fogStart", &S::_fogStart)
+            .Field("_fogEnd", &S::_fogEnd)
+            .Field("_fogStrength", &S::_fogStrength);
+    }
+
+  protected:
+    std::shared_ptr<engine::Material> _skybox;
+    engine::Ref<engine::Light> _sunSource;
+    bool _useSkyboxAsEnvironmentLightning = false;
+    engine::Color _ambientColor = engine::Color::black();
+    std::shared_ptr<engine::Cubemap> _cubemap;
+    bool _useDefaultCubeMap = true;
+    bool _useCustomShadowDistance = false;
+    float _customShadowDistance = 30;
+    bool _useFog = false;
+    engine::Color _fogColor = engine::Color::black();
+    engine::FogMode _fogMode = engine::FogMode::Linear;
+    float _fogStart = 0;
+    float _fogEnd = 0;
+    float _fogStrength = 0;
 };
 
 // The scene's lighting as captured once per scene.

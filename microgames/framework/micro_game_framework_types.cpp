@@ -22,20 +22,9 @@ void RegisterMicroGameFrameworkTypes() {
                                           {{"Linear", engine::FogMode::Linear},
                                            {"Exponential", engine::FogMode::Exponential},
                                            {"ExponentialSquared", engine::FogMode::ExponentialSquared}});
-    engine::Reflect<MicroGameManager>("MicroGameManager")
-        .Ref("_sunSource", &MicroGameManager::_sunSource)
-        .Field("_useSkyboxAsEnvironmentLightning", &MicroGameManager::_useSkyboxAsEnvironmentLightning)
-        .Field("_ambientColor", &MicroGameManager::_ambientColor)
+    auto microGameManager = engine::Reflect<MicroGameManager>("MicroGameManager");
+    AuthoredLightAndShadowSettings::ReflectFields(microGameManager)
         .Field("_defaultReflectionMode", &MicroGameManager::_defaultReflectionMode)
-        .Field("_useDefaultCubeMap", &MicroGameManager::_useDefaultCubeMap)
-        .Field("_useCustomShadowDistance", &MicroGameManager::_useCustomShadowDistance)
-        .Field("_customShadowDistance", &MicroGameManager::_customShadowDistance)
-        .Field("_useFog", &MicroGameManager::_useFog)
-        .Field("_fogColor", &MicroGameManager::_fogColor)
-        .Field("_fogMode", &MicroGameManager::_fogMode)
-        .Field("_fogStart", &MicroGameManager::_fogStart)
-        .Field("_fogEnd", &MicroGameManager::_fogEnd)
-        .Field("_fogStrength", &MicroGameManager::_fogStrength)
         .Field("Is2DGame", &MicroGameManager::Is2DGame)
         .Field("_stayOpen", &MicroGameManager::_stayOpen)
         .Ref("_rewardedButton", &MicroGameManager::_rewardedButton)

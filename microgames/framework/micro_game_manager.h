@@ -20,7 +20,7 @@ namespace game {
 
 class MiniGameManager;
 
-class MicroGameManager : public engine::Behaviour, public ILightAndShadowSettingsOverridable {
+class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadowSettings {
   public:
     // ---- authored ----
     // Drawn in the UI layer: opened inside the mini-game's activation, no lighting of its own.
@@ -35,20 +35,6 @@ class MicroGameManager : public engine::Behaviour, public ILightAndShadowSetting
     engine::Event<> AfterDeactivatedFinished;
 
     // ---- lighting ----
-    std::shared_ptr<engine::Material> Skybox() const override { return _skybox; }
-    engine::Light* SunSource() const override { return _sunSource.get(); }
-    bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
-    bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
-    engine::Color AmbientColor() const override { return _ambientColor; }
-    std::shared_ptr<engine::Cubemap> Cubemap() const override { return _cubemap; }
-    bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
-    float CustomShadowDistance() const override { return _customShadowDistance; }
-    bool UseFog() const override { return _useFog; }
-    engine::Color FogColor() const override { return _fogColor; }
-    engine::FogMode FogMode() const override { return _fogMode; }
-    float FogStart() const override { return _fogStart; }
-    float FogEnd() const override { return _fogEnd; }
-    float FogStrength() const override { return _fogStrength; }
     engine::DefaultReflectionMode EnvironmentReflectionsSource() const { return _defaultReflectionMode; }
 
     MicroGameTypes MicroGameType() const { return _microGameType; }
@@ -96,21 +82,7 @@ class MicroGameManager : public engine::Behaviour, public ILightAndShadowSetting
     std::string RewardedOrigin() const;
 
     // ---- authored ----
-    std::shared_ptr<engine::Material> _skybox;
-    engine::Ref<engine::Light> _sunSource;
-    bool _useSkyboxAsEnvironmentLightning = false;
-    engine::Color _ambientColor = engine::Color::black();
     engine::DefaultReflectionMode _defaultReflectionMode = engine::DefaultReflectionMode::Skybox;
-    std::shared_ptr<engine::Cubemap> _cubemap;
-    bool _useDefaultCubeMap = true;
-    bool _useCustomShadowDistance = false;
-    float _customShadowDistance = 30;
-    bool _useFog = false;
-    engine::Color _fogColor = engine::Color::black();
-    engine::FogMode _fogMode = engine::FogMode::Linear;
-    float _fogStart = 0;
-    float _fogEnd = 0;
-    float _fogStrength = 0;
     // A grant or a decline leaves it open; it closes when asked or by its own logic.
     bool _stayOpen = false;
     engine::Ref<engine::Button> _rewardedButton;
