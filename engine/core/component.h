@@ -54,7 +54,6 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnGUI() {}
     // Contacts, delivered by the physics module.
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerStay(Collider* /*other*/) {}
@@ -93,6 +92,8 @@ public:
     virtual void Update() { needs_ &= ~kNeedsUpdate; }
     virtual void LateUpdate() { needs_ &= ~kNeedsLateUpdate; }
     virtual void FixedUpdate() { needs_ &= ~kNeedsFixedUpdate; }
+    // Immediate-mode GUI pass, once a frame after layout (see the UI module).
+    virtual void OnGUI() { needs_ &= ~kNeedsGui; }
 
     int scriptOrder() const { return scriptOrder_; }
     bool started() const { return started_; }
@@ -120,11 +121,11 @@ private:
     friend class GameObject;
     friend class ObjectStore;
     friend class detail::RoutineScheduler;
-    static constexpr std::uint8_t kNeedsUpdate = 1, kNeedsLateUpdate = 2, kNeedsFixedUpdate = 4;
+    static constexpr std::uint8_t kNeedsUpdate = 1, kNeedsLateUpdate = 2, kNeedsFixedUpdate = 4, kNeedsGui = 8;
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
-    std::uint8_t needs_ = kNeedsUpdate | kNeedsLateUpdate | kNeedsFixedUpdate;
+    std::uint8_t needs_ = kNeedsUpdate | kNeedsLateUpdate | kNeedsFixedUpdate | kNeedsGui;
     int scriptOrder_ = 0;
     std::uint64_t sequence_ = 0;
     // Kept by the routine module so that hosts without routines or invokes cost nothing there.

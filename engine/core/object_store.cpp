@@ -70,7 +70,7 @@ void ObjectStore::RunStarts() {
 void ObjectStore::Dispatch(List list) {
     if (!arriving_.empty()) {
         std::sort(arriving_.begin(), arriving_.end(), Earlier);
-        for (auto* target : {&update_, &late_, &fixed_}) {
+        for (auto* target : {&update_, &late_, &fixed_, &gui_}) {
             std::vector<Behaviour*> merged;
             merged.reserve(target->size() + arriving_.size());
             std::merge(target->begin(), target->end(), arriving_.begin(), arriving_.end(),
@@ -79,10 +79,11 @@ void ObjectStore::Dispatch(List list) {
         }
         arriving_.clear();
     }
-    std::vector<Behaviour*>& entries = list == List::Update ? update_ : list == List::Late ? late_ : fixed_;
-    const std::uint8_t need = list == List::Update ? Behaviour::kNeedsUpdate
-                              : list == List::Late ? Behaviour::kNeedsLateUpdate
-                                                   : Behaviour::kNeedsFixedUpdate;
+    std::vector<Behaviour*>* lists[] = {&update_, &late_, &fixed_, &gui_};
+    constexpr std::uint8_t kNeeds[] = {Behaviour::kNeedsUpdate, Behaviour::kNeedsLateUpdate,
+                                       Behaviour::kNeedsFixedUpdate, Behaviour::kNeedsGui};
+    std::vector<Behaviour*>& entries = *lists[static_cast<int>(list)];
+    const std::uint8_t need = kNeeds[static_cast<int>(list)];
     bool dropped = false;
     // Entries are only appended (by Dispatch itself) or removed (by Compact) outside this loop, so
     // indexing stays valid while callbacks create and destroy objects.
@@ -95,6 +96,7 @@ void ObjectStore::Dispatch(List list) {
                 case List::Update: b->Update(); break;
                 case List::Late: b->LateUpdate(); break;
                 case List::Fixed: b->FixedUpdate(); break;
+                case List::Gui: b->OnGUI(); break;
             }
         } catch (const std::exception& e) {
             Debug::LogException(e, b->name());
@@ -212,7 +214,7 @@ void ObjectStore::Compact() {
     if (!dead_.empty()) {
         std::sort(dead_.begin(), dead_.end());
         auto isDead = [this](Behaviour* b) { return std::binary_search(dead_.begin(), dead_.end(), b); };
-        for (auto* list : {&update_, &late_, &fixed_, &arriving_, &starting_}) std::erase_if(*list, isDead);
+        for (auto* list : {&update_, &late_, &fixed_, &gui_, &arriving_, &starting_}) std::erase_if(*list, isDead);
         dead_.clear();
     }
     // Objects first (their components go with them), then loose components.
@@ -242,12 +244,6 @@ void ObjectStore::BroadcastApplicationPause(bool paused) {
     }
 }
 
-void ObjectStore::BroadcastOnGUI() {
-    for (GameObject* root : AllRootObjects()) {
-        for (Component* c : root->GetComponentsInChildren<Component>(false)) {
-            if (c->isActiveAndEnabled()) Guarded("OnGUI", [c] { c->OnGUI(); });
-        }
-    }
-}
+void ObjectStore::BroadcastOnGUI() { Dispatch(List::Gui); }
 
 }  // namespace engine

@@ -50,7 +50,7 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 0;
     };
-    enum class List { Update, Late, Fixed };
+    enum class List { Update, Late, Fixed, Gui };
     void Dispatch(List list);
     void Compact();
     void DestroyNow(GameObject* object);
@@ -63,7 +63,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned_;
 
     std::vector<Behaviour*> starting_;
-    std::vector<Behaviour*> update_, late_, fixed_;
+    std::vector<Behaviour*> update_, late_, fixed_, gui_;
     std::vector<Behaviour*> arriving_;  // started, not yet merged into the lists
     std::vector<Behaviour*> dead_;      // destroyed behaviours still to be taken off the lists
     // Destroyed objects and components stay allocated until the lists no longer name them, so a

@@ -39,8 +39,9 @@ UiSystem* UiSystem::TryGet() {
 
 void UiSystem::RefreshCanvases() {
     std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
-    for (const Ref<Canvas>& canvas : std::vector<Ref<Canvas>>(canvases))
-        if (canvas) canvas->UpdatePlacement();
+    // By index and without a copy: a placement update may add a canvas, and this runs every frame.
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (Canvas* canvas = canvases[i].get()) canvas->UpdatePlacement();
 }
 
 std::shared_ptr<Font> Font::GetBuiltin(std::string_view name) {
