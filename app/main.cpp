@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/player/strategy.h"
 #include "core/boot/main_scene_types.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/level_manager.h"
@@ -22,9 +25,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/render/screen.h"
+#include "engine/reflect/type_registry.h"
 #include "microgames/test/test_micro_game.h"
 #include "minigames/test/test_mini_game_manager.h"
 #include "sdk/ad_mediation.h"
@@ -102,15 +104,32 @@ bool ScriptSdks(const Options& options) {
     return true;
 }
 
-// Plays each level as a person trying the test game would: a tap on the screen and one stage
-// reported, then the game finishes by itself.
-void PlayLevel() {
-    const glm::vec2 centre(engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f);
-    engine::InputQueue::Press(0, centre);
-    engine::InputQueue::Release(0, centre);
-    if (auto* test = dynamic_cast<game::TestMiniGameManager*>(game::MiniGameSystemManager::CurrentMiniGameManager()))
-        test->CompleteStage(true);
-}
+// The scripted player: each frame, the strategy of the running mini-game (made anew whenever another
+// game starts) gets its turn to look at the screen and act through the input queue.
+class ScriptedPlayer {
+  public:
+    explicit ScriptedPlayer(std::uint64_t seed) : _random(seed) {}
+
+    void PlayFrame() {
+        auto* manager = game::MiniGameSystemManager::CurrentMiniGameManager();
+        if (manager != _game) {
+            _game = manager;
+            _strategy.reset();
+            if (manager) {
+                const auto* type = engine::TypeRegistry::Find(typeid(*manager));
+                if (type) _strategy = therapist::MakeStrategy(type->name);
+            }
+        }
+        therapist::PlayerContext context{_random, _transcript};
+        if (_strategy) _strategy->Play(context);
+    }
+
+  private:
+    std::mt19937_64 _random;
+    therapist::Transcript _transcript;
+    game::MiniGameManager* _game = nullptr;
+    std::unique_ptr<therapist::GameStrategy> _strategy;
+};
 
 // One line per completed level, once the player data has committed it.
 void FollowLevels(int& completed) {
@@ -125,7 +144,6 @@ void FollowLevels(int& completed) {
     game::LevelManager::LevelDataLoaded().SubscribeOnce([report](bool) {
         game::LevelManager::LevelSessionCompleted().Subscribe(report);
     });
-    game::LevelManager::LevelSessionStarted().Subscribe(&PlayLevel);
 }
 
 int Run(const Options& options) {
@@ -147,12 +165,16 @@ int Run(const Options& options) {
     if (!runtime.scenes().LoadScene("Main")) return 1;
     int completed = 0;
     FollowLevels(completed);
+    ScriptedPlayer player(options.seed);
     game::TransportLayer::Initialize();
     runtime.Tick(kFrame);  // the main scene is built: its boot object waits for the answer
     game::RCManager::Initialize();
 
     const std::int64_t limit = static_cast<std::int64_t>(options.levels) * kFramesPerLevelLimit;
-    for (std::int64_t frame = 0; completed < options.levels && frame < limit; ++frame) runtime.Tick(kFrame);
+    for (std::int64_t frame = 0; completed < options.levels && frame < limit; ++frame) {
+        runtime.Tick(kFrame);
+        player.PlayFrame();
+    }
 
     const fs::path events = options.events.empty() ? *dataDir / "events.jsonl" : fs::path(options.events);
     const bool written = sdk::Recorder::Current().WriteJsonLines(events);

@@ -1,0 +1,43 @@
+#pragma once
+// The scripted player's ways of playing: one strategy per kind of game, each in a file of its own in
+// this folder that registers itself by the game's name. A strategy looks at what is on screen (objects,
+// rectangles, texts) and acts only through the input queue (engine::TestInput), as a thumb would.
+#include <cstdarg>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace therapist {
+
+// The readable lines of a session: one per stage, game and level, on standard output.
+class Transcript {
+  public:
+    void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+};
+
+struct PlayerContext {
+    std::mt19937_64& random;  // seeded by --seed: varies the player's choices
+    Transcript& transcript;
+};
+
+class GameStrategy {
+  public:
+    virtual ~GameStrategy() = default;
+    // Once per frame while the game this strategy was made for is the running one.
+    virtual void Play(PlayerContext& context) = 0;
+};
+
+using StrategyFactory = std::unique_ptr<GameStrategy> (*)();
+
+// Registers a strategy under a game's name (a mini-game manager's or micro-game's type name) from a
+// static object of its file; the program links these files directly, so none is dropped.
+struct StrategyRegistrar {
+    StrategyRegistrar(std::string_view game, StrategyFactory factory);
+};
+
+// A new strategy for the game of this name, or null when no file plays it.
+std::unique_ptr<GameStrategy> MakeStrategy(std::string_view game);
+
+}  // namespace therapist
