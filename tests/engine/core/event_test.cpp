@@ -273,6 +273,27 @@ TEST_F(OneShotEventTest, EarlySubscribersRunAtTheRaiseAndLateOnesAtOnce) {
     EXPECT_FALSE(done.HasSubscribers());
 }
 
+// A second raise is ignored, so what a late subscriber gets is the first raise's values, kept as
+// copies: the caller's own variables may have changed since.
+TEST_F(OneShotEventTest, ALateSubscriberGetsTheFirstRaiseValuesAfterARaiseAgain) {
+    OneShotEvent<std::string, int> loaded;
+    std::string name = "first";
+    loaded.Raise(name, 1);
+    name = "second";
+    loaded.Raise(name, 2);
+    Journal got;
+    auto note = [&got](const std::string& n, int v) { got.push_back(n + ":" + std::to_string(v)); };
+    loaded.Subscribe(note);
+    loaded.Raise("third", 3);
+    loaded.Subscribe(note);
+    EXPECT_EQ(got, (Journal{"first:1", "first:1"}));
+
+    done.Raise(42);
+    done.Raise(43);
+    done.Subscribe(MakeListener("late"), &Listener::OnValue);
+    EXPECT_EQ(journal, (Journal{"late:42"}));
+}
+
 TEST_F(OneShotEventTest, SubscriberAddedByAHandlerDuringTheRaiseRunsAtOnce) {
     done.Subscribe([&](int v) {
         journal.push_back("first:" + std::to_string(v));

@@ -14,7 +14,7 @@ using Journal = std::vector<std::string>;
 
 // Records every callback with its object's name.
 class Recorder : public Behaviour {
-public:
+  public:
     explicit Recorder(Journal* journal) : journal_(journal) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -24,32 +24,32 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* what) { journal_->push_back(name() + "." + what); }
     Journal* journal_;
 };
 
 class Ordered : public Behaviour {
-public:
+  public:
     static constexpr ScriptOrder kScriptOrder{-10};
     explicit Ordered(Journal* j) : journal_(j) {}
     void Update() override { journal_->push_back(name()); }
 
-private:
+  private:
     Journal* journal_;
 };
 
 class Plain : public Behaviour {
-public:
+  public:
     explicit Plain(Journal* j) : journal_(j) {}
     void Update() override { journal_->push_back(name()); }
 
-private:
+  private:
     Journal* journal_;
 };
 
 class LifecycleTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     Journal journal;
 };
 
@@ -96,6 +96,55 @@ TEST_F(LifecycleTest, DisabledBehaviourNeitherStartsNorUpdatesUntilEnabled) {
     EXPECT_EQ(journal, (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
+// Switching a started behaviour off and on again, by itself or through an object above it: it only
+// hears OnDisable/OnEnable, never a second Start, and keeps one Update and one LateUpdate a frame.
+enum class SwitchBy { Behaviour, Object, Parent };
+struct SwitchCase {
+    const char* name;
+    SwitchBy by;
+    int framesOff;  // frames ticked while it is off
+};
+
+class SwitchedAfterStartTest : public LifecycleTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SwitchedAfterStartTest, GetsOnlyOnDisableAndOnEnableAndOneUpdateAFrame) {
+    const SwitchCase& c = GetParam();
+    auto* parent = GameObject::Create("p");
+    auto* go = GameObject::Create("a", parent->transform());
+    auto* r = go->AddComponent<Recorder>(&journal);
+    auto turn = [&](bool on) {
+        switch (c.by) {
+            case SwitchBy::Behaviour:
+                r->set_enabled(on);
+                break;
+            case SwitchBy::Object:
+                go->SetActive(on);
+                break;
+            case SwitchBy::Parent:
+                parent->SetActive(on);
+                break;
+        }
+    };
+    Tick();
+    journal.clear();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        turn(false);
+        Tick(c.framesOff);
+        turn(true);
+    }
+    Tick(2);
+    EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Update",
+                                "a.LateUpdate", "a.Update", "a.LateUpdate"}))
+        << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SwitchedAfterStartTest,
+                         ::testing::Values(SwitchCase{"behaviour, same frame", SwitchBy::Behaviour, 0},
+                                           SwitchCase{"behaviour, a frame off", SwitchBy::Behaviour, 1},
+                                           SwitchCase{"object, same frame", SwitchBy::Object, 0},
+                                           SwitchCase{"object, a frame off", SwitchBy::Object, 1},
+                                           SwitchCase{"parent, a frame off", SwitchBy::Parent, 1}));
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     auto* go = GameObject::Create("a");
     auto* child = GameObject::Create("b", go->transform());
@@ -117,7 +166,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
 // A behaviour that destroys another object from inside its Update: the victim still finishes the
 // frame, then is gone, and nothing is called on it afterwards.
 class Killer : public Behaviour {
-public:
+  public:
     Ref<GameObject> victim;
     void Update() override { Destroy(victim.get()); }
 };
@@ -142,7 +191,7 @@ TEST_F(LifecycleTest, ScriptOrderThenInsertionOrder) {
 }
 
 class Thrower : public Behaviour {
-public:
+  public:
     void Update() override { throw std::runtime_error("boom"); }
 };
 
@@ -194,8 +243,9 @@ TEST_F(LifecycleTest, ReparentingKeepsOrResetsWorldPlacement) {
     c->transform()->SetParent(nullptr, false);
     c->transform()->SetParent(p->transform(), false);
     const glm::vec3 local = c->transform()->localPosition();
-    EXPECT_NEAR(glm::length(local - c->transform()->parent()->InverseTransformPoint(c->transform()->position())),
-                0, 1e-4);
+    EXPECT_NEAR(
+        glm::length(local - c->transform()->parent()->InverseTransformPoint(c->transform()->position())), 0,
+        1e-4);
     const glm::vec3 e = p->transform()->eulerAngles();
     EXPECT_NEAR(e.y, 90, 1e-3);
 }

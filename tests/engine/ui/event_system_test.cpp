@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -259,6 +261,37 @@ TEST_F(EventSystemTest, MovesBelowTheDragThresholdAreNoDrag) {
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Target:click"), journal.end());
 }
 
+// The drag begins once the finger is `pixelDragThreshold` pixels from the press, that distance
+// included; one pixel short is still a press.
+struct ThresholdCase {
+    int threshold;
+    glm::vec2 move;  // from the press
+    bool drags;
+};
+
+class DragThresholdTest : public EventSystemTest, public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(DragThresholdTest, AMoveOfExactlyTheThresholdBeginsADrag) {
+    const ThresholdCase& c = GetParam();
+    EventSystem::current().pixelDragThreshold = c.threshold;
+    Recorder* target = Record(MakeImage("Target", {0, 0}, {200, 200}));
+    TestInput::Press(0, {500, 400});
+    TestInput::Move(0, glm::vec2(500, 400) + c.move);
+    RunInput();
+    const bool began = std::find(journal.begin(), journal.end(), "Target:begin") != journal.end();
+    EXPECT_EQ(began, c.drags) << "threshold " << c.threshold << ", move " << c.move.x << "," << c.move.y;
+    EXPECT_EQ(target->dragDeltas.size(), c.drags ? 1u : 0u);
+    TestInput::Release(0);
+    RunInput();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, DragThresholdTest,
+                         ::testing::Values(ThresholdCase{10, {10, 0}, true},
+                                           ThresholdCase{10, {0, -10}, true}, ThresholdCase{10, {6, 8}, true},
+                                           ThresholdCase{10, {9, 0}, false},
+                                           ThresholdCase{25, {-15, 20}, true},
+                                           ThresholdCase{25, {0, 24}, false}));
+
 TEST_F(EventSystemTest, AParentTakingTheDragEndsTheChildPressWithoutClick) {
     Recorder* list = Record(MakeImage("List", {0, 0}, {400, 400}));
     Image* item = MakeImage("Item", {0, 0}, {100, 100}, list->transform());
@@ -373,6 +406,40 @@ TEST_F(EventSystemTest, FingersAreTrackedApart) {
     EXPECT_EQ(left->dragDeltas, (std::vector<glm::vec2>{{0, 30}}));
     EXPECT_EQ(right->dragDeltas, (std::vector<glm::vec2>{{0, -30}}));
 }
+
+// Writes selection changes as "<object>:select" / "<object>:deselect".
+class SelectionRecorder : public Behaviour, public ISelectHandler, public IDeselectHandler {
+  public:
+    Journal* journal = nullptr;
+    void OnSelect() override { journal->push_back(gameObject()->name() + ":select"); }
+    void OnDeselect() override { journal->push_back(gameObject()->name() + ":deselect"); }
+};
+
+// The old selection hears that it lost it before the new one hears that it has it, whether a press
+// or the game moves the selection.
+class SelectionMoveTest : public EventSystemTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SelectionMoveTest, OldObjectIsDeselectedBeforeTheNewOneIsSelected) {
+    const bool byPress = GetParam();
+    for (const auto& [name, x] : {std::pair{"A", -200.f}, std::pair{"B", 200.f}})
+        MakeImage(name, {x, 0}, {100, 100})->gameObject()->AddComponent<SelectionRecorder>()->journal =
+            &journal;
+    auto select = [&](const char* name, glm::vec2 point) {
+        if (byPress) {
+            TestInput::TapAt(point);
+            RunInput();
+        } else {
+            EventSystem::current().SetSelectedGameObject(canvasObject->transform()->Find(name)->gameObject());
+        }
+    };
+    select("A", {300, 400});
+    select("B", {700, 400});
+    EXPECT_EQ(journal, (Journal{"A:select", "A:deselect", "B:select"}));
+    EXPECT_EQ(EventSystem::current().currentSelectedGameObject()->name(), "B");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SelectionMoveTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "ByPress" : "BySetSelected"; });
 
 // ---- the 3D seam ----
 
