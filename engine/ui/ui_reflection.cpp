@@ -3,6 +3,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -18,7 +19,13 @@ void RegisterUiTypes() {
         .Property("anchoredPosition", &RectTransform::SetAnchoredPosition);
     Reflect<Canvas>("Canvas");
     Reflect<Text>("Text").Property("text", &Text::SetText);
-    Reflect<Image>("Image");
+    Reflect<Image>("Image").Field("color", &Image::color).Property("fillAmount", &Image::SetFillAmount);
+    Reflect<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .Property("spacing", &VerticalLayoutGroup::SetSpacing)
+        .Property("childControlWidth", &VerticalLayoutGroup::SetChildControlWidth)
+        .Property("childControlHeight", &VerticalLayoutGroup::SetChildControlHeight)
+        .Property("childForceExpandWidth", &VerticalLayoutGroup::SetChildForceExpandWidth)
+        .Property("childForceExpandHeight", &VerticalLayoutGroup::SetChildForceExpandHeight);
     Reflect<Button>("Button");
 }
 
