@@ -27,7 +27,9 @@ struct LevelManagerStatics {
     // What Session reads before the level flow has published its view: an empty record.
     SessionData empty{{}, {}};
 };
-LevelManagerStatics& S() { return engine::StaticState<LevelManagerStatics>(); }
+LevelManagerStatics& S() {
+    return engine::StaticState<LevelManagerStatics>();
+}
 
 constexpr const char* kNotSucceeded = "Loading asset from reference was not succeded!";
 constexpr const char* kNoCompatible = "NO COMPATIBLE MINI GAME, ABORTING!!";
@@ -39,18 +41,23 @@ int Reduce(int index, std::size_t count) {
     return r < 0 ? r + n : r;
 }
 
-void LogExceptionMessage(const char* message) { engine::Debug::LogException(std::runtime_error(message)); }
+void LogExceptionMessage(const char* message) {
+    engine::Debug::LogException(std::runtime_error(message));
+}
 
 }  // namespace
 
-bool LevelManager::IsInitialized() { return S().isInitialized; }
+bool LevelManager::IsInitialized() {
+    return S().isInitialized;
+}
 
 const SessionData& LevelManager::Session() {
     const SessionData* published = LevelEvents::Session();
     return published ? *published : S().empty;
 }
 
-void LevelManager::Initialize(const std::vector<LevelData>& levelList, const MiniGamesPrefabList& miniGamesPrefabList,
+void LevelManager::Initialize(const std::vector<LevelData>& levelList,
+                              const MiniGamesPrefabList& miniGamesPrefabList,
                               std::optional<std::vector<LevelIDs>> order) {
     _completeList = levelList;
     _miniGamePrefabs = miniGamesPrefabList;
@@ -86,7 +93,8 @@ void LevelManager::Subscribe() {
     if (engine::Event<>* restart = LevelManagerHooks::RestartLevelClicked())
         restart->Subscribe(this, &LevelManager::OnRestartLevelClicked);
     MiniGameSystemManager::MiniGameScored().Subscribe(this, &LevelManager::OnMiniGameScored);
-    MiniGameSystemManager::MiniGameSecondaryScored().Subscribe(this, &LevelManager::OnMiniGameSecondaryScored);
+    MiniGameSystemManager::MiniGameSecondaryScored().Subscribe(this,
+                                                               &LevelManager::OnMiniGameSecondaryScored);
     MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption().Subscribe(
         this, &LevelManager::OnMiniGameRestartedWithoutOwnRestartOption);
     MiniGameSystemManager::MiniGameRestartedWithHasOwnRestartOption().Subscribe(
@@ -96,14 +104,17 @@ void LevelManager::Subscribe() {
 }
 
 void LevelManager::LoadLevel(int levelIndex, bool restarted) {
+    if (restarted) _generation->replaced = true;
+    _generation = std::make_shared<LoadGeneration>();
+    LoadInGeneration(levelIndex, restarted);
+}
+
+void LevelManager::LoadInGeneration(int levelIndex, bool restarted) {
     if (_levels.empty()) {
-        engine::Debug::LogError("LevelManager: no playing list; level " + std::to_string(levelIndex) + " is not loaded");
+        engine::Debug::LogError("LevelManager: no playing list; level " + std::to_string(levelIndex) +
+                                " is not loaded");
         return;
     }
-    // A level that is still loading or waiting for the connection is superseded by this one: its
-    // load and its start must not run on for a level nobody plays any more.
-    DetachPendingLoad();
-    StopCoroutine(_levelStartRoutine);
     _currentLevelData = _levels[static_cast<std::size_t>(Reduce(levelIndex, _levels.size()))];
     const TemplateReference* reference = _miniGamePrefabs.TemplateFor(_currentLevelData->MiniGameType());
     if (reference && reference->HasValidAddress()) {
@@ -115,21 +126,15 @@ void LevelManager::LoadLevel(int levelIndex, bool restarted) {
 
 void LevelManager::StartTemplateLoad(const TemplateReference& reference, int levelIndex, bool restarted) {
     _loadHandle = engine::Addressables::LoadAssetAsync<engine::Template>(reference.address);
-    _onManagerLoaded = _loadHandle.Completed().Subscribe(
-        [this, levelIndex, restarted](engine::AsyncOperationHandle<engine::Template> handle) {
-            OnTemplateLoaded(handle, levelIndex, restarted);
+    // An asset loaded already runs the handler inside Subscribe, and with it possibly a whole level
+    // start and further loads: nothing of this load is kept past the call.
+    Generation generation = _generation;
+    _loadHandle.Completed().Subscribe(
+        [this, levelIndex, restarted, generation](engine::AsyncOperationHandle<engine::Template> handle) {
+            if (generation->Live())
+                StartCoroutine(LoadLevel_IEnumerator(handle, levelIndex, restarted, generation));
         },
         this);
-}
-
-void LevelManager::DetachPendingLoad() {
-    if (_onManagerLoaded) _loadHandle.Completed().Unsubscribe(_onManagerLoaded);
-    _onManagerLoaded = {};
-}
-
-void LevelManager::OnTemplateLoaded(engine::AsyncOperationHandle<engine::Template> handle, int levelIndex,
-                                    bool restarted) {
-    _levelStartRoutine = StartCoroutine(LoadLevel_IEnumerator(handle, levelIndex, restarted));
 }
 
 void LevelManager::SkipToNextLevel(int levelIndex, LevelIDs levelId, bool addressInvalid) {
@@ -139,21 +144,22 @@ void LevelManager::SkipToNextLevel(int levelIndex, LevelIDs levelId, bool addres
     // Skipping never ends when no record of the playing list can be played: after one full round of
     // skips the flow stops and says so.
     if (++_consecutiveSkips >= static_cast<int>(_levels.size())) {
-        engine::Debug::LogError("LevelManager: no level of the playing list has a usable mini-game; no level starts");
+        engine::Debug::LogError(
+            "LevelManager: no level of the playing list has a usable mini-game; no level starts");
         _consecutiveSkips = 0;
         return;
     }
-    LoadLevel(levelIndex + 1, false);
+    LoadInGeneration(levelIndex + 1, false);
 }
 
 void LevelManager::SendNoMiniGameEvent(int levelIndex, LevelIDs levelId) {
     TL_AnalyticsUtility::SendEventWithParameters(
-        "VS_MGS_NoMinigame_Exception", {{"LevelIndex", levelIndex}, {"LevelTag", LevelIDName(levelId)}}, false);
+        "VS_MGS_NoMinigame_Exception", {{"LevelIndex", levelIndex}, {"LevelTag", LevelIDName(levelId)}},
+        false);
 }
 
 engine::Routine LevelManager::LoadLevel_IEnumerator(engine::AsyncOperationHandle<engine::Template> result,
-                                                    int levelIndex, bool restarted) {
-    _onManagerLoaded = {};
+                                                    int levelIndex, bool restarted, Generation generation) {
     if (result.Status() != engine::AsyncOperationStatus::Succeeded) {
         engine::Debug::LogError(kNotSucceeded);
         co_return;
@@ -168,14 +174,21 @@ engine::Routine LevelManager::LoadLevel_IEnumerator(engine::AsyncOperationHandle
     MiniGameSystemManager::MiniGameStarted().Subscribe(this, &LevelManager::OnMiniGameStartedCallback);
     MiniGameSystemManager::MiniGameFinished().Subscribe(this, &LevelManager::OnMiniGameFinishedCallback);
     LevelDataLoaded().Raise(restarted);
-    if (GameConfig::IsNoConnectionPopupActive()) co_await WaitForConnection();
-    SendLevelStartEvents();
+    // The mini-game may have restarted the level inside the raise; that restart starts it.
+    if (!generation->Live()) co_return;
+    if (GameConfig::IsNoConnectionPopupActive()) co_await WaitForConnection(generation);
+    if (generation->Live()) SendLevelStartEvents();
 }
 
-engine::Routine LevelManager::WaitForConnection() {
+engine::Routine LevelManager::WaitForConnection(Generation generation) {
     ConnectionCheckerManager* checker = ConnectionCheckerManager::Instance();
     if (!ConnectionCheckerManager::CheckIsConnectionValid() && checker) checker->OpenPopup();
-    co_await engine::Wait::Until([] { return ConnectionCheckerManager::CheckIsConnectionValid(); });
+    // g++ 12 miscounts a coroutine parameter copied into a lambda: the lambda takes the pointer and
+    // the parameter keeps the generation alive.
+    const LoadGeneration* pending = generation.get();
+    co_await engine::Wait::Until(
+        [pending] { return !pending->Live() || ConnectionCheckerManager::CheckIsConnectionValid(); });
+    if (!generation->Live()) co_return;
     if ((checker = ConnectionCheckerManager::Instance())) checker->ClosePopup();
 }
 
@@ -185,12 +198,15 @@ void LevelManager::SendLevelStartEvents() {
     if (!TL_AdUtility::IsInterstitialReady() || TL_AdUtility::IsInterstitialInShowGap()) {
         TL_AnalyticsUtility::SendEvent("GD_LevelStart", true);
     } else {
-        TL_AdUtility::InterstitialClosed().AddOnce([] { TL_AnalyticsUtility::SendEvent("GD_LevelStart", true); }, this);
+        TL_AdUtility::InterstitialClosed().AddOnce(
+            [] { TL_AnalyticsUtility::SendEvent("GD_LevelStart", true); }, this);
     }
     TL_AdUtility::ShowInterstitialAd("");
 }
 
-void LevelManager::LoadNextLevel() { LoadLevel(Session().CurrentLevelIndex() + 1, false); }
+void LevelManager::LoadNextLevel() {
+    LoadLevel(Session().CurrentLevelIndex() + 1, false);
+}
 
 void LevelManager::OnMiniGameStartedCallback(MiniGameTypes) {
     MiniGameSystemManager::MiniGameStarted().Unsubscribe(this, &LevelManager::OnMiniGameStartedCallback);
@@ -204,7 +220,8 @@ void LevelManager::OnMiniGameFinishedCallback(MiniGameTypes, const LevelResult& 
 
 void LevelManager::OnLevelSessionCompleted(const LevelResult&) {
     FlowHooks::HideHand();
-    if (!Session().HasPlayedThisMiniGameBefore()) engine::PlayerPrefs::SetInt("MiniGamePlayed_" + Session().GameType(), 1);
+    if (!Session().HasPlayedThisMiniGameBefore())
+        engine::PlayerPrefs::SetInt("MiniGamePlayed_" + Session().GameType(), 1);
 }
 
 void LevelManager::OnRestartLevelClicked() {
@@ -213,9 +230,13 @@ void LevelManager::OnRestartLevelClicked() {
     LoadLevel(Session().CurrentLevelIndex(), true);
 }
 
-void LevelManager::OnMiniGameRestartedWithoutOwnRestartOption() { OnRestartLevelClicked(); }
+void LevelManager::OnMiniGameRestartedWithoutOwnRestartOption() {
+    OnRestartLevelClicked();
+}
 
-void LevelManager::OnMiniGameRestartedWithHasOwnRestartOption() { LevelRestarted().Raise(); }
+void LevelManager::OnMiniGameRestartedWithHasOwnRestartOption() {
+    LevelRestarted().Raise();
+}
 
 void LevelManager::UnloadPreviousLevelOnRestart() {
     MiniGameSystemManager::MiniGameStarted().Unsubscribe(this, &LevelManager::OnMiniGameStartedCallback);
@@ -255,6 +276,8 @@ void LevelManager::LoadLevelForCallableMGS(MiniGameTypes type, int levelIndex, b
         return;
     }
     _currentLevelData = *match;
+    // An inner game belongs to the dialogue level: a restart of that level replaces it too.
+    _innerGeneration = std::make_shared<LoadGeneration>(LoadGeneration{_generation, false});
     LoadInnerTemplate(*match, restarted);
 }
 
@@ -267,19 +290,18 @@ void LevelManager::LoadInnerTemplate(const LevelData& record, bool restarted) {
         HandBackAsFailure();
         return;
     }
-    DetachPendingLoad();
     _loadHandle = engine::Addressables::LoadAssetAsync<engine::Template>(reference->address);
     const LevelIDs levelId = record.LevelID();
-    _onManagerLoaded = _loadHandle.Completed().Subscribe(
-        [this, levelId, restarted](engine::AsyncOperationHandle<engine::Template> handle) {
-            OnInnerTemplateLoaded(handle, levelId, restarted);
+    Generation generation = _innerGeneration;
+    _loadHandle.Completed().Subscribe(
+        [this, levelId, restarted, generation](engine::AsyncOperationHandle<engine::Template> handle) {
+            if (generation->Live()) OnInnerTemplateLoaded(handle, levelId, restarted);
         },
         this);
 }
 
-void LevelManager::OnInnerTemplateLoaded(engine::AsyncOperationHandle<engine::Template> handle, LevelIDs levelId,
-                                         bool restarted) {
-    _onManagerLoaded = {};
+void LevelManager::OnInnerTemplateLoaded(engine::AsyncOperationHandle<engine::Template> handle,
+                                         LevelIDs levelId, bool restarted) {
     if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
         engine::Debug::LogError(kNotSucceeded);
         HandBackAsFailure();
@@ -291,7 +313,8 @@ void LevelManager::OnInnerTemplateLoaded(engine::AsyncOperationHandle<engine::Te
         HandBackAsFailure();
         return;
     }
-    _currentSession = PrivateSessionData::Build(Session().CurrentLevelIndex(), *_currentLevelData, handle.Result());
+    _currentSession =
+        PrivateSessionData::Build(Session().CurrentLevelIndex(), *_currentLevelData, handle.Result());
     MiniGameSystemManager::MiniGameStarted().Subscribe(this, &LevelManager::OnMiniGameStartedCallback);
     LevelDataLoaded_CallableMGS().Raise(restarted);
     TL_AdUtility::ShowInterstitialAd("");
@@ -304,6 +327,7 @@ void LevelManager::HandBackAsFailure() {
 void LevelManager::RestartLevelForCallableMGS(MiniGameTypes type, int levelIndex) {
     LevelRestarted().Raise();
     MiniGameSystemManager::MiniGameStarted().Unsubscribe(this, &LevelManager::OnMiniGameStartedCallback);
+    if (_innerGeneration) _innerGeneration->replaced = true;
     LoadLevelForCallableMGS(type, levelIndex, true);
 }
 
@@ -317,12 +341,14 @@ void LevelManager::SetPrivateSessionData(MiniGameManager* manager) {
 }
 
 void LevelManager::LevelSessionCompletedForCallableMGS() {
-    if (LevelSessionCompleted().HasSubscribers()) LevelSessionCompleted().Raise(LevelResult::InnerMiniGameReturned());
+    if (LevelSessionCompleted().HasSubscribers())
+        LevelSessionCompleted().Raise(LevelResult::InnerMiniGameReturned());
 }
 
 MiniGameTypes LevelManager::GetNextMiniGameType() const {
     if (_levels.empty()) return MiniGameTypes::Tinder;
-    return _levels[static_cast<std::size_t>(Reduce(Session().CurrentLevelIndex() + 1, _levels.size()))].MiniGameType();
+    return _levels[static_cast<std::size_t>(Reduce(Session().CurrentLevelIndex() + 1, _levels.size()))]
+        .MiniGameType();
 }
 
 }  // namespace game

@@ -25,9 +25,13 @@ class LevelManager : public engine::Behaviour, public ILevelFlow {
     static const SessionData& Session();
 
     static engine::Event<bool>& LevelDataLoaded() { return LevelEvents::LevelDataLoaded(); }
-    static engine::Event<bool>& LevelDataLoaded_CallableMGS() { return LevelEvents::LevelDataLoaded_CallableMGS(); }
+    static engine::Event<bool>& LevelDataLoaded_CallableMGS() {
+        return LevelEvents::LevelDataLoaded_CallableMGS();
+    }
     static engine::Event<>& LevelSessionStarted() { return LevelEvents::LevelSessionStarted(); }
-    static engine::Event<const LevelResult&>& LevelSessionCompleted() { return LevelEvents::LevelSessionCompleted(); }
+    static engine::Event<const LevelResult&>& LevelSessionCompleted() {
+        return LevelEvents::LevelSessionCompleted();
+    }
     static engine::Event<>& LevelRestarted() { return LevelEvents::LevelRestarted(); }
     static LevelEvents::ScoreEvent& Scored() { return LevelEvents::Scored(); }
     static LevelEvents::ScoreEvent& SecondaryScored() { return LevelEvents::SecondaryScored(); }
@@ -54,15 +58,25 @@ class LevelManager : public engine::Behaviour, public ILevelFlow {
     const std::vector<LevelData>& PlayingList() const { return _levels; }
 
   private:
+    // The loads made for one level in force (the level itself, the levels skipped on its way, its
+    // inner games). A restart marks it replaced: the work still pending for it (a template load, the
+    // wait for the connection) finds that where it resumes and ends. A level replaced by the next
+    // one is not: it was played, and its pending start still reports.
+    struct LoadGeneration {
+        std::shared_ptr<const LoadGeneration> parent;
+        bool replaced = false;
+        bool Live() const { return !replaced && (!parent || parent->Live()); }
+    };
+    using Generation = std::shared_ptr<const LoadGeneration>;
+
     void Subscribe();
+    void LoadInGeneration(int levelIndex, bool restarted);
     void StartTemplateLoad(const TemplateReference& reference, int levelIndex, bool restarted);
-    void OnTemplateLoaded(engine::AsyncOperationHandle<engine::Template> handle, int levelIndex, bool restarted);
-    engine::Routine LoadLevel_IEnumerator(engine::AsyncOperationHandle<engine::Template> result, int levelIndex,
-                                          bool restarted);
-    engine::Routine WaitForConnection();
+    engine::Routine LoadLevel_IEnumerator(engine::AsyncOperationHandle<engine::Template> result,
+                                          int levelIndex, bool restarted, Generation generation);
+    engine::Routine WaitForConnection(Generation generation);
     void SendLevelStartEvents();
     void SkipToNextLevel(int levelIndex, LevelIDs levelId, bool addressInvalid);
-    void DetachPendingLoad();
 
     void OnMiniGameStartedCallback(MiniGameTypes type);
     void OnMiniGameFinishedCallback(MiniGameTypes type, const LevelResult& result);
@@ -77,7 +91,8 @@ class LevelManager : public engine::Behaviour, public ILevelFlow {
     void OnRealSecondaryScoreUpdated(int changeAmount, const FeedbackTypes& feedbackTypes);
 
     void LoadInnerTemplate(const LevelData& record, bool restarted);
-    void OnInnerTemplateLoaded(engine::AsyncOperationHandle<engine::Template> handle, LevelIDs levelId, bool restarted);
+    void OnInnerTemplateLoaded(engine::AsyncOperationHandle<engine::Template> handle, LevelIDs levelId,
+                               bool restarted);
     static void HandBackAsFailure();
     static void SendNoMiniGameEvent(int levelIndex, LevelIDs levelId);
 
@@ -89,8 +104,8 @@ class LevelManager : public engine::Behaviour, public ILevelFlow {
     // The template of the playing-list level in force (the dialogue's while an inner game runs).
     std::shared_ptr<const engine::Template> _levelTemplate;
     engine::AsyncOperationHandle<engine::Template> _loadHandle;
-    engine::SubscriptionToken _onManagerLoaded;
-    engine::Coroutine _levelStartRoutine;
+    std::shared_ptr<LoadGeneration> _generation = std::make_shared<LoadGeneration>();
+    std::shared_ptr<LoadGeneration> _innerGeneration;
     // Levels skipped in a row for want of a usable mini-game; a full round of them ends the skipping.
     int _consecutiveSkips = 0;
 };

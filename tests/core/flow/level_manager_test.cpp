@@ -5,10 +5,10 @@
 #include "core/flow/level_manager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/connection/connection_checker_manager.h"
 #include "core/data/game_config.h"
@@ -21,8 +21,8 @@
 #include "engine/core/gameobject.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/reflect/reflect.h"
-#include "sdk/recorder.h"
 #include "sdk/ad_mediation.h"
+#include "sdk/recorder.h"
 #include "services/facade/tl_touch_tracking_utility.h"
 #include "services/facade/transport_layer.h"
 #include "tests/support/headless_runtime.h"
@@ -57,8 +57,9 @@ void Write(const fs::path& file, const std::string& text) {
 // Test content: "MiniGames/Fake" holds a mini-game, "MiniGames/Empty" a template without one.
 fs::path MakeContent() {
     const fs::path root = fs::temp_directory_path() / ("level_manager_test_" + std::to_string(::getpid()));
-    Write(root / "catalog.json",
-          R"({"addresses": {"MiniGames/Fake": "t/fake.json", "MiniGames/Empty": "t/empty.json"}, "scenes": {}})");
+    Write(
+        root / "catalog.json",
+        R"({"addresses": {"MiniGames/Fake": "t/fake.json", "MiniGames/Empty": "t/empty.json"}, "scenes": {}})");
     Write(root / "t/fake.json", R"({"name": "Fake", "components": [{"type": "LevelFlowFakeMiniGame"}]})");
     Write(root / "t/empty.json", R"({"name": "Empty"})");
     return root;
@@ -70,10 +71,19 @@ MiniGamesPrefabList Templates() {
     return MiniGamesPrefabList({{"MiniGames/Fake"}, {""}, {"MiniGames/Empty"}, {"MiniGames/Missing"}});
 }
 
-LevelData Record(LevelIDs id, MiniGameTypes type, int miniGameLevel = 0) { return LevelData("", miniGameLevel, id, type); }
+// Loads a template now, so that the level flow finds it loaded already.
+void LoadNow(const std::string& address) {
+    engine::Addressables::LoadAssetAsync<engine::Template>(address).WaitForCompletion();
+}
+
+LevelData Record(LevelIDs id, MiniGameTypes type, int miniGameLevel = 0) {
+    return LevelData("", miniGameLevel, id, type);
+}
 
 class LevelManagerTest : public engine::testing::HeadlessRuntime {
-  protected:
+  public:
+    using HeadlessRuntime::Tick;
+
     void SetUp() override {
         engine::Reflect<LevelFlowFakeMiniGame>("LevelFlowFakeMiniGame");
         content = MakeContent();
@@ -103,7 +113,9 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
         MiniGameSystemManager::MiniGameFinished().Raise(MiniGameTypes::Tinder,
                                                         LevelResult::FinishedMiniGame(success, {}, 0, {}));
     }
-    std::size_t Events(const char* name) const { return sdk::Recorder::Current().Count("app_backend", "logEvent", name); }
+    std::size_t Events(const char* name) const {
+        return sdk::Recorder::Current().Count("app_backend", "logEvent", name);
+    }
 
     void TearDown() override {
         HeadlessRuntime::TearDown();
@@ -214,6 +226,80 @@ TEST_F(LevelManagerTest, RestartWhileWaitingForTheConnectionStartsTheLevelOnce) 
     EXPECT_FALSE(popup->IsOpen());
 }
 
+// Pending work of a level (its template load, its wait for the connection) is dropped only when a
+// restart replaces that level: a level played while offline still reports its start.
+struct PendingStartCase {
+    const char* name;
+    void (*run)(LevelManagerTest&);
+    std::vector<bool> loads;  // the LevelDataLoaded raises, by their restarted flag
+    std::size_t levelStarts;  // "GD_LevelStart", and first-touch handlers left waiting for a touch
+};
+
+void PrintTo(const PendingStartCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PendingLevelStartTest : public LevelManagerTest,
+                              public ::testing::WithParamInterface<PendingStartCase> {};
+
+TEST_P(PendingLevelStartTest, StartsEachLevelInForceOnce) {
+    GetParam().run(*this);
+    EXPECT_EQ(loaded, GetParam().loads);
+    EXPECT_EQ(Events("GD_LevelStart"), GetParam().levelStarts);
+    TL_TouchTrackingUtility::TouchDownTracked().Raise(1);
+    EXPECT_EQ(Events("GD_LevelFirstTouch"), GetParam().levelStarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelManager, PendingLevelStartTest,
+    ::testing::Values(
+        PendingStartCase{"restart during the template load",
+                         [](LevelManagerTest& t) {
+                             t.Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+                             t.levels->LoadLevel(0, true);
+                             t.Tick(5);
+                         },
+                         {true},
+                         1},
+        PendingStartCase{"restart after an already-loaded level was skipped",
+                         [](LevelManagerTest& t) {
+                             LoadNow("MiniGames/Empty");
+                             t.Start({Record(LevelIDs::Ca, MiniGameTypes::PatientDialog),
+                                      Record(LevelIDs::Cb, MiniGameTypes::Tinder)},
+                                     {LevelIDs::Ca, LevelIDs::Cb});
+                             t.levels->LoadLevel(1, true);
+                             t.Tick(5);
+                         },
+                         {true},
+                         1},
+        PendingStartCase{"restart while an already-loaded level starts",
+                         [](LevelManagerTest& t) {
+                             LoadNow("MiniGames/Fake");
+                             LevelManager::LevelDataLoaded().Subscribe([&t](bool restarted) {
+                                 if (!restarted) t.levels->LoadLevel(0, true);
+                             });
+                             t.Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+                             t.Tick(5);
+                         },
+                         {false, true},
+                         1},
+        PendingStartCase{"next level after a level completed offline",
+                         [](LevelManagerTest& t) {
+                             engine::Application::SetInternetReachability(NetworkReachability::NotReachable);
+                             t.Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder),
+                                      Record(LevelIDs::Cb, MiniGameTypes::Tinder)},
+                                     {LevelIDs::Ca, LevelIDs::Cb});
+                             t.Tick(5);
+                             t.PlayThrough();
+                             t.levels->LoadNextLevel();
+                             t.Tick(5);
+                             engine::Application::SetInternetReachability(
+                                 NetworkReachability::ReachableViaLocalAreaNetwork);
+                             t.Tick(5);
+                         },
+                         {false, false},
+                         2}));
+
 TEST_F(LevelManagerTest, WithThePopupSwitchedOffAnOfflineStartDoesNotWait) {
     GameConfig::SetNoConnectionPopupActive(false);
     engine::Application::SetInternetReachability(NetworkReachability::NotReachable);
@@ -236,12 +322,13 @@ TEST_F(LevelManagerTest, TwoLevelStartsWithoutATouchSendTwoFirstTouchesAtTheNext
 }
 
 TEST_F(LevelManagerTest, LevelsWithoutAUsableMiniGameAreSkipped) {
-    Start({Record(LevelIDs::Ca, MiniGameTypes::MergePuzzle), Record(LevelIDs::Cb, MiniGameTypes::PatientDialog),
-           Record(LevelIDs::Cc, MiniGameTypes::Tinder)},
+    Start({Record(LevelIDs::Ca, MiniGameTypes::MergePuzzle),
+           Record(LevelIDs::Cb, MiniGameTypes::PatientDialog), Record(LevelIDs::Cc, MiniGameTypes::Tinder)},
           {LevelIDs::Ca, LevelIDs::Cb, LevelIDs::Cc});
     Tick(5);
     EXPECT_TRUE(log().Contains(engine::LogType::Exception, "Address of minigame is not valid"));
-    EXPECT_EQ(log().Count(engine::LogType::Exception), 3u);  // the invalid address twice, the empty template once
+    EXPECT_EQ(log().Count(engine::LogType::Exception),
+              3u);  // the invalid address twice, the empty template once
     auto skipped = sdk::Recorder::Current().Find("app_backend", "logEvent", "VS_MGS_NoMinigame_Exception");
     ASSERT_EQ(skipped.size(), 2u);
     EXPECT_EQ(std::get<int>(*skipped[0].params.Find("LevelIndex")), 0);
@@ -264,17 +351,20 @@ TEST_F(LevelManagerTest, ATemplateThatFailsToLoadStopsTheLevelWithoutSkipping) {
 }
 
 TEST_F(LevelManagerTest, APlayingListWithoutAnyUsableMiniGameStopsSkipping) {
-    Start({Record(LevelIDs::Ca, MiniGameTypes::MergePuzzle), Record(LevelIDs::Cb, MiniGameTypes::PatientDialog)},
+    Start({Record(LevelIDs::Ca, MiniGameTypes::MergePuzzle),
+           Record(LevelIDs::Cb, MiniGameTypes::PatientDialog)},
           {LevelIDs::Ca, LevelIDs::Cb});
     Tick(10);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "no level of the playing list has a usable mini-game"));
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "no level of the playing list has a usable mini-game"));
     EXPECT_EQ(Events("VS_MGS_NoMinigame_Exception"), 2u);
     EXPECT_TRUE(loaded.empty());
 }
 
 TEST_F(LevelManagerTest, AFinishedMiniGameCompletesTheSessionOnceAndMarksTheLetterPlayed) {
     std::vector<bool> completed;
-    LevelManager::LevelSessionCompleted().Subscribe([&](const LevelResult& r) { completed.push_back(r.IsSuccessful); });
+    LevelManager::LevelSessionCompleted().Subscribe(
+        [&](const LevelResult& r) { completed.push_back(r.IsSuccessful); });
     Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
     Tick(3);
     PlayThrough(false);
@@ -318,7 +408,8 @@ TEST_F(LevelManagerTest, ScoreRelaysAddToTheSessionBeforeTheyRaise) {
     Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
     Tick(3);
     std::vector<std::pair<int, int>> seen;  // (amount, session total when raised)
-    LevelManager::Scored().Subscribe([&](int n, const FeedbackTypes&) { seen.emplace_back(n, LevelManager::Session().Score()); });
+    LevelManager::Scored().Subscribe(
+        [&](int n, const FeedbackTypes&) { seen.emplace_back(n, LevelManager::Session().Score()); });
     LevelManager::NonMiniGameRelatedScoreUpdated().Subscribe(
         [&](int n, const FeedbackTypes&) { seen.emplace_back(n, LevelManager::Session().Score()); });
     LevelManager::SecondaryScored().Subscribe(
