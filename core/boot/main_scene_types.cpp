@@ -26,6 +26,7 @@
 #include "screens/game_panel/game_panel_types.h"
 #include "screens/level_end/level_end_types.h"
 #include "screens/rate_us/rate_us_types.h"
+#include "screens/training_day/training_day_types.h"
 #include "screens/tutorial/tutorial_types.h"
 
 namespace game {
@@ -100,6 +101,7 @@ void RegisterMainSceneTypes() {
     RegisterTutorialTypes();
     RegisterLevelEndTypes();
     RegisterRateUsTypes();
+    RegisterTrainingDayTypes();
 }
 
 }  // namespace game

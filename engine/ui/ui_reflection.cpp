@@ -3,6 +3,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -18,6 +19,7 @@ void RegisterUiTypes() {
         .Property("sizeDelta", &RectTransform::SetSizeDelta)
         .Property("anchoredPosition", &RectTransform::SetAnchoredPosition);
     Reflect<Canvas>("Canvas");
+    Reflect<GraphicRaycaster>("GraphicRaycaster");
     Reflect<Text>("Text").Property("text", &Text::SetText);
     Reflect<Image>("Image").Field("color", &Image::color).Property("fillAmount", &Image::SetFillAmount);
     Reflect<VerticalLayoutGroup>("VerticalLayoutGroup")

@@ -1,0 +1,5 @@
+#pragma once
+// Makes the training-day screen, its bars and day signs known to content.
+namespace game {
+void RegisterTrainingDayTypes();
+}
