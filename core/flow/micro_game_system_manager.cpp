@@ -132,6 +132,10 @@ void MicroGameSystemManager::InstantiateMicroGame(MiniGameManager* minigameManag
         Run(request.loadFailed);
         return;
     }
+    if (!MayOpenFor(request)) {
+        Run(request.loadFailed);
+        return;
+    }
     const std::uint64_t id = _nextPendingId++;
     _pendingLoads.push_back({id, minigameManager});
     _loadHandle = engine::Addressables::LoadAssetAsync<engine::Template>(_microGames[index].address);
@@ -146,7 +150,18 @@ void MicroGameSystemManager::InstantiateMicroGame(MiniGameManager* minigameManag
 
 void MicroGameSystemManager::OnTemplateLoaded(std::uint64_t pendingId, Request request,
                                               engine::AsyncOperationHandle<engine::Template> handle) {
-    std::erase_if(_pendingLoads, [pendingId](const PendingLoad& p) { return p.id == pendingId; });
+    bool refused = false;
+    std::erase_if(_pendingLoads, [pendingId, &refused](const PendingLoad& p) {
+        if (p.id != pendingId) return false;
+        refused = p.refused;
+        return true;
+    });
+    if (refused || !MayOpenFor(request)) {
+        engine::Debug::Log("MicroGameSystemManager: " + MicroGameTypeName(request.type) +
+                           " loaded while its mini-game finished; it is not opened");
+        Run(request.loadFailed);
+        return;
+    }
     std::shared_ptr<engine::Template> loaded = handle.Result();
     if (!loaded) {
         engine::Debug::LogError("Loading asset from reference was not succeded!");
@@ -287,7 +302,24 @@ void MicroGameSystemManager::AwaitClosing(MicroGameManager& microGame) {
     microGame.Finished.Subscribe(this, &MicroGameSystemManager::CloseMicroGamesOnComplete);
 }
 
-void MicroGameSystemManager::CloseMicroGamesOnMiniGameFinish() {
+bool MicroGameSystemManager::MayOpenFor(const Request& request) const {
+    MiniGameManager* finishing = _finishingMiniGame.get();
+    return !finishing || request.miniGame.get() != finishing;
+}
+
+void MicroGameSystemManager::RaiseAllMicroGamesFinished() {
+    if (_delayedFinishReached) {
+        _delayedFinishReached = false;
+        _finishingMiniGame = nullptr;
+    }
+    AllMicroGamesFinished().Raise();
+}
+
+void MicroGameSystemManager::CloseMicroGamesOnMiniGameFinish(MiniGameManager* minigameManager) {
+    _finishingMiniGame = minigameManager;
+    _delayedFinishReached = false;
+    for (PendingLoad& pending : _pendingLoads)
+        if (pending.miniGame.get() == minigameManager) pending.refused = true;
     // A closing request may finish a micro-game at once, which removes it from the open list.
     for (MicroGameManager* microGame : OpenMicroGames()) {
         if (ClosesAtDelayedFinish(*microGame)) continue;
@@ -301,9 +333,10 @@ void MicroGameSystemManager::CloseMicroGamesOnMiniGameFinish() {
 }
 
 void MicroGameSystemManager::CloseMicroGamesOnMiniGameDelayedFinish() {
+    _delayedFinishReached = true;
     const std::vector<MicroGameManager*> open = OpenMicroGames();
     if (open.empty()) {
-        AllMicroGamesFinished().Raise();
+        RaiseAllMicroGamesFinished();
         return;
     }
     for (MicroGameManager* microGame : open) {
@@ -315,7 +348,7 @@ void MicroGameSystemManager::CloseMicroGamesOnMiniGameDelayedFinish() {
 
 void MicroGameSystemManager::CloseMicroGamesOnComplete(MicroGameManager* manager, bool /*rewardedWatched*/) {
     manager->Finished.Unsubscribe(this, &MicroGameSystemManager::CloseMicroGamesOnComplete);
-    if (OpenMicroGames().empty()) AllMicroGamesFinished().Raise();
+    if (OpenMicroGames().empty()) RaiseAllMicroGamesFinished();
 }
 
 std::vector<MicroGameManager*> MicroGameSystemManager::OpenMicroGames() const {

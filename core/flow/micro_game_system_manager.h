@@ -74,8 +74,10 @@ class MicroGameSystemManager : public engine::Behaviour {
     void OpenStayingOpenMicroGames(MiniGameManager* minigameManager, bool isRestarted);
 
     // At the mini-game's finish: every open micro-game is asked to close, or awaited when it is
-    // closing already.
-    void CloseMicroGamesOnMiniGameFinish();
+    // closing already. From here until AllMicroGamesFinished after the delayed finish, no micro-game
+    // opens over this mini-game: one still loading or asked for meanwhile would open with nobody to
+    // close it, and the level would wait for it for ever.
+    void CloseMicroGamesOnMiniGameFinish(MiniGameManager* minigameManager);
     // After the finish delay: AllMicroGamesFinished at once when none is open.
     void CloseMicroGamesOnMiniGameDelayedFinish();
 
@@ -92,6 +94,7 @@ class MicroGameSystemManager : public engine::Behaviour {
     struct PendingLoad {
         std::uint64_t id;
         engine::Ref<MiniGameManager> miniGame;
+        bool refused = false;  // its mini-game finished while it loaded
     };
     struct Request {
         engine::Ref<MiniGameManager> miniGame;
@@ -108,12 +111,19 @@ class MicroGameSystemManager : public engine::Behaviour {
     void Open(MicroGameManager& microGame, Request& request);
     // Awaits the micro-game's finish as one closed by the mini-game's finish, at most once.
     void AwaitClosing(MicroGameManager& microGame);
+    // Whether a micro-game for this mini-game may open now (not while the mini-game is finishing).
+    bool MayOpenFor(const Request& request) const;
+    void RaiseAllMicroGamesFinished();
 
     std::vector<engine::Ref<MicroGameManager>> _openMicroGames;
     std::vector<TemplateReference> _microGames;
     engine::AsyncOperationHandle<engine::Template> _loadHandle;
     std::vector<PendingLoad> _pendingLoads;
     std::uint64_t _nextPendingId = 1;
+    // The mini-game whose finish is closing the micro-games; cleared at the report after its delayed
+    // finish, or gone with it.
+    engine::Ref<MiniGameManager> _finishingMiniGame;
+    bool _delayedFinishReached = false;
 };
 
 }  // namespace game

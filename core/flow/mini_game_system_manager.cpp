@@ -451,7 +451,7 @@ void MiniGameSystemManager::OnRestartedInternally() {
 
 void MiniGameSystemManager::OnClosingMiniGameSequenceStarted(bool /*isSuccessful*/) {
     if (MicroGameSystemManager* micro = MicroGameSystemManager::Instance())
-        micro->CloseMicroGamesOnMiniGameFinish();
+        micro->CloseMicroGamesOnMiniGameFinish(CurrentMiniGameManager());
 }
 
 void MiniGameSystemManager::OnDelayedClosingMiniGameSequenceStarted() {

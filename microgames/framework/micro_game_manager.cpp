@@ -34,9 +34,7 @@ MiniGameManager* MicroGameManager::MiniGame() const {
 }
 
 std::string MicroGameManager::RewardedOrigin() const {
-    const MiniGameManager* miniGame = MiniGame();
-    const std::string prefix = miniGame ? MiniGameTypeName(miniGame->GameType()) : std::string();
-    return prefix + MicroGameTypeName(_microGameType);
+    return _rewardedOrigin;
 }
 
 // ---- activation and deactivation ----
@@ -46,6 +44,9 @@ void MicroGameManager::ActivateMicroGame(MiniGameManager* miniGameManager) {
     if (!miniGameManager)
         engine::Debug::LogError("MicroGameManager: activated without a mini-game; its price is 0");
     _prize = miniGameManager ? miniGameManager->ObjectPrizeForRewardedObjectPopupWithMoney : 0;
+    // Fixed here: a video asked for before a restart still answers to the same origin after it.
+    _rewardedOrigin = (miniGameManager ? MiniGameTypeName(miniGameManager->GameType()) : std::string()) +
+                      MicroGameTypeName(_microGameType);
     _timeScaleFromBefore = engine::Time::timeScale();
     engine::Time::SetTimeScale(_timeScale);
     OnJustBeforeMicroGameActivated();

@@ -78,7 +78,8 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     virtual void DoOnBoughtWithMoney() = 0;
     virtual void DoOnNoThanksClicked() = 0;
 
-    // The rewarded-video origin: the mini-game's type name followed by this micro-game's.
+    // The rewarded-video origin: the mini-game's type name followed by this micro-game's, as they
+    // were at activation.
     std::string RewardedOrigin() const;
 
     // ---- authored ----
@@ -108,6 +109,7 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
 
     MicroGameTypes _microGameType = MicroGameTypes::RewardedObjectPopupCharacterRW;
     engine::Ref<MiniGameManager> _miniGameManager;
+    std::string _rewardedOrigin;
     float _timeScaleFromBefore = 1;
     bool _isClosing = false;
     engine::SubscriptionToken _rewardedClick;

@@ -86,7 +86,7 @@ TEST_F(MicroGameSystemManagerTest, TwoOpenAtTheFinishReportAllFinishedOnceAfterT
     FakeMicroGame* first = Open(MicroGameTypes::ProgressionSystem);
     FakeMicroGame* second = Open(MicroGameTypes::ProgressionSystem);
     ASSERT_NE(first, second);
-    micro->CloseMicroGamesOnMiniGameFinish();
+    micro->CloseMicroGamesOnMiniGameFinish(game);
     micro->CloseMicroGamesOnMiniGameDelayedFinish();
     EXPECT_EQ(first->closingRequests, 1);
     EXPECT_EQ(second->closingRequests, 1);
@@ -97,16 +97,44 @@ TEST_F(MicroGameSystemManagerTest, TwoOpenAtTheFinishReportAllFinishedOnceAfterT
 }
 
 TEST_F(MicroGameSystemManagerTest, NoneOpenAtTheDelayedFinishReportsAllFinishedAtOnce) {
-    micro->CloseMicroGamesOnMiniGameFinish();
+    micro->CloseMicroGamesOnMiniGameFinish(game);
     EXPECT_EQ(allFinished, 0);
     micro->CloseMicroGamesOnMiniGameDelayedFinish();
     EXPECT_EQ(allFinished, 1);
 }
 
+// Between the mini-game's finish and the report after its delayed finish nothing opens over it, so
+// nothing is left open that nobody closes; the end micro-game opens after the report.
+TEST_F(MicroGameSystemManagerTest, NothingOpensOverAFinishingMiniGameUntilAllHaveFinished) {
+    const struct {
+        const char* name;
+        bool askedBeforeTheFinish;  // else between the finish and the delayed finish
+    } cases[] = {{"still loading at the finish", true}, {"asked for after the finish", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        allFinished = 0;
+        int notOpened = 0;
+        auto ask = [&] {
+            micro->OpenMicroGame(game, MicroGameTypes::Spinner, {}, {}, {}, {}, [&] { ++notOpened; });
+        };
+        if (c.askedBeforeTheFinish) ask();
+        micro->CloseMicroGamesOnMiniGameFinish(game);
+        if (!c.askedBeforeTheFinish) ask();
+        Tick();
+        micro->CloseMicroGamesOnMiniGameDelayedFinish();
+        EXPECT_TRUE(micro->OpenMicroGames().empty());
+        EXPECT_EQ(notOpened, 1);
+        EXPECT_EQ(allFinished, 1);
+        EXPECT_FALSE(micro->HasMicroGameFor(game));
+        ASSERT_NE(Open(MicroGameTypes::Spinner), nullptr) << "the end micro-game";
+        OpenMicro()->HandleMicroGameClosing(false);
+    }
+}
+
 TEST_F(MicroGameSystemManagerTest, OneAlreadyClosingIsNotAskedAgainButItsFinishIsAwaited) {
     FakeMicroGame* closing = Open(MicroGameTypes::ProgressionSystem);
     closing->HandleMicroGameClosing(false);  // closing by itself, slowly
-    micro->CloseMicroGamesOnMiniGameFinish();
+    micro->CloseMicroGamesOnMiniGameFinish(game);
     micro->CloseMicroGamesOnMiniGameDelayedFinish();
     EXPECT_EQ(closing->closingRequests, 1);
     EXPECT_EQ(allFinished, 0);

@@ -72,6 +72,16 @@ TEST_F(MicroGameManagerTest, EachMicroGameActsOnlyOnItsOwnOrigin) {
     EXPECT_EQ(Trace::Count("micro:granted"), 1u);
 }
 
+TEST_F(MicroGameManagerTest, AVideoAnswersToTheOriginOfTheActivationAfterItsMiniGameHasGone) {
+    FakeMicroGame* m = Make(MicroGameTypes::Toolset);
+    m->SetButtonsDeactive();                      // a video was asked for
+    engine::Object::Destroy(game->gameObject());  // the level restarts before the answer
+    Tick();
+    Reward("TinderToolset", AdResult::REWARD);
+    EXPECT_EQ(Trace::Count("micro:granted"), 1u);
+    EXPECT_EQ(finished, (std::vector<std::pair<MicroGameTypes, bool>>{{MicroGameTypes::Toolset, true}}));
+}
+
 TEST_F(MicroGameManagerTest, AVideoWithoutTheRewardLeavesItOpenWithItsButtonsEnabled) {
     for (AdResult result : {AdResult::NONE, AdResult::ERROR}) {
         FakeMicroGame* m = Make(MicroGameTypes::Spinner);
