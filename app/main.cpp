@@ -2,17 +2,15 @@
 // the content on the remote-configuration answer, lets a scripted player play a number of levels,
 // prints one line per level and writes what the game sent to the outside SDKs as JSON lines.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "app/player/strategy.h"
 #include "core/boot/main_scene_types.h"
@@ -80,7 +78,8 @@ bool ScriptRemoteConfig(const Options& options, const fs::path& content) {
     std::string error;
     auto script = sdk::RemoteConfigScript::FromFile(file, error);
     if (!script) {
-        std::fprintf(stderr, "therapist: remote configuration %s: %s\n", file.string().c_str(), error.c_str());
+        std::fprintf(stderr, "therapist: remote configuration %s: %s\n", file.string().c_str(),
+                     error.c_str());
         return false;
     }
     sdk::RemoteConfig::Current().SetScript(std::move(*script));
@@ -137,13 +136,12 @@ void FollowLevels(int& completed) {
         ++completed;
         const auto& session = game::LevelManager::Session();
         std::printf("level %d  %s  %s  money %d\n", session.CurrentLevelIndex() + 1,
-                    game::LevelIDName(session.CurrentLevelID()).c_str(), result.IsSuccessful ? "success" : "failure",
-                    game::GameDataManager::Score());
+                    game::LevelIDName(session.CurrentLevelID()).c_str(),
+                    result.IsSuccessful ? "success" : "failure", game::GameDataManager::Score());
     };
     // Subscribed at the first level's start, after every subscriber of the game itself.
-    game::LevelManager::LevelDataLoaded().SubscribeOnce([report](bool) {
-        game::LevelManager::LevelSessionCompleted().Subscribe(report);
-    });
+    game::LevelManager::LevelDataLoaded().SubscribeOnce(
+        [report](bool) { game::LevelManager::LevelSessionCompleted().Subscribe(report); });
 }
 
 int Run(const Options& options) {
@@ -193,8 +191,10 @@ int main(int argc, char** argv) {
     Options options;
     app.add_option("--levels", options.levels, "Levels to play")->check(CLI::Range(1, 1000));
     app.add_option("--seed", options.seed, "Seed of the random numbers");
-    app.add_option("--data-dir", options.dataDir, "Directory of the player's data (prefs.db) and of the outputs");
-    app.add_option("--events", options.events, "File for the recorded SDK calls, as JSON lines (default: <data-dir>/events.jsonl)");
+    app.add_option("--data-dir", options.dataDir,
+                   "Directory of the player's data (prefs.db) and of the outputs");
+    app.add_option("--events", options.events,
+                   "File for the recorded SDK calls, as JSON lines (default: <data-dir>/events.jsonl)");
     app.add_option("--content", options.content, "Content directory (default: ./content)");
     app.add_option("--remote-config", options.remoteConfig, "Server values of remote configuration (JSON)");
     app.add_option("--sdk", options.sdk, "SDK simulation script (JSON: {\"ads\": ...})");

@@ -17,7 +17,8 @@ class TestGameStrategy final : public GameStrategy {
         if (_played) return;
         _played = true;
         engine::TestInput::TapAt({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
-        if (auto* test = dynamic_cast<game::TestMiniGameManager*>(game::MiniGameSystemManager::CurrentMiniGameManager()))
+        if (auto* test = dynamic_cast<game::TestMiniGameManager*>(
+                game::MiniGameSystemManager::CurrentMiniGameManager()))
             test->CompleteStage(true);
     }
 
@@ -25,7 +26,8 @@ class TestGameStrategy final : public GameStrategy {
     bool _played = false;
 };
 
-const StrategyRegistrar registrar("TestMiniGameManager", [] { return std::unique_ptr<GameStrategy>(new TestGameStrategy); });
+const StrategyRegistrar registrar("TestMiniGameManager",
+                                  [] { return std::unique_ptr<GameStrategy>(new TestGameStrategy); });
 
 }  // namespace
 }  // namespace therapist

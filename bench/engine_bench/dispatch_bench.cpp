@@ -7,7 +7,7 @@
 namespace {
 
 class Spinner : public engine::Behaviour {
-public:
+  public:
     void Update() override { ++ticks; }
     int ticks = 0;
 };
@@ -20,11 +20,10 @@ void BM_UpdateDispatch(benchmark::State& state) {
     runtime.Tick(1.0 / 60.0);
     const auto before = bench::AllocationCount();
     for (auto _ : state) runtime.Tick(1.0 / 60.0);
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-    state.counters["per_update_ns"] = benchmark::Counter(static_cast<double>(n),
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before),
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["per_update_ns"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);

@@ -32,7 +32,9 @@ struct GameManagerStatics {
     engine::Ref<GameManager> instance;
     bool initialized = false;
 };
-GameManagerStatics& S() { return engine::StaticState<GameManagerStatics>(); }
+GameManagerStatics& S() {
+    return engine::StaticState<GameManagerStatics>();
+}
 
 // The one animation helper the boot object makes. Statics go down in reverse order of creation, and
 // the helper unregisters itself from statics of its own when it goes: so its owner is created after
@@ -49,7 +51,8 @@ void ConstructAnimationController() {
 
 // The orchestration reaches the boot object without seeing this module.
 [[maybe_unused]] const bool kRegistered = [] {
-    FlowHooks::RegisterBoot({[] { return GameManager::UIManager(); }, [] { return GameManager::Initialized(); },
+    FlowHooks::RegisterBoot({[] { return GameManager::UIManager(); },
+                             [] { return GameManager::Initialized(); },
                              [] { return GameManager::TikTokEventKeyHolder(); }});
     return true;
 }();
@@ -107,7 +110,8 @@ void GameManager::InitializeManagers() {
     _isCallableMGS = static_cast<bool>(_MGSBridge);
     if (!_assetsManager || !_gameDataManager || !_uIManager) {
         engine::Debug::LogError(
-            "GameManager: the boot object needs an AssetsManager, a GameDataManager and a UIManager among its "
+            "GameManager: the boot object needs an AssetsManager, a GameDataManager and a UIManager among "
+            "its "
             "children; nothing starts");
         return;
     }
@@ -137,7 +141,8 @@ void GameManager::StartListLoads() {
         engine::Debug::LogError("Address of mini games list is not valid");
         return;
     }
-    _miniGameLoadHandle = engine::Addressables::LoadAssetAsync<MiniGamesPrefabListAsset>(MiniGamesPrefabListAssetReference);
+    _miniGameLoadHandle =
+        engine::Addressables::LoadAssetAsync<MiniGamesPrefabListAsset>(MiniGamesPrefabListAssetReference);
     // Called at once when the list is loaded already.
     _miniGameLoadHandle.Completed().Subscribe(this, &GameManager::OnMiniGameListLoaded);
     if (!MicroGamesPrefabListAssetReference.RuntimeKeyIsValid()) {
@@ -155,7 +160,8 @@ void GameManager::OnMiniGameListLoaded(engine::AsyncOperationHandle<MiniGamesPre
         return;
     }
     _miniGamesPrefabList = handle.Result();
-    if (game::MiniGameSystemManager* manager = _miniGameSystemManager.get()) manager->Initialize(*_miniGamesPrefabList);
+    if (game::MiniGameSystemManager* manager = _miniGameSystemManager.get())
+        manager->Initialize(*_miniGamesPrefabList);
     ContinueWhenBothListsLoaded();
 }
 
@@ -165,7 +171,8 @@ void GameManager::OnMicroGameListLoaded(engine::AsyncOperationHandle<MicroGamesP
         return;
     }
     _microGameListLoaded = true;
-    if (game::MicroGameSystemManager* manager = _microGameSystemManager.get()) manager->Initialize(*handle.Result());
+    if (game::MicroGameSystemManager* manager = _microGameSystemManager.get())
+        manager->Initialize(*handle.Result());
     ContinueWhenBothListsLoaded();
 }
 
@@ -173,14 +180,16 @@ bool GameManager::LoadAuthoredLists() {
     const auto root = engine::AssetCatalog::ContentRootPath();
     auto levels = LevelDataList::Load(root / LevelManagerLevelListPath);
     if (!levels) {
-        engine::Debug::LogError("GameManager: the level list \"" + LevelManagerLevelListPath + "\" cannot be read; no level starts");
+        engine::Debug::LogError("GameManager: the level list \"" + LevelManagerLevelListPath +
+                                "\" cannot be read; no level starts");
         return false;
     }
     _levelList = std::move(*levels);
     if (auto sounds = SoundManagerSoundsList::Load(root / SoundManagerSoundsListPath)) {
         _soundsList = std::move(*sounds);
     } else {
-        engine::Debug::LogError("GameManager: the sound list \"" + SoundManagerSoundsListPath + "\" cannot be read; the game stays silent");
+        engine::Debug::LogError("GameManager: the sound list \"" + SoundManagerSoundsListPath +
+                                "\" cannot be read; the game stays silent");
     }
     return true;
 }
@@ -200,11 +209,13 @@ void GameManager::ContinueWhenBothListsLoaded() {
     if (game::ConnectionCheckerManager* checker = _connectionCheckerManager.get()) checker->Initialize();
 }
 
-GameManager* GameManager::Instance() { return S().instance.get(); }
+GameManager* GameManager::Instance() {
+    return S().instance.get();
+}
 
-#define GAME_MANAGER_ACCESSOR(Type, field)                  \
-    game::Type* GameManager::Type() {                       \
-        GameManager* instance = Instance();                 \
+#define GAME_MANAGER_ACCESSOR(Type, field)                 \
+    game::Type* GameManager::Type() {                      \
+        GameManager* instance = Instance();                \
         return instance ? instance->field.get() : nullptr; \
     }
 GAME_MANAGER_ACCESSOR(UIManager, _uIManager)
@@ -225,7 +236,8 @@ const LevelDataList* GameManager::TotalLevelDataList() {
 
 const game::TikTokEventKeyHolder* GameManager::TikTokEventKeyHolder() {
     GameManager* instance = Instance();
-    return instance && !instance->_tikTokEventKeyHolder.Pairs.empty() ? &instance->_tikTokEventKeyHolder : nullptr;
+    return instance && !instance->_tikTokEventKeyHolder.Pairs.empty() ? &instance->_tikTokEventKeyHolder
+                                                                      : nullptr;
 }
 
 bool GameManager::IsCallableMGS() {
@@ -233,6 +245,8 @@ bool GameManager::IsCallableMGS() {
     return instance && instance->_isCallableMGS;
 }
 
-bool GameManager::Initialized() { return S().initialized; }
+bool GameManager::Initialized() {
+    return S().initialized;
+}
 
 }  // namespace game

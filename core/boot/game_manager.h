@@ -7,9 +7,9 @@
 // level session completes.
 #include <memory>
 
+#include "core/boot/template_list_assets.h"
 #include "core/data/level_data.h"
 #include "core/data/level_result.h"
-#include "core/boot/template_list_assets.h"
 #include "core/data/template_lists.h"
 #include "core/utils/tiktok_event_keys.h"
 #include "engine/assets/async_operation.h"

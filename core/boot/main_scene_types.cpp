@@ -51,14 +51,16 @@ std::shared_ptr<const engine::AnimatorController> ControllerNamed(const std::str
 }
 
 void RegisterAnimator() {
-    engine::TypeInfo* info = engine::detail::BeginType(engine::detail::DescribeType<engine::Animator>("Animator"));
+    engine::TypeInfo* info =
+        engine::detail::BeginType(engine::detail::DescribeType<engine::Animator>("Animator"));
     if (!info) return;
-    engine::detail::AddField(info, "controller", engine::detail::TypeOf<engine::ControllerName>(),
-                             [](void* owner, const engine::Value& value, const engine::WriteContext&) {
-                                 const auto* name = std::get_if<std::string>(&value.data);
-                                 if (name && !name->empty())
-                                     static_cast<engine::Animator*>(owner)->SetController(ControllerNamed(*name));
-                             });
+    engine::detail::AddField(
+        info, "controller", engine::detail::TypeOf<engine::ControllerName>(),
+        [](void* owner, const engine::Value& value, const engine::WriteContext&) {
+            const auto* name = std::get_if<std::string>(&value.data);
+            if (name && !name->empty())
+                static_cast<engine::Animator*>(owner)->SetController(ControllerNamed(*name));
+        });
 }
 
 void RegisterEngineComponents() {
@@ -79,7 +81,8 @@ void RegisterManagers() {
     engine::Reflect<TikTokEventKeyPair>("TikTokEventKeyPair")
         .Field("Level", &TikTokEventKeyPair::Level)
         .Field("Key", &TikTokEventKeyPair::Key);
-    engine::Reflect<TikTokEventKeyHolder>("TikTokEventKeyHolder").Field("Pairs", &TikTokEventKeyHolder::Pairs);
+    engine::Reflect<TikTokEventKeyHolder>("TikTokEventKeyHolder")
+        .Field("Pairs", &TikTokEventKeyHolder::Pairs);
     engine::Reflect<GameManager>("GameManager")
         .Field("MiniGamesPrefabListAssetReference", &GameManager::MiniGamesPrefabListAssetReference)
         .Field("MicroGamesPrefabListAssetReference", &GameManager::MicroGamesPrefabListAssetReference)

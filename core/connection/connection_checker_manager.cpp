@@ -11,17 +11,23 @@ namespace {
 struct ConnectionCheckerStatics {
     engine::Ref<ConnectionCheckerManager> instance;
 };
-ConnectionCheckerStatics& S() { return engine::StaticState<ConnectionCheckerStatics>(); }
+ConnectionCheckerStatics& S() {
+    return engine::StaticState<ConnectionCheckerStatics>();
+}
 }  // namespace
 
 void ConnectionCheckerManager::Initialize() {
     S().instance = this;
-    if (!_noConnectionPopupUI) _noConnectionPopupUI = engine::GameObject::FindObjectOfType<NoConnectionPopupUI>(true);
     if (!_noConnectionPopupUI)
-        engine::Debug::LogError("ConnectionCheckerManager: the scene has no NoConnectionPopupUI; offline starts show nothing");
+        _noConnectionPopupUI = engine::GameObject::FindObjectOfType<NoConnectionPopupUI>(true);
+    if (!_noConnectionPopupUI)
+        engine::Debug::LogError(
+            "ConnectionCheckerManager: the scene has no NoConnectionPopupUI; offline starts show nothing");
 }
 
-ConnectionCheckerManager* ConnectionCheckerManager::Instance() { return S().instance.get(); }
+ConnectionCheckerManager* ConnectionCheckerManager::Instance() {
+    return S().instance.get();
+}
 
 bool ConnectionCheckerManager::CheckIsConnectionValid() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;

@@ -6,7 +6,8 @@
 namespace game {
 
 void RegisterConnectionTypes() {
-    engine::Reflect<NoConnectionPopupUI>("NoConnectionPopupUI").Ref("_popupParent", &NoConnectionPopupUI::_popupParent);
+    engine::Reflect<NoConnectionPopupUI>("NoConnectionPopupUI")
+        .Ref("_popupParent", &NoConnectionPopupUI::_popupParent);
     engine::Reflect<ConnectionCheckerManager>("ConnectionCheckerManager")
         .Ref("_noConnectionPopupUI", &ConnectionCheckerManager::_noConnectionPopupUI);
 }

@@ -10,7 +10,9 @@ namespace {
 constexpr float kScaleDuration = 0.2f;
 }
 
-NoConnectionPopupUI::NoConnectionPopupUI() { PopupType = PopupTypes::NoConnectionPopup; }
+NoConnectionPopupUI::NoConnectionPopupUI() {
+    PopupType = PopupTypes::NoConnectionPopup;
+}
 
 void NoConnectionPopupUI::OnInitialize() {
     engine::GameObject* body = _popupParent.get();
@@ -29,8 +31,8 @@ void NoConnectionPopupUI::OnBeforeOpen(const std::any&) {
     if (_isOpen || !body) return;
     TL_AnalyticsUtility::SendEvent("NoConnectionPopUp_Open", true);
     engine::Tween::Scale(body, _initScale, kScaleDuration)
-                      .SetEase(engine::Ease::OutBack)
-                      .SetOnComplete([this] { _isOpen = true; });
+        .SetEase(engine::Ease::OutBack)
+        .SetOnComplete([this] { _isOpen = true; });
 }
 
 void NoConnectionPopupUI::OnBeforeClose() {
@@ -39,8 +41,8 @@ void NoConnectionPopupUI::OnBeforeClose() {
     if (!_isOpen || !body) return;
     TL_AnalyticsUtility::SendEvent("NoConnectionPopUp_Close", true);
     engine::Tween::Scale(body, glm::vec3(0), kScaleDuration)
-                      .SetEase(engine::Ease::InBack)
-                      .SetOnComplete([this] { _isOpen = false; });
+        .SetEase(engine::Ease::InBack)
+        .SetOnComplete([this] { _isOpen = false; });
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 // and out; it reports each real showing and hiding to analytics. The only screen opened with force,
 // so it also shows over an unfinished patient dialogue.
 #include <any>
-
 #include <glm/glm.hpp>
 
 #include "core/ui/base_ui.h"

@@ -12,12 +12,14 @@ void RegisterDisplayTypes() {
         .Field("_targetFrameRate", &ResolutionOptimizer::_targetFrameRate);
     engine::Reflect<FPSDisplay>("FPSDisplay").Field("_buildNote", &FPSDisplay::_buildNote);
     engine::Reflect<GameNameGuiDisplay>("GameNameGuiDisplay");
-    engine::RegisterEnum<IphoneAspectRatios>("IphoneAspectRatios", {"Default", "IphoneXXsXrXsMax", "AllIpads"});
+    engine::RegisterEnum<IphoneAspectRatios>("IphoneAspectRatios",
+                                             {"Default", "IphoneXXsXrXsMax", "AllIpads"});
     engine::Reflect<DeviceScreenConfigures>("DeviceScreenConfigures")
         .Field("Devices", &DeviceScreenConfigures::Devices)
         .Field("CameraPosition", &DeviceScreenConfigures::CameraPosition)
         .Field("FieldOfView", &DeviceScreenConfigures::FieldOfView);
-    engine::Reflect<ScreenRatioFixer>("ScreenRatioFixer").Field("_configures", &ScreenRatioFixer::_configures);
+    engine::Reflect<ScreenRatioFixer>("ScreenRatioFixer")
+        .Field("_configures", &ScreenRatioFixer::_configures);
 }
 
 }  // namespace game

@@ -33,13 +33,16 @@ std::string AfterLineBreaks(int breaks, const std::string& text) {
 }
 
 void DebugLabel(int breaks, const std::string& text) {
-    const engine::Rect area{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const engine::Rect area{0, 0, static_cast<float>(engine::Screen::width()),
+                            static_cast<float>(engine::Screen::height())};
     engine::GUI::Label(area, AfterLineBreaks(breaks, text), DebugStyle());
 }
 }  // namespace
 
 // The quality check reads the frame rate the overlay computes, so the GUI pass must run.
-void FPSDisplay::Awake() { engine::UiSystem::Get(); }
+void FPSDisplay::Awake() {
+    engine::UiSystem::Get();
+}
 
 void FPSDisplay::Start() {
     _testName = engine::Application::version() + "  " + _buildNote;
@@ -51,7 +54,9 @@ engine::Routine FPSDisplay::DropQualityWhenSlow() {
     if (_frameRate < kSlowFrameRate) engine::QualitySettings::SetQualityLevel(0);
 }
 
-void FPSDisplay::Update() { _deltaTime += (engine::Time::unscaledDeltaTime() - _deltaTime) * 0.1f; }
+void FPSDisplay::Update() {
+    _deltaTime += (engine::Time::unscaledDeltaTime() - _deltaTime) * 0.1f;
+}
 
 void FPSDisplay::OnGUI() {
     if (_deltaTime <= 0) return;
@@ -65,14 +70,18 @@ void FPSDisplay::OnGUI() {
 void GameNameGuiDisplay::OnGUI() {
     const SessionData* session = LevelEvents::Session();
     if (!session) return;
-    DebugLabel(4, "GAME :  " + MiniGameTypeName(session->MiniGameType()) + "  " + LevelIDName(session->CurrentLevelID()));
+    DebugLabel(4, "GAME :  " + MiniGameTypeName(session->MiniGameType()) + "  " +
+                      LevelIDName(session->CurrentLevelID()));
 }
 
 IphoneAspectRatios ScreenRatioFixer::ClassOf(int height, int width) {
     static const std::map<std::pair<int, int>, IphoneAspectRatios> kSizes = {
-        {{1920, 1080}, IphoneAspectRatios::Default},         {{2436, 1125}, IphoneAspectRatios::IphoneXXsXrXsMax},
-        {{1792, 828}, IphoneAspectRatios::IphoneXXsXrXsMax}, {{2688, 1242}, IphoneAspectRatios::IphoneXXsXrXsMax},
-        {{2048, 1536}, IphoneAspectRatios::AllIpads},        {{2732, 2048}, IphoneAspectRatios::AllIpads},
+        {{1920, 1080}, IphoneAspectRatios::Default},
+        {{2436, 1125}, IphoneAspectRatios::IphoneXXsXrXsMax},
+        {{1792, 828}, IphoneAspectRatios::IphoneXXsXrXsMax},
+        {{2688, 1242}, IphoneAspectRatios::IphoneXXsXrXsMax},
+        {{2048, 1536}, IphoneAspectRatios::AllIpads},
+        {{2732, 2048}, IphoneAspectRatios::AllIpads},
         {{2234, 1668}, IphoneAspectRatios::AllIpads},
     };
     auto it = kSizes.find({height, width});
@@ -101,6 +110,8 @@ void ScreenRatioFixer::ApplyConfigure(IphoneAspectRatios ratio,
     camera->fieldOfView = it->second.FieldOfView;
 }
 
-void SlowmoToggler::Slowmo(bool slowmo) { engine::Time::SetTimeScale(slowmo ? 0.25f : 1); }
+void SlowmoToggler::Slowmo(bool slowmo) {
+    engine::Time::SetTimeScale(slowmo ? 0.25f : 1);
+}
 
 }  // namespace game

@@ -2,12 +2,11 @@
 // Debug helpers of the display: the frame-time overlay that also drops the quality level once when
 // the game runs slowly after start-up, the current game's label, a camera placement for known screen
 // sizes, and a slow-motion switch.
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -60,7 +59,8 @@ class ScreenRatioFixer : public engine::Behaviour {
     static IphoneAspectRatios ClassOf(int height, int width);
 
   private:
-    void ApplyConfigure(IphoneAspectRatios ratio, const std::map<IphoneAspectRatios, DeviceScreenConfigures>& table);
+    void ApplyConfigure(IphoneAspectRatios ratio,
+                        const std::map<IphoneAspectRatios, DeviceScreenConfigures>& table);
 };
 
 struct SlowmoToggler {

@@ -17,15 +17,23 @@ struct ResolutionOptimizerStatics {
     float averageRatio = 0;
     float currentSetRatio = 1;
 };
-ResolutionOptimizerStatics& S() { return engine::StaticState<ResolutionOptimizerStatics>(); }
+ResolutionOptimizerStatics& S() {
+    return engine::StaticState<ResolutionOptimizerStatics>();
+}
 // The whole part of a size, allowing for the float noise of summed frame rates: a steady 60 frames
 // per second measures 59.999996, which must still give the full 1080, not 1079.
-int WholePart(float size) { return static_cast<int>(size + 1e-3f); }
+int WholePart(float size) {
+    return static_cast<int>(size + 1e-3f);
+}
 
 }  // namespace
 
-float ResolutionOptimizer::AverageRatio() { return S().averageRatio; }
-float ResolutionOptimizer::CurrentSetRatio() { return S().currentSetRatio; }
+float ResolutionOptimizer::AverageRatio() {
+    return S().averageRatio;
+}
+float ResolutionOptimizer::CurrentSetRatio() {
+    return S().currentSetRatio;
+}
 
 void ResolutionOptimizer::Awake() {
     LevelEvents::LevelSessionStarted().Subscribe(this, &ResolutionOptimizer::OnLevelSessionStarted);
@@ -47,7 +55,9 @@ void ResolutionOptimizer::OnLevelSessionStarted() {
     _measuring = true;
 }
 
-void ResolutionOptimizer::OnLevelSessionCompleted(const LevelResult&) { _measuring = false; }
+void ResolutionOptimizer::OnLevelSessionCompleted(const LevelResult&) {
+    _measuring = false;
+}
 
 void ResolutionOptimizer::Update() {
     if (_measuring) Measure(engine::Time::unscaledDeltaTime());
@@ -74,7 +84,8 @@ void ResolutionOptimizer::ChangeResolution() {
     // every real sample is at least the minimum ratio.
     const bool measured = S().averageRatio > 0;
     if (measured && S().averageRatio < _lowestRatio) _lowestRatio = S().averageRatio;
-    const float ratio = _lowestRatio == std::numeric_limits<float>::max() ? S().currentSetRatio : _lowestRatio;
+    const float ratio =
+        _lowestRatio == std::numeric_limits<float>::max() ? S().currentSetRatio : _lowestRatio;
     const float width = std::min(_startWidth, ratio * _startWidth);
     const float height = std::min(_startHeight, ratio * _startHeight);
     S().currentSetRatio = ratio;

@@ -10,8 +10,12 @@ LevelManagerHooks::RestartSource& Source() {
 }
 }  // namespace
 
-void LevelManagerHooks::RegisterRestartLevelClicked(RestartSource source) { Source() = source; }
+void LevelManagerHooks::RegisterRestartLevelClicked(RestartSource source) {
+    Source() = source;
+}
 
-engine::Event<>* LevelManagerHooks::RestartLevelClicked() { return Source() ? &Source()() : nullptr; }
+engine::Event<>* LevelManagerHooks::RestartLevelClicked() {
+    return Source() ? &Source()() : nullptr;
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 class CoroutineManager : public engine::Behaviour {
-public:
+  public:
     // Kept for callers that describe a delayed call; the manager itself does not use it.
     struct DelayedWork {
         DelayedWork(float delayInSeconds, std::function<void()> action)

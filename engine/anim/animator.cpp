@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/gameobject.h"
@@ -36,7 +35,8 @@ AnimatorSystem& System() {
             for (std::size_t i = 0; i < sys.animators.size(); ++i) {
                 Animator* a = sys.animators[i];
                 if (!a || !a->isActiveAndEnabled()) continue;
-                a->Step(a->updateMode == AnimatorUpdateMode::UnscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+                a->Step(a->updateMode == AnimatorUpdateMode::UnscaledTime ? t.unscaledDeltaTime
+                                                                          : t.deltaTime);
             }
             sys.stepping = false;
             if (sys.holes) {
@@ -116,8 +116,9 @@ std::optional<AnimatorParameterType> ParameterType(const std::string& s) {
 
 std::optional<ConditionMode> Mode(const std::string& s) {
     static const std::pair<const char*, ConditionMode> kModes[] = {
-        {"If", ConditionMode::If},           {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
-        {"Less", ConditionMode::Less},       {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual}};
+        {"If", ConditionMode::If},           {"IfNot", ConditionMode::IfNot},
+        {"Greater", ConditionMode::Greater}, {"Less", ConditionMode::Less},
+        {"Equals", ConditionMode::Equals},   {"NotEqual", ConditionMode::NotEqual}};
     for (auto& [name, mode] : kModes)
         if (s == name) return mode;
     return std::nullopt;
@@ -215,7 +216,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                     if (!p.failed && !c->FindParameter(cond.parameter))
                         p.Fail(cpath + "/parameter", "no parameter named '" + cond.parameter + "'");
                     auto mode = Mode(p.String(cj, cpath, "mode", false, "If"));
-                    if (!mode) p.Fail(cpath + "/mode", "expected If, IfNot, Greater, Less, Equals or NotEqual");
+                    if (!mode)
+                        p.Fail(cpath + "/mode", "expected If, IfNot, Greater, Less, Equals or NotEqual");
                     cond.mode = mode.value_or(ConditionMode::If);
                     cond.threshold = p.Number(cj, cpath, "threshold", false);
                     t.conditions.push_back(cond);
@@ -251,7 +253,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std
 
 // ---- animator ----
 
-Animator::Animator() { System().animators.push_back(this); }
+Animator::Animator() {
+    System().animators.push_back(this);
+}
 
 Animator::~Animator() {
     if (!Runtime::TryCurrent()) return;
@@ -273,7 +277,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     current_ = nullptr;
     entered_ = false;
     if (!controller_) return;
-    for (const auto& p : controller_->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const auto& p : controller_->parameters)
+        values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
 }
 
 void Animator::OnEnable() {
@@ -300,32 +305,42 @@ void MissingParameter(const Component& c, std::string_view name) {
 }  // namespace
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Value* v = FindValue(name, AnimatorParameterType::Trigger)) v->b = true;
-    else MissingParameter(*this, name);
+    if (Value* v = FindValue(name, AnimatorParameterType::Trigger))
+        v->b = true;
+    else
+        MissingParameter(*this, name);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (Value* v = FindValue(name, AnimatorParameterType::Trigger)) v->b = false;
-    else MissingParameter(*this, name);
+    if (Value* v = FindValue(name, AnimatorParameterType::Trigger))
+        v->b = false;
+    else
+        MissingParameter(*this, name);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Value* v = FindValue(name, AnimatorParameterType::Bool)) v->b = value;
-    else MissingParameter(*this, name);
+    if (Value* v = FindValue(name, AnimatorParameterType::Bool))
+        v->b = value;
+    else
+        MissingParameter(*this, name);
 }
 bool Animator::GetBool(std::string_view name) const {
     const Value* v = FindValue(name, AnimatorParameterType::Bool);
     return v && v->b;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (Value* v = FindValue(name, AnimatorParameterType::Float)) v->f = value;
-    else MissingParameter(*this, name);
+    if (Value* v = FindValue(name, AnimatorParameterType::Float))
+        v->f = value;
+    else
+        MissingParameter(*this, name);
 }
 float Animator::GetFloat(std::string_view name) const {
     const Value* v = FindValue(name, AnimatorParameterType::Float);
     return v ? v->f : 0;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (Value* v = FindValue(name, AnimatorParameterType::Int)) v->i = value;
-    else MissingParameter(*this, name);
+    if (Value* v = FindValue(name, AnimatorParameterType::Int))
+        v->i = value;
+    else
+        MissingParameter(*this, name);
 }
 int Animator::GetInteger(std::string_view name) const {
     const Value* v = FindValue(name, AnimatorParameterType::Int);
@@ -339,7 +354,9 @@ const std::vector<AnimatorParameter>& Animator::parameters() const {
     return controller_ ? controller_->parameters : kNone;
 }
 
-bool Animator::HasState(std::string_view state) const { return controller_ && controller_->FindState(state); }
+bool Animator::HasState(std::string_view state) const {
+    return controller_ && controller_->FindState(state);
+}
 
 const std::string& Animator::currentStateName() const {
     static const std::string kNone;
@@ -355,7 +372,8 @@ float Animator::currentStateLength() const {
     const AnimatorState* s = current_;
     if (!s && controller_) s = controller_->FindState(currentStateName());
     if (!s) return 0;
-    const float stateSpeed = std::abs(s->speed) * (s->speedParameter.empty() ? 1 : std::abs(GetFloat(s->speedParameter)));
+    const float stateSpeed =
+        std::abs(s->speed) * (s->speedParameter.empty() ? 1 : std::abs(GetFloat(s->speedParameter)));
     return stateSpeed > 0 ? s->length / stateSpeed : s->length;
 }
 
@@ -403,12 +421,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const float number = p->type == AnimatorParameterType::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
-            case ConditionMode::If: holds = v.b; break;
-            case ConditionMode::IfNot: holds = !v.b; break;
-            case ConditionMode::Greater: holds = number > c.threshold; break;
-            case ConditionMode::Less: holds = number < c.threshold; break;
-            case ConditionMode::Equals: holds = number == c.threshold; break;
-            case ConditionMode::NotEqual: holds = number != c.threshold; break;
+            case ConditionMode::If:
+                holds = v.b;
+                break;
+            case ConditionMode::IfNot:
+                holds = !v.b;
+                break;
+            case ConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case ConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                holds = number == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                holds = number != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -430,7 +460,8 @@ void Animator::FireEvent(const AnimationEvent& event) {
         Guarded(event.functionName, [&] { MethodTable::Invoke(*c, event.functionName, event.parameter); });
     }
     if (!received)
-        Debug::LogWarning("AnimationEvent '" + event.functionName + "' on '" + go->name() + "' has no receiver");
+        Debug::LogWarning("AnimationEvent '" + event.functionName + "' on '" + go->name() +
+                          "' has no receiver");
 }
 
 void Animator::FireEventsBetween(double from, double to) {
@@ -442,10 +473,12 @@ void Animator::FireEventsBetween(double from, double to) {
     const double length = state->length;
     const bool inclusiveStart = enterPending_;
     auto due = [&](double t) {
-        return (inclusiveStart ? t >= from - kTimeEpsilon : t > from + kTimeEpsilon) && t <= to + kTimeEpsilon;
+        return (inclusiveStart ? t >= from - kTimeEpsilon : t > from + kTimeEpsilon) &&
+               t <= to + kTimeEpsilon;
     };
     const long firstCycle = state->loop && length > 0 ? static_cast<long>(std::floor(from / length)) : 0;
-    const long lastCycle = state->loop && length > 0 ? static_cast<long>(std::floor((to + kTimeEpsilon) / length)) : 0;
+    const long lastCycle =
+        state->loop && length > 0 ? static_cast<long>(std::floor((to + kTimeEpsilon) / length)) : 0;
     for (long cycle = firstCycle; cycle <= lastCycle && cycle - firstCycle < 64; ++cycle) {
         for (const auto& e : state->events) {
             const double at = e.time + static_cast<double>(cycle) * (state->loop ? length : 0);

@@ -6,12 +6,11 @@
 // method on the object's components, and takes the first transition whose conditions hold.
 // Transitions switch at once: nothing here blends poses, since nothing draws them.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/methods.h"
@@ -72,8 +71,8 @@ struct AnimatorController {
 
     // Parses and validates a controller. On failure returns null and sets `error` to a message naming
     // `source` and the JSON path of the fault.
-    static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& json, std::string_view source,
-                                                              std::string* error);
+    static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& json,
+                                                              std::string_view source, std::string* error);
     // Reads a controller file; errors are logged.
     static std::shared_ptr<const AnimatorController> LoadFile(const std::string& path);
 };
@@ -81,7 +80,7 @@ struct AnimatorController {
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Behaviour {
-public:
+  public:
     Animator();
     ~Animator() override;
 
@@ -119,7 +118,7 @@ public:
 
     void OnEnable() override;
 
-private:
+  private:
     struct Value {
         float f = 0;
         int i = 0;

@@ -9,19 +9,41 @@
 namespace engine {
 
 namespace {
-ApplicationState& A() { return Runtime::Current().application(); }
+ApplicationState& A() {
+    return Runtime::Current().application();
+}
 }  // namespace
 
-int Application::targetFrameRate() { return A().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
-bool Application::multiTouchEnabled() { return A().multiTouchEnabled; }
-void Application::SetMultiTouchEnabled(bool enabled) { A().multiTouchEnabled = enabled; }
-NetworkReachability Application::internetReachability() { return A().internetReachability; }
-void Application::SetInternetReachability(NetworkReachability r) { A().internetReachability = r; }
-const std::string& Application::identifier() { return A().identifier; }
-const std::string& Application::version() { return A().version; }
-const std::string& Application::platform() { return A().platform; }
-void Application::OpenURL(std::string_view url) { A().openedUrls.emplace_back(url); }
+int Application::targetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFrameRate = fps;
+}
+bool Application::multiTouchEnabled() {
+    return A().multiTouchEnabled;
+}
+void Application::SetMultiTouchEnabled(bool enabled) {
+    A().multiTouchEnabled = enabled;
+}
+NetworkReachability Application::internetReachability() {
+    return A().internetReachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    A().internetReachability = r;
+}
+const std::string& Application::identifier() {
+    return A().identifier;
+}
+const std::string& Application::version() {
+    return A().version;
+}
+const std::string& Application::platform() {
+    return A().platform;
+}
+void Application::OpenURL(std::string_view url) {
+    A().openedUrls.emplace_back(url);
+}
 
 namespace invariant {
 
@@ -51,10 +73,18 @@ std::string Format(T value) {
 }
 }  // namespace
 
-std::string ToString(int value) { return Format(value); }
-std::string ToString(long long value) { return Format(value); }
-std::string ToString(float value) { return Format(value); }
-std::string ToString(double value) { return Format(value); }
+std::string ToString(int value) {
+    return Format(value);
+}
+std::string ToString(long long value) {
+    return Format(value);
+}
+std::string ToString(float value) {
+    return Format(value);
+}
+std::string ToString(double value) {
+    return Format(value);
+}
 
 std::string Fixed(double value, int decimals) {
     char buffer[128];
@@ -62,15 +92,24 @@ std::string Fixed(double value, int decimals) {
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-std::optional<long long> ParseLong(std::string_view text) { return Parse<long long>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+std::optional<long long> ParseLong(std::string_view text) {
+    return Parse<long long>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
 
 std::optional<bool> ParseBool(std::string_view text) {
     text = Trim(text);
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "true") return true;
     if (lower == "false") return false;
     return std::nullopt;

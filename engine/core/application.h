@@ -7,7 +7,11 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 struct ApplicationState {
     int targetFrameRate = -1;
@@ -38,7 +42,7 @@ struct Application {
 namespace invariant {
 std::string ToString(int value);
 std::string ToString(long long value);
-std::string ToString(float value);   // shortest text that reads back to the same float
+std::string ToString(float value);  // shortest text that reads back to the same float
 std::string ToString(double value);
 std::string Fixed(double value, int decimals);  // "0.00" style
 std::optional<int> ParseInt(std::string_view text);

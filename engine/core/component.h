@@ -32,7 +32,7 @@ struct ScriptOrder {
 };
 
 class Component : public Object {
-public:
+  public:
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
     const std::string& name() const override;
@@ -66,10 +66,10 @@ public:
     virtual bool isActiveAndEnabled() const;
     bool awoken() const { return awoken_; }
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class ObjectStore;
     friend class Behaviour;
@@ -79,7 +79,7 @@ private:
 };
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -117,11 +117,12 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(std::string_view methodName) const;
 
-private:
+  private:
     friend class GameObject;
     friend class ObjectStore;
     friend class detail::RoutineScheduler;
-    static constexpr std::uint8_t kNeedsUpdate = 1, kNeedsLateUpdate = 2, kNeedsFixedUpdate = 4, kNeedsGui = 8;
+    static constexpr std::uint8_t kNeedsUpdate = 1, kNeedsLateUpdate = 2, kNeedsFixedUpdate = 4,
+                                  kNeedsGui = 8;
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;

@@ -176,11 +176,19 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     kept.roots_.push_back(root);
 }
 
-const std::string& Component::name() const { return gameObject_->name(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
-bool Component::isActiveAndEnabled() const { return gameObject_->activeInHierarchy(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
+bool Component::isActiveAndEnabled() const {
+    return gameObject_->activeInHierarchy();
+}
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject()->activeInHierarchy();
+}
 
 void Behaviour::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;

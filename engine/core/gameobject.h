@@ -16,12 +16,15 @@ namespace engine {
 class Scene;
 
 template <class T>
-concept HasScriptOrder = requires { T::kScriptOrder.order; };
+concept HasScriptOrder = requires {
+    T::kScriptOrder.order;
+};
 
 class GameObject final : public Object {
-public:
+  public:
     // A new object under `parent`, or a root of the active scene when there is none.
-    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool active = true);
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr,
+                              bool active = true);
     // An inactive root that belongs to no scene: scene queries and scene loads never see it, so
     // templates keep their prototypes this way. It goes with Destroy or with the runtime.
     static GameObject* CreateDetached(std::string name);
@@ -118,7 +121,7 @@ public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
-private:
+  private:
     friend class ObjectStore;
     friend class Transform;
     friend class Behaviour;
@@ -140,7 +143,9 @@ private:
 
 // ---- inline definitions that need GameObject complete ----
 
-inline Transform* Component::transform() const { return gameObject_->transform(); }
+inline Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
 template <class T>
 T* Component::GetComponent() const {

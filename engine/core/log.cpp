@@ -8,11 +8,16 @@ namespace engine {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -33,7 +38,8 @@ void LogStream::Write(LogType type, std::string message, std::string stackTrace)
     if (writing) return;  // a handler that logs must not recurse into the handlers
     writing = true;
     LogEntry entry{type, std::move(message), std::move(stackTrace)};
-    if (echo_ && type != LogType::Log) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), entry.message.c_str());
+    if (echo_ && type != LogType::Log)
+        std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), entry.message.c_str());
     std::vector<Handler> snapshot;
     {
         std::lock_guard lock(mutex_);
@@ -60,11 +66,14 @@ void Debug::Write(LogType type, std::string_view message, std::string stackTrace
     if (Runtime* rt = Runtime::TryCurrent()) {
         rt->log().Write(type, std::string(message), std::move(stackTrace));
     } else {
-        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()),
+                     message.data());
     }
 }
 
-void Debug::Log(std::string_view message, CallSite at) { Write(LogType::Log, message, Where(at)); }
+void Debug::Log(std::string_view message, CallSite at) {
+    Write(LogType::Log, message, Where(at));
+}
 void Debug::LogWarning(std::string_view message, CallSite at) {
     Write(LogType::Warning, message, Where(at));
 }

@@ -25,7 +25,7 @@ struct LogEntry {
 // Thread-safe: handlers may be added, removed and called from any thread. A handler runs on the
 // thread that logged; a handler that logs itself is not re-entered on that thread.
 class LogStream {
-public:
+  public:
     using Handler = std::function<void(const LogEntry&)>;
     using HandlerId = std::uint64_t;
 
@@ -36,7 +36,7 @@ public:
     // Mirror entries at or above this severity to stderr (Error is the most severe).
     void SetEchoToStderr(bool echo) { echo_ = echo; }
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<std::pair<HandlerId, Handler>> handlers_;
     HandlerId nextId_ = 1;
@@ -58,11 +58,9 @@ struct CallSite {
 // Game-facing logging, as the game code expects to call it.
 struct Debug {
     static void Log(std::string_view message, CallSite at = CallSite::Here());
-    static void LogWarning(std::string_view message,
-                           CallSite at = CallSite::Here());
+    static void LogWarning(std::string_view message, CallSite at = CallSite::Here());
     static void LogError(std::string_view message, CallSite at = CallSite::Here());
-    static void LogAssertion(std::string_view message,
-                             CallSite at = CallSite::Here());
+    static void LogAssertion(std::string_view message, CallSite at = CallSite::Here());
     static void LogException(const std::exception& e, std::string_view context = {},
                              CallSite at = CallSite::Here());
     static void Write(LogType type, std::string_view message, std::string stackTrace);
@@ -70,7 +68,7 @@ struct Debug {
 
 // Collects every entry of the current runtime's log while it lives (tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -82,7 +80,7 @@ public:
     std::size_t Count(LogType type) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
     LogStream::HandlerId id_ = 0;

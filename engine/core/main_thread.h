@@ -16,7 +16,7 @@ class Runtime;
 struct TimeState;
 
 class MainThread {
-public:
+  public:
     // Callable from any thread while the current runtime lives. Without a runtime the work is
     // dropped and an error is logged.
     static void Post(std::function<void()> work);
@@ -25,7 +25,7 @@ public:
 namespace detail {
 
 class MainThreadQueue {
-public:
+  public:
     MainThreadQueue(const TimeState& clock, std::thread::id owner) : clock_(clock), owner_(owner) {}
     void Post(std::function<void()> work);
     // From the main thread the delay counts from now; from another thread, from the next frame start.
@@ -34,7 +34,7 @@ public:
     // The runtime is going away: its clock may no longer be read.
     void Detach();
 
-private:
+  private:
     struct Delayed {
         double seconds;
         double due;  // real time, tolerance included; NaN until the main thread has placed it

@@ -50,6 +50,8 @@ bool MethodTable::Invoke(Component& component, std::string_view name, const Meth
     return true;
 }
 
-bool MethodTable::Has(Component& component, std::string_view name) { return Find(component, name) != nullptr; }
+bool MethodTable::Has(Component& component, std::string_view name) {
+    return Find(component, name) != nullptr;
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class Component;
 using MethodArg = std::variant<std::monostate, std::string, float, int>;
 
 class MethodTable {
-public:
+  public:
     using Thunk = std::function<void(Component&, const MethodArg&)>;
     using Matcher = bool (*)(Component&);
 
@@ -51,9 +51,9 @@ void RegisterMethod(std::string name, void (C::*method)()) {
 
 template <class C, class Arg>
 void RegisterMethod(std::string name, void (C::*method)(Arg)) {
-    MethodTable::Register(std::move(name), typeid(C), &detail::IsA<C>, [method](Component& c, const MethodArg& arg) {
-        detail::CallWith(dynamic_cast<C&>(c), method, arg);
-    });
+    MethodTable::Register(
+        std::move(name), typeid(C), &detail::IsA<C>,
+        [method](Component& c, const MethodArg& arg) { detail::CallWith(dynamic_cast<C&>(c), method, arg); });
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -30,22 +30,26 @@ public:
     static void Destroy(Object* object, float delay = 0);
     bool destroyRequested() const { return destroyRequested_; }
 
-protected:
+  protected:
     friend class ObjectStore;
     bool destroyRequested_ = false;
 
-private:
+  private:
     ObjectId id_;
 };
 
 // The live object with this id, or null.
 Object* ResolveObject(ObjectId id);
-inline bool IsAlive(ObjectId id) { return ResolveObject(id) != nullptr; }
-inline bool IsAlive(const Object* object) { return object && ResolveObject(object->GetInstanceID()) == object; }
+inline bool IsAlive(ObjectId id) {
+    return ResolveObject(id) != nullptr;
+}
+inline bool IsAlive(const Object* object) {
+    return object && ResolveObject(object->GetInstanceID()) == object;
+}
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : id_(object ? object->GetInstanceID() : ObjectId{}) {}
@@ -60,7 +64,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ObjectStore::ObjectStore() { slots_.push_back({}); }  // index 0 is never used
+ObjectStore::ObjectStore() {
+    slots_.push_back({});
+}  // index 0 is never used
 ObjectStore::~ObjectStore() = default;
 
 ObjectId ObjectStore::Register(Object* object) {
@@ -93,10 +95,18 @@ void ObjectStore::Dispatch(List list) {
         if (!b->enableCalled_ || !(b->needs_ & need)) continue;
         try {
             switch (list) {
-                case List::Update: b->Update(); break;
-                case List::Late: b->LateUpdate(); break;
-                case List::Fixed: b->FixedUpdate(); break;
-                case List::Gui: b->OnGUI(); break;
+                case List::Update:
+                    b->Update();
+                    break;
+                case List::Late:
+                    b->LateUpdate();
+                    break;
+                case List::Fixed:
+                    b->FixedUpdate();
+                    break;
+                case List::Gui:
+                    b->OnGUI();
+                    break;
             }
         } catch (const std::exception& e) {
             Debug::LogException(e, b->name());
@@ -108,9 +118,15 @@ void ObjectStore::Dispatch(List list) {
     if (dropped) std::erase_if(entries, [need](Behaviour* b) { return !(b->needs_ & need); });
 }
 
-void ObjectStore::RunUpdates() { Dispatch(List::Update); }
-void ObjectStore::RunLateUpdates() { Dispatch(List::Late); }
-void ObjectStore::RunFixedUpdates() { Dispatch(List::Fixed); }
+void ObjectStore::RunUpdates() {
+    Dispatch(List::Update);
+}
+void ObjectStore::RunLateUpdates() {
+    Dispatch(List::Late);
+}
+void ObjectStore::RunFixedUpdates() {
+    Dispatch(List::Fixed);
+}
 
 void ObjectStore::RequestDestroy(Object* object, double atTime) {
     if (!IsAlive(object)) return;
@@ -214,7 +230,8 @@ void ObjectStore::Compact() {
     if (!dead_.empty()) {
         std::sort(dead_.begin(), dead_.end());
         auto isDead = [this](Behaviour* b) { return std::binary_search(dead_.begin(), dead_.end(), b); };
-        for (auto* list : {&update_, &late_, &fixed_, &gui_, &arriving_, &starting_}) std::erase_if(*list, isDead);
+        for (auto* list : {&update_, &late_, &fixed_, &gui_, &arriving_, &starting_})
+            std::erase_if(*list, isDead);
         dead_.clear();
     }
     // Objects first (their components go with them), then loose components.
@@ -239,11 +256,14 @@ void ObjectStore::DestroyEverything() {
 void ObjectStore::BroadcastApplicationPause(bool paused) {
     for (GameObject* root : AllRootObjects()) {
         for (Component* c : root->GetComponentsInChildren<Component>(false)) {
-            if (c->isActiveAndEnabled()) Guarded("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+            if (c->isActiveAndEnabled())
+                Guarded("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
         }
     }
 }
 
-void ObjectStore::BroadcastOnGUI() { Dispatch(List::Gui); }
+void ObjectStore::BroadcastOnGUI() {
+    Dispatch(List::Gui);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Component;
 class Behaviour;
 
 class ObjectStore {
-public:
+  public:
     ObjectStore();
     ~ObjectStore();
 
@@ -45,7 +45,7 @@ public:
     void BroadcastApplicationPause(bool paused);
     void BroadcastOnGUI();
 
-private:
+  private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 0;

@@ -11,7 +11,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -37,14 +39,28 @@ int Random::RangeInt(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<std::int64_t>(pick));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1); }
-double Random::Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
+}
+double Random::Unit() {
+    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+}
 
-float Random::RangeFloat(float min, float max) { return min + (max - min) * Value(); }
+float Random::RangeFloat(float min, float max) {
+    return min + (max - min) * Value();
+}
 
-int Random::Range(int min, int maxExclusive) { return Runtime::Current().random().RangeInt(min, maxExclusive); }
-float Random::Range(float min, float max) { return Runtime::Current().random().RangeFloat(min, max); }
-float Random::value() { return Runtime::Current().random().Value(); }
-void Random::InitState(std::uint64_t seed) { Runtime::Current().random().Seed(seed); }
+int Random::Range(int min, int maxExclusive) {
+    return Runtime::Current().random().RangeInt(min, maxExclusive);
+}
+float Random::Range(float min, float max) {
+    return Runtime::Current().random().RangeFloat(min, max);
+}
+float Random::value() {
+    return Runtime::Current().random().Value();
+}
+void Random::InitState(std::uint64_t seed) {
+    Runtime::Current().random().Seed(seed);
+}
 
 }  // namespace engine

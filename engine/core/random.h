@@ -5,14 +5,14 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
-    std::uint64_t Next();          // xoshiro256**
-    int RangeInt(int min, int maxExclusive);   // min when the range is empty
-    float RangeFloat(float min, float max);    // inclusive of both ends
-    float Value();                 // 0..1 inclusive
-    double Unit();                 // [0, 1)
+    std::uint64_t Next();                     // xoshiro256**
+    int RangeInt(int min, int maxExclusive);  // min when the range is empty
+    float RangeFloat(float min, float max);   // inclusive of both ends
+    float Value();                            // 0..1 inclusive
+    double Unit();                            // [0, 1)
 
     // Game-facing front over the current runtime's generator.
     static int Range(int min, int maxExclusive);
@@ -20,7 +20,7 @@ public:
     static float value();
     static void InitState(std::uint64_t seed);
 
-private:
+  private:
     std::uint64_t s_[4]{};
 };
 

@@ -38,7 +38,7 @@ class RoutineScheduler;
 }  // namespace detail
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -77,7 +77,7 @@ public:
     // Ownership of the frame passes to the caller (the scheduler, or the awaiting routine).
     Handle Release() noexcept { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     void Reset() noexcept {
         if (handle_) std::exchange(handle_, {}).destroy();
@@ -88,14 +88,14 @@ private:
 // A started routine, as StartCoroutine returns it: an id that goes stale when the routine ends.
 // A default-constructed handle names no routine.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit operator bool() const { return generation_ != 0; }
     // Whether the routine is still alive (not finished, stopped or ended with its host).
     bool running() const;
     friend bool operator==(const Coroutine&, const Coroutine&) = default;
 
-private:
+  private:
     friend class detail::RoutineScheduler;
     Coroutine(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
     std::uint32_t index_ = 0;

@@ -12,7 +12,7 @@
 namespace engine::detail {
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler();
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -38,7 +38,7 @@ public:
     void RunFramePass();
     void RunEndOfFramePass();
 
-private:
+  private:
     enum class Pass { Fixed, Frame, EndOfFrame };
     struct PendingInvoke {
         Behaviour* host;

@@ -49,7 +49,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-Runtime* Runtime::TryCurrent() { return g_current; }
+Runtime* Runtime::TryCurrent() {
+    return g_current;
+}
 
 Runtime::HookId Runtime::AddHook(Phase phase, std::function<void()> hook, int order) {
     const HookId id = nextHook_++;

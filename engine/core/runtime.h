@@ -23,13 +23,13 @@ class Behaviour;
 // The phases of one tick, in order. Modules outside the kernel (input, physics, tweens, animators,
 // layout) hook themselves into a phase; hooks of one phase run in (order, registration) order.
 enum class Phase {
-    Input,          // 1. after the main-thread queue
-    FixedStep,      // 2. per fixed step, after FixedUpdate: physics step and contacts
-    AfterFixedStep, // 2. per fixed step, after routines waiting for the fixed step
-    Update,         // 3. after Update and the frame's routines: tweens, delayed calls
-    Animate,        // 3. animators and their events, before LateUpdate
-    LateUpdate,     // 3. after LateUpdate
-    EndOfFrame,     // 4. after end-of-frame routines, before the destroy queue
+    Input,           // 1. after the main-thread queue
+    FixedStep,       // 2. per fixed step, after FixedUpdate: physics step and contacts
+    AfterFixedStep,  // 2. per fixed step, after routines waiting for the fixed step
+    Update,          // 3. after Update and the frame's routines: tweens, delayed calls
+    Animate,         // 3. animators and their events, before LateUpdate
+    LateUpdate,      // 3. after LateUpdate
+    EndOfFrame,      // 4. after end-of-frame routines, before the destroy queue
 };
 
 struct RuntimeOptions {
@@ -40,7 +40,7 @@ struct RuntimeOptions {
 };
 
 class Runtime {
-public:
+  public:
     using HookId = std::uint64_t;
 
     explicit Runtime(RuntimeOptions options = {});
@@ -97,7 +97,7 @@ public:
     };
     FrameCallbacks& frameCallbacks() { return frameCallbacks_; }
 
-private:
+  private:
     struct HolderBase {
         virtual ~HolderBase() = default;
         std::type_index key = std::type_index(typeid(void));

@@ -55,7 +55,8 @@ std::vector<Scene*> SceneManager::loadedScenes() {
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-    auto it = std::find_if(builders_.begin(), builders_.end(), [name](const auto& b) { return b.first == name; });
+    auto it =
+        std::find_if(builders_.begin(), builders_.end(), [name](const auto& b) { return b.first == name; });
     if (it == builders_.end()) {
         Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: it is not registered");
         return false;
@@ -106,8 +107,12 @@ void SceneManager::ProcessLoads() {
     }
 }
 
-void SceneManager::ClearAll() { loads_.clear(); }
+void SceneManager::ClearAll() {
+    loads_.clear();
+}
 
-const std::string& SceneManagement::ActiveSceneName() { return Runtime::Current().scenes().activeScene().name(); }
+const std::string& SceneManagement::ActiveSceneName() {
+    return Runtime::Current().scenes().activeScene().name();
+}
 
 }  // namespace engine

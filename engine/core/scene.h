@@ -13,13 +13,13 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return name_; }
     int handle() const { return handle_; }
     bool isLoaded() const { return loaded_; }
     const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
 
-private:
+  private:
     friend class SceneManager;
     friend class GameObject;
     friend class Transform;
@@ -32,14 +32,14 @@ private:
 
 // A scene load in progress. `progress` stops at 0.9 while activation is held.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     // Called once when the load completes (at once when it already has).
     void OnCompleted(std::function<void()> callback);
 
-private:
+  private:
     friend class SceneManager;
     std::string scene_;
     float progress_ = 0;
@@ -49,7 +49,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     SceneManager();
     ~SceneManager();
 
@@ -75,7 +75,7 @@ public:
     void ProcessLoads();
     void ClearAll();
 
-private:
+  private:
     friend class GameObject;
     friend class ObjectStore;
     Scene* NewScene(std::string name);

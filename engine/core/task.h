@@ -15,7 +15,7 @@ struct TaskState;
 }
 
 class Task {
-public:
+  public:
     // Completes at the first frame start at which `seconds` of unscaled real time have passed since
     // the call (since the next frame start when called off the main thread); at least a frame later.
     static Task Delay(double seconds);
@@ -29,14 +29,14 @@ public:
     void Then(std::function<void(const Task&)> continuation) const;
     void Then(std::function<void()> continuation) const;
 
-private:
+  private:
     friend class TaskSource;
     explicit Task(std::shared_ptr<detail::TaskState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::TaskState> state_;
 };
 
 class TaskSource {
-public:
+  public:
     // Binds to the current runtime's main thread; may be made on any thread while a runtime lives.
     TaskSource();
 
@@ -45,7 +45,7 @@ public:
     bool SetResult();
     bool SetException(std::exception_ptr error);
 
-private:
+  private:
     bool Complete(std::exception_ptr error);
     std::shared_ptr<detail::TaskState> state_;
 };

@@ -6,12 +6,12 @@
 namespace engine {
 
 struct TimeState {
-    double deltaTime = 0;          // scaled
+    double deltaTime = 0;  // scaled
     double unscaledDeltaTime = 0;
     double timeScale = 1;
     double fixedDeltaTime = 0.02;
     double maximumDeltaTime = 1.0 / 3.0;
-    double time = 0;               // scaled time since start
+    double time = 0;  // scaled time since start
     double unscaledTime = 0;
     double fixedTime = 0;
     double fixedUnscaledTime = 0;

@@ -1,11 +1,10 @@
 #pragma once
 // Placement of a GameObject in its parent's space, and the hierarchy (parent, ordered children).
 // Euler angles are in degrees, applied Z, then X, then Y, as game content authors them.
-#include <string_view>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -14,7 +13,7 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     glm::vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(glm::vec3 p);
     glm::quat localRotation() const { return localRotation_; }
@@ -64,11 +63,11 @@ public:
     static glm::quat EulerToQuat(glm::vec3 degrees);
     static glm::vec3 QuatToEuler(glm::quat q);  // each angle in [0, 360)
 
-protected:
+  protected:
     // Called after any change of this transform's local placement or parent.
     virtual void OnTransformChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class ObjectStore;
     void NotifyChanged();

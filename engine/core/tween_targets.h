@@ -8,21 +8,21 @@
 namespace engine {
 
 class IColorTarget {  // colour and alpha tweens
-public:
+  public:
     virtual ~IColorTarget() = default;
     virtual Color GetTweenColor() const = 0;
     virtual void SetTweenColor(Color color) = 0;
 };
 
 class IFillTarget {  // fill-amount tweens
-public:
+  public:
     virtual ~IFillTarget() = default;
     virtual float GetFillAmount() const = 0;
     virtual void SetFillAmount(float amount) = 0;
 };
 
 class IAnchoredTarget {  // anchored-position tweens
-public:
+  public:
     virtual ~IAnchoredTarget() = default;
     virtual glm::vec2 GetAnchoredPosition() const = 0;
     virtual void SetAnchoredPosition(glm::vec2 position) = 0;

@@ -11,7 +11,6 @@
 
 namespace engine {
 
-
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/font.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 #include "engine/ui/event_system.h"
-#include "engine/core/font.h"
 #include "engine/ui/gui.h"
 
 namespace engine {

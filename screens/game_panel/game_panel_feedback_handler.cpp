@@ -17,12 +17,14 @@ namespace game {
 void GamePanelFeedbackHandler::Initialize() {
     EnabledInGame = gameObject()->activeInHierarchy();
     for (auto& detector : _animEventTriggerDetectors)
-        if (detector) detector->AnimEventOccured.Subscribe(this, &GamePanelFeedbackHandler::OnFeedbackAnimEvent);
+        if (detector)
+            detector->AnimEventOccured.Subscribe(this, &GamePanelFeedbackHandler::OnFeedbackAnimEvent);
 }
 
 void GamePanelFeedbackHandler::Dispose() {
     for (auto& detector : _animEventTriggerDetectors)
-        if (detector) detector->AnimEventOccured.Unsubscribe(this, &GamePanelFeedbackHandler::OnFeedbackAnimEvent);
+        if (detector)
+            detector->AnimEventOccured.Unsubscribe(this, &GamePanelFeedbackHandler::OnFeedbackAnimEvent);
 }
 
 // The effects end by themselves; the "Finished" events need no answer.
@@ -35,7 +37,8 @@ void GamePanelFeedbackHandler::Enable() {
 
 void GamePanelFeedbackHandler::SetCurrentUIScoreText() {
     if (!FlowHooks::ManagersInitialized()) return;
-    if (engine::Text* text = _currentScoreText.get()) text->SetText(std::to_string(LevelManager::Session().Score()));
+    if (engine::Text* text = _currentScoreText.get())
+        text->SetText(std::to_string(LevelManager::Session().Score()));
 }
 
 void GamePanelFeedbackHandler::PlayUIScoreAnimation(int score) {
@@ -53,7 +56,8 @@ void GamePanelFeedbackHandler::PlayUIScoreAnimation(int score) {
                                       static_cast<float>(_targetScore), kCountDuration)
                      .SetIgnoreTimeScale(true)
                      .SetOnUpdate([total](float value) {
-                         if (engine::Text* text = total.get()) text->SetText(fmt::format("{0}", static_cast<int>(value)));
+                         if (engine::Text* text = total.get())
+                             text->SetText(fmt::format("{0}", static_cast<int>(value)));
                      });
     _uiScoreTween = LTweenExtension::GetWrapped(tween, gameObject());
 }
@@ -86,7 +90,8 @@ void GamePanelFeedbackHandler::PlayTextFeedback(bool positive) {
     if (texts.empty()) return;
     const auto& label = positive ? _positiveTextFeedbackUGUI : _negativeTextFeedbackUGUI;
     if (engine::Text* text = label.get())
-        text->SetText(texts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(texts.size())))]);
+        text->SetText(
+            texts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(texts.size())))]);
     SetTrigger(positive ? _positiveTextFeedbackAnimator : _negativeTextFeedbackAnimator, "Play");
 }
 
@@ -104,7 +109,8 @@ float GamePanelFeedbackHandler::GetPositiveImageParticleFeedbackAnimationLength(
     return AnimationController::GetAnimationLength("UIScorePointGain", _uiScoreAnimator.get());
 }
 
-void GamePanelFeedbackHandler::SetTrigger(const engine::Ref<engine::Animator>& animator, const char* trigger) {
+void GamePanelFeedbackHandler::SetTrigger(const engine::Ref<engine::Animator>& animator,
+                                          const char* trigger) {
     if (engine::Animator* a = animator.get()) a->SetTrigger(trigger);
 }
 

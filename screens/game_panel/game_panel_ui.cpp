@@ -23,18 +23,22 @@ struct GamePanelStatics {
     engine::Event<> restartLevelClicked;
     engine::Ref<GamePanelUI> openPanel;
 };
-GamePanelStatics& S() { return engine::StaticState<GamePanelStatics>(); }
+GamePanelStatics& S() {
+    return engine::StaticState<GamePanelStatics>();
+}
 
 // The player data flips its stored settings on the toggles, the level flow restarts on the restart
 // button and the orchestration shows and hides the group; none of them can see this module.
 [[maybe_unused]] const bool kRegistered = [] {
     GameDataHooks::RegisterEventSource(GameDataEventSource::VibrationButtonClicked, [](GameDataManager& m) {
-        GamePanelUI::VibrationButtonClicked().Subscribe([] { GameDataManager::OnVibrationButtonClicked(); }, &m);
+        GamePanelUI::VibrationButtonClicked().Subscribe([] { GameDataManager::OnVibrationButtonClicked(); },
+                                                        &m);
     });
     GameDataHooks::RegisterEventSource(GameDataEventSource::SoundButtonClicked, [](GameDataManager& m) {
         GamePanelUI::SoundButtonClicked().Subscribe([] { GameDataManager::OnSoundButtonClicked(); }, &m);
     });
-    LevelManagerHooks::RegisterRestartLevelClicked([]() -> engine::Event<>& { return GamePanelUI::RestartLevelClicked(); });
+    LevelManagerHooks::RegisterRestartLevelClicked(
+        []() -> engine::Event<>& { return GamePanelUI::RestartLevelClicked(); });
     FlowHooks::RegisterGamePanel({
         [] {
             if (GamePanelUI* panel = S().openPanel.get()) panel->OpenHideableObjects();
@@ -59,11 +63,19 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-GamePanelUI::GamePanelUI() { PanelType = PanelTypes::GamePanel; }
+GamePanelUI::GamePanelUI() {
+    PanelType = PanelTypes::GamePanel;
+}
 
-engine::Event<>& GamePanelUI::VibrationButtonClicked() { return S().vibrationButtonClicked; }
-engine::Event<>& GamePanelUI::SoundButtonClicked() { return S().soundButtonClicked; }
-engine::Event<>& GamePanelUI::RestartLevelClicked() { return S().restartLevelClicked; }
+engine::Event<>& GamePanelUI::VibrationButtonClicked() {
+    return S().vibrationButtonClicked;
+}
+engine::Event<>& GamePanelUI::SoundButtonClicked() {
+    return S().soundButtonClicked;
+}
+engine::Event<>& GamePanelUI::RestartLevelClicked() {
+    return S().restartLevelClicked;
+}
 
 void GamePanelUI::OnInitialize() {
     Enable();
@@ -100,11 +112,14 @@ void GamePanelUI::SubscribeToGameEvents() {
     on(LevelManager::Scored(), &GamePanelUI::OnLevelSessionPrimaryScored);
     on(LevelManager::SecondaryScored(), &GamePanelUI::OnLevelSessionSecondaryScored);
     on(LevelManager::NonMiniGameRelatedScoreUpdated(), &GamePanelUI::OnNonMiniGameRelatedPrimaryScoreUpdated);
-    on(LevelManager::NonMiniGameRelatedSecondaryScoreUpdated(), &GamePanelUI::OnNonMiniGameRelatedSecondaryScoreUpdated);
+    on(LevelManager::NonMiniGameRelatedSecondaryScoreUpdated(),
+       &GamePanelUI::OnNonMiniGameRelatedSecondaryScoreUpdated);
     on(LevelManager::LevelRestarted(), &GamePanelUI::OnLevelRestarted);
     on(LevelManager::LevelSessionStarted(), &GamePanelUI::OnLevelSessionStarted);
-    on(MiniGameSystemManager::MiniGameStartedWithHideRestartOption(), &GamePanelUI::OnMiniGameStartedWithHideRestartOption);
-    on(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption(), &GamePanelUI::OnMiniGameFinishedWithHideRestartOption);
+    on(MiniGameSystemManager::MiniGameStartedWithHideRestartOption(),
+       &GamePanelUI::OnMiniGameStartedWithHideRestartOption);
+    on(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption(),
+       &GamePanelUI::OnMiniGameFinishedWithHideRestartOption);
     on(LevelEndPopupUI::OnLevelEndPopUpOpening(), &GamePanelUI::HideMenuOnLevelComplete);
 }
 
@@ -169,13 +184,15 @@ float GamePanelUI::GetPositiveImageParticleFeedbackAnimationLength() const {
 
 void GamePanelUI::OnLevelSessionStarted() {
     if (engine::Text* text = _levelText.get())
-        text->SetText(_levelTextDefault + fmt::format(" {0}", LevelManager::Session().CurrentLevelIndex() + 1));
+        text->SetText(_levelTextDefault +
+                      fmt::format(" {0}", LevelManager::Session().CurrentLevelIndex() + 1));
     for (auto& handler : _feedbackHandlers)
         if (handler) handler->SetCurrentUIScoreText();
     OpenHideableObjects();
 }
 
-void GamePanelUI::PlayScore(GamePanelFeedbackHandler* handler, int score, const FeedbackTypes& feedbackTypes) {
+void GamePanelUI::PlayScore(GamePanelFeedbackHandler* handler, int score,
+                            const FeedbackTypes& feedbackTypes) {
     if (!handler) return;
     handler->PlayUIScoreAnimation(score);
     for (FeedbackType type : feedbackTypes) handler->PlayFeedbackAnimation(score, type);
@@ -194,7 +211,9 @@ void GamePanelUI::OnNonMiniGameRelatedSecondaryScoreUpdated(int score, const Fee
     PlayScore(_secondaryFeedbackHandler.get(), score, feedbackTypes);
 }
 
-void GamePanelUI::HideMenuOnLevelComplete() { CloseHideableObjects(false); }
+void GamePanelUI::HideMenuOnLevelComplete() {
+    CloseHideableObjects(false);
+}
 
 void GamePanelUI::OnMiniGameStartedWithHideRestartOption() {
     if (engine::Button* button = _refreshLevelButton.get()) button->gameObject()->SetActive(false);

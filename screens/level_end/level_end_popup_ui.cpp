@@ -17,20 +17,26 @@ struct LevelEndPopupStatics {
 };
 }  // namespace
 
-LevelEndPopupUI::LevelEndPopupUI() { PopupType = PopupTypes::LevelCompletePopup; }
+LevelEndPopupUI::LevelEndPopupUI() {
+    PopupType = PopupTypes::LevelCompletePopup;
+}
 
 engine::Event<>& LevelEndPopupUI::OnLevelEndPopUpOpening() {
     return engine::StaticState<LevelEndPopupStatics>().onLevelEndPopUpOpening;
 }
 
-void LevelEndPopupUI::OnInitialize() { gameObject()->SetActive(false); }
+void LevelEndPopupUI::OnInitialize() {
+    gameObject()->SetActive(false);
+}
 
 void LevelEndPopupUI::OnBeforeOpen(const std::any&) {
     // The variant is built now, inside the opening, so it must be at hand: a template that is not
     // loaded yet is loaded here and then.
-    auto variantTemplate = engine::Addressables::LoadAssetAsync<engine::Template>(_variantTemplate).WaitForCompletion();
+    auto variantTemplate =
+        engine::Addressables::LoadAssetAsync<engine::Template>(_variantTemplate).WaitForCompletion();
     engine::GameObject* instance = variantTemplate ? variantTemplate->Instantiate(transform()) : nullptr;
-    LevelEndPopupVariantUI* variant = instance ? instance->GetComponentInChildren<LevelEndPopupVariantUI>(true) : nullptr;
+    LevelEndPopupVariantUI* variant =
+        instance ? instance->GetComponentInChildren<LevelEndPopupVariantUI>(true) : nullptr;
     if (!variant) {
         engine::Debug::LogError("LevelEndPopupUI: the variant template \"" + _variantTemplate.address +
                                 "\" has no LevelEndPopupVariantUI; the popup shows no screen");

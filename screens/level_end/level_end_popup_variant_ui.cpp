@@ -44,7 +44,8 @@ void LevelEndPopupVariantUI::CloseCurrentPopup() {
 
 void LevelCompletePopupUIVariant::Initialize(const std::any& parameters) {
     LevelEndPopupVariantUI::Initialize(parameters);
-    if (UIManager* ui = GameManager::UIManager()) ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
+    if (UIManager* ui = GameManager::UIManager())
+        ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
     if (engine::Text* text = _levelText.get())
         text->SetText(text->text() + fmt::format(" {0}", LevelManager::Session().CurrentLevelIndex() + 1));
 }

@@ -7,7 +7,8 @@
 namespace game {
 
 void RegisterLevelEndTypes() {
-    engine::Reflect<LevelEndPopupUI>("LevelEndPopupUI").Field("_variantTemplate", &LevelEndPopupUI::_variantTemplate);
+    engine::Reflect<LevelEndPopupUI>("LevelEndPopupUI")
+        .Field("_variantTemplate", &LevelEndPopupUI::_variantTemplate);
     using V = LevelEndPopupVariantUI;
     engine::Reflect<V>("LevelEndPopupVariantUI")
         .Ref("_mainObject", &V::_mainObject)

@@ -1,8 +1,8 @@
 #include "screens/level_end/x3_collect_popup_ui_variant.h"
 
+#include "core/boot/game_manager.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/level_result.h"
-#include "core/boot/game_manager.h"
 #include "core/ui/feedback_ui.h"
 #include "core/ui/ui_manager.h"
 #include "services/facade/tl_ad_utility.h"
@@ -19,7 +19,8 @@ void ShowToast(const std::string& message) {
 
 void x3CollectPopupUIVariant::Initialize(const std::any& parameters) {
     SubscribeToAnimEvents();
-    if (engine::Button* button = _x3Button.get()) button->onClick.Subscribe([this] { OnX3ButtonClicked(); }, this);
+    if (engine::Button* button = _x3Button.get())
+        button->onClick.Subscribe([this] { OnX3ButtonClicked(); }, this);
     if (engine::Button* button = _noThanksButton.get())
         button->onClick.Subscribe([this] { OnNoThanksButtonClicked(); }, this);
     const auto* result = std::any_cast<LevelResult>(&parameters);
@@ -43,7 +44,8 @@ void x3CollectPopupUIVariant::OnNoThanksButtonClicked() {
     SetTrigger("Close");
 }
 
-void x3CollectPopupUIVariant::OnRewardedAdWatched(const std::string&, const std::string& from, AdResult result) {
+void x3CollectPopupUIVariant::OnRewardedAdWatched(const std::string&, const std::string& from,
+                                                  AdResult result) {
     if (from != kRewardedOrigin) return;
     // No mini-game runs while this screen shows, so the tripled score is credited to the player's
     // money directly; the screen then closes as after any other answer.

@@ -3,9 +3,9 @@
 // plain close. Its buttons stay inert from a video request until the answer.
 #include <string>
 
+#include "engine/ui/selectable.h"
 #include "screens/level_end/level_end_popup_variant_ui.h"
 #include "services/facade/ad_result.h"
-#include "engine/ui/selectable.h"
 
 namespace game {
 

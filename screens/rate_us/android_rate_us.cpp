@@ -11,9 +11,13 @@ namespace {
 constexpr const char* kRatedKey = "__RATEUSANDROID__";
 }
 
-AndroidRateUs::AndroidRateUs() { OverlayType = OverlayTypes::AndroidRateUsOverlayUI; }
+AndroidRateUs::AndroidRateUs() {
+    OverlayType = OverlayTypes::AndroidRateUsOverlayUI;
+}
 
-void AndroidRateUs::OnInitialize() { Disable(); }
+void AndroidRateUs::OnInitialize() {
+    Disable();
+}
 
 void AndroidRateUs::OnBeforeOpen(const std::any&) {
     if (engine::Button* button = _noThanksButton.get())
@@ -21,7 +25,8 @@ void AndroidRateUs::OnBeforeOpen(const std::any&) {
     if (engine::Button* button = _rateButton.get())
         _rateClick = button->onClick.Subscribe([this] { OnRateUsClicked(); }, this);
     if (AnimEventTriggerDetector* detector = _animEventTriggerDetector.get())
-        detector->AnimEventOccured.Subscribe(this, &AndroidRateUs::AnimEventTriggerDetectorOnAnimEventOccured);
+        detector->AnimEventOccured.Subscribe(this,
+                                             &AndroidRateUs::AnimEventTriggerDetectorOnAnimEventOccured);
 }
 
 void AndroidRateUs::OnAfterOpen(const std::any&) {
@@ -52,7 +57,8 @@ void AndroidRateUs::OnBeforeClose() {
     if (engine::Button* button = _noThanksButton.get()) button->onClick.Unsubscribe(_noThanksClick);
     if (engine::Button* button = _rateButton.get()) button->onClick.Unsubscribe(_rateClick);
     if (AnimEventTriggerDetector* detector = _animEventTriggerDetector.get())
-        detector->AnimEventOccured.Unsubscribe(this, &AndroidRateUs::AnimEventTriggerDetectorOnAnimEventOccured);
+        detector->AnimEventOccured.Unsubscribe(this,
+                                               &AndroidRateUs::AnimEventTriggerDetectorOnAnimEventOccured);
 }
 
 void AndroidRateUs::SetTrigger(const char* trigger) {

@@ -12,10 +12,16 @@ namespace {
 constexpr const char* kAttemptCountKey = "__RATEUSIOSATTEMPTCOUNT__";
 }
 
-void RateUsManager::Initialize() { LevelManager::LevelSessionCompleted().Subscribe(this, &RateUsManager::OnLevelSessionCompleted); }
+void RateUsManager::Initialize() {
+    LevelManager::LevelSessionCompleted().Subscribe(this, &RateUsManager::OnLevelSessionCompleted);
+}
 
-int RateUsManager::ShowAttempts() { return engine::PlayerPrefs::GetInt(kAttemptCountKey, 0); }
-void RateUsManager::SetShowAttempts(int attempts) { engine::PlayerPrefs::SetInt(kAttemptCountKey, attempts); }
+int RateUsManager::ShowAttempts() {
+    return engine::PlayerPrefs::GetInt(kAttemptCountKey, 0);
+}
+void RateUsManager::SetShowAttempts(int attempts) {
+    engine::PlayerPrefs::SetInt(kAttemptCountKey, attempts);
+}
 
 void RateUsManager::OnLevelSessionCompleted(const LevelResult&) {
     const int completedLevel = LevelManager::Session().CurrentLevelIndex() + 1;

@@ -18,14 +18,16 @@ TutorialManager::HandMovementData HandMovementDataWithTransforms::ToHandMovement
 }
 
 const HandMovementDataWithTransforms* EasyTutorialHandler::Phase(int index) const {
-    if (index >= 0 && index < static_cast<int>(_tutorialPhases.size())) return &_tutorialPhases[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(_tutorialPhases.size()))
+        return &_tutorialPhases[static_cast<std::size_t>(index)];
     engine::Debug::LogError("EasyTutorialHandler: no tutorial phase " + std::to_string(index));
     return nullptr;
 }
 
 void EasyTutorialHandler::ShowAfter(float delay, std::function<void()> show) {
     _tweenWrapper.Cancel(false);
-    _tweenWrapper = LTweenExtension::GetWrapped(engine::Tween::DelayedCall(gameObject(), delay, std::move(show)), gameObject());
+    _tweenWrapper = LTweenExtension::GetWrapped(
+        engine::Tween::DelayedCall(gameObject(), delay, std::move(show)), gameObject());
 }
 
 void EasyTutorialHandler::ShowTutorial(int index, float delay) {

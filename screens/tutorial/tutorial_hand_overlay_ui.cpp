@@ -1,6 +1,7 @@
 #include "screens/tutorial/tutorial_hand_overlay_ui.h"
 
 #include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "core/tween/ltween_extension.h"
@@ -12,24 +13,33 @@ namespace game {
 namespace {
 const char* ActionName(HandActionTypes type) {
     switch (type) {
-        case HandActionTypes::Free: return "Free";
-        case HandActionTypes::Drag: return "Drag";
-        case HandActionTypes::Click: return "Click";
+        case HandActionTypes::Free:
+            return "Free";
+        case HandActionTypes::Drag:
+            return "Drag";
+        case HandActionTypes::Click:
+            return "Click";
     }
     return "Free";
 }
 }  // namespace
 
-TutorialHandOverlayUI::TutorialHandOverlayUI() { OverlayType = OverlayTypes::TutorialHandOverlayUI; }
+TutorialHandOverlayUI::TutorialHandOverlayUI() {
+    OverlayType = OverlayTypes::TutorialHandOverlayUI;
+}
 
 void TutorialHandOverlayUI::OnInitialize() {
     Disable();
     SetHandVisible(false);
-    UIFlowHooks::Subscribe(UIFlowSignal::MicroGameStarted, [this] { SetGraphicsEnabled(false); }, this);
-    UIFlowHooks::Subscribe(UIFlowSignal::MicroGameFinished, [this] { SetGraphicsEnabled(true); }, this);
+    UIFlowHooks::Subscribe(
+        UIFlowSignal::MicroGameStarted, [this] { SetGraphicsEnabled(false); }, this);
+    UIFlowHooks::Subscribe(
+        UIFlowSignal::MicroGameFinished, [this] { SetGraphicsEnabled(true); }, this);
 }
 
-void TutorialHandOverlayUI::OnBeforeClose() { _tweenWrapper.Cancel(false); }
+void TutorialHandOverlayUI::OnBeforeClose() {
+    _tweenWrapper.Cancel(false);
+}
 
 void TutorialHandOverlayUI::HideHand() {
     _tweenWrapper.Cancel(false);
@@ -95,8 +105,8 @@ void TutorialHandOverlayUI::StartLoopTween(glm::vec2 from, glm::vec2 to, Movemen
         if (movement.onComplete) movement.onComplete();
         const glm::vec2 nextFrom = pingPong ? to : from;
         const glm::vec2 nextTo = pingPong ? from : to;
-        auto wait = engine::Tween::DelayedCall(gameObject(), delay,
-                                               [=, this] { StartLoopTween(nextFrom, nextTo, movement, delay, pingPong); });
+        auto wait = engine::Tween::DelayedCall(
+            gameObject(), delay, [=, this] { StartLoopTween(nextFrom, nextTo, movement, delay, pingPong); });
         _tweenWrapper = LTweenExtension::GetWrapped(wait, gameObject());
     });
     _tweenWrapper = LTweenExtension::GetWrapped(step, gameObject());

@@ -18,15 +18,20 @@ struct TutorialManagerStatics {
     bool isAlreadyFinished = false;
     std::optional<TutorialManager::HandMovementData> lastHand;
 };
-TutorialManagerStatics& S() { return engine::StaticState<TutorialManagerStatics>(); }
+TutorialManagerStatics& S() {
+    return engine::StaticState<TutorialManagerStatics>();
+}
 
 // The orchestration and the level flow hide and replay the hand without seeing this module.
 [[maybe_unused]] const bool kRegistered = [] {
-    FlowHooks::RegisterTutorial({[] { TutorialManager::HideHand(); }, [] { TutorialManager::RestartTutorialHand(); }});
+    FlowHooks::RegisterTutorial(
+        {[] { TutorialManager::HideHand(); }, [] { TutorialManager::RestartTutorialHand(); }});
     return true;
 }();
 
-bool LevelHasTutorialHand() { return GameConfig::CanGameTutorialHand(LevelManager::Session().GameType()); }
+bool LevelHasTutorialHand() {
+    return GameConfig::CanGameTutorialHand(LevelManager::Session().GameType());
+}
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/assets/resources.h"
 
 namespace game {
 

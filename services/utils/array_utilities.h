@@ -7,7 +7,7 @@
 namespace game::services {
 
 class ArrayUtilities {
-public:
+  public:
     // The distinct elements of `thisArray` (each at its first place), then those of `otherArray`
     // not seen before.
     template <class T>

@@ -10,7 +10,7 @@
 namespace game::services {
 
 class CoroutineUtilities {
-public:
+  public:
     // Waits `time` seconds of real time, whatever the time scale.
     static engine::Coroutine DoAfterSecondsRealtime(engine::Behaviour* host, float time,
                                                     std::function<void()> onComplete);

@@ -36,7 +36,7 @@ inline std::string FieldValueText(const FieldValue& value) {
 
 template <class T>
 class FieldInfo {
-public:
+  public:
     using Member = std::variant<bool T::*, int T::*, float T::*, double T::*, std::string T::*>;
 
     FieldInfo(std::string name, Member member) : _name(std::move(name)), _member(member) {}
@@ -68,7 +68,7 @@ public:
             _member, value);
     }
 
-private:
+  private:
     std::string _name;
     Member _member;
 };
@@ -92,7 +92,7 @@ concept Reflectable = requires {
 };
 
 class ReflectionUtilities {
-public:
+  public:
     // The public fields of the record's type, in declaration order.
     template <Reflectable T>
     static std::vector<FieldInfo<T>> GetFields(const T& /*obj*/) {

@@ -5,7 +5,7 @@
 namespace game::services {
 
 class StringUtilities {
-public:
+  public:
     // Parts are compared as whole numbers, left to right; the first difference decides. When the
     // common parts are equal, the version with more parts counts as the greater, so "1.2" is less
     // than "1.2.0". A part that is not a whole number throws std::invalid_argument.

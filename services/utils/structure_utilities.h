@@ -10,7 +10,7 @@ namespace StructureUtilities {
 
 template <class T>
 class AsRefWrapped {
-public:
+  public:
     // A new box holding `value`; implicit, so a plain value can be passed where a box is expected.
     AsRefWrapped(T value) : _box(std::make_shared<T>(std::move(value))) {}
 
@@ -19,7 +19,7 @@ public:
     const T& Value() const { return *_box; }
     void Set(T value) { *_box = std::move(value); }
 
-private:
+  private:
     std::shared_ptr<T> _box;
 };
 

@@ -57,7 +57,8 @@ class ScreenStage : public engine::testing::HeadlessRuntime {
     void SetSession(int levelIndex, LevelIDs id = LevelIDs::Ia) {
         session = PrivateSessionData::Build(levelIndex, LevelData("", 0, id, MiniGameTypes::Tinder), nullptr);
         if (!LevelEvents::Session())
-            LevelEvents::PublishSession(SessionData([this] { return session ? &*session : nullptr; }, [] { return 3; }));
+            LevelEvents::PublishSession(
+                SessionData([this] { return session ? &*session : nullptr; }, [] { return 3; }));
     }
 
     static std::shared_ptr<const engine::AnimatorController> Controller(const char* name) {

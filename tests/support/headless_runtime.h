@@ -11,7 +11,7 @@
 namespace engine::testing {
 
 class HeadlessRuntime : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60.0;
     HeadlessRuntime() : runtime_(std::make_unique<Runtime>()), log_(std::make_unique<LogCapture>()) {}
     // The runtime goes down in TearDown, before the derived fixture's members, so callbacks that run
@@ -24,7 +24,7 @@ protected:
     Runtime& runtime() { return *runtime_; }
     LogCapture& log() { return *log_; }
 
-private:
+  private:
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<LogCapture> log_;
 };

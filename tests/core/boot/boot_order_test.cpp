@@ -56,9 +56,14 @@ struct MicroGameCase {
     std::vector<std::string> phases;
 };
 
-const std::vector<std::string> kPhaseLines = {
-    "micro 2D over the mini-game", "micro 2D without the mini-game", "micro 3D over the mini-game",
-    "micro 3D without the mini-game", "micro finished", "mini-game active", "mini-game finished", "popup"};
+const std::vector<std::string> kPhaseLines = {"micro 2D over the mini-game",
+                                              "micro 2D without the mini-game",
+                                              "micro 3D over the mini-game",
+                                              "micro 3D without the mini-game",
+                                              "micro finished",
+                                              "mini-game active",
+                                              "mini-game finished",
+                                              "popup"};
 
 class MicroGamePhasesTest : public MainSceneTest, public ::testing::WithParamInterface<MicroGameCase> {};
 
@@ -78,21 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
         MicroGameCase{"None", R"("Ia")", {"mini-game active", "mini-game finished", "popup"}},
         MicroGameCase{"Front3DBeforeActivation",
                       R"("3Ia")",
-                      {"micro 3D without the mini-game", "micro finished", "mini-game active", "mini-game finished",
-                       "popup"}},
+                      {"micro 3D without the mini-game", "micro finished", "mini-game active",
+                       "mini-game finished", "popup"}},
         MicroGameCase{"Front2DInsideActivation",
                       R"("11Ia")",
-                      {"micro 2D over the mini-game", "micro finished", "mini-game active", "mini-game finished",
-                       "popup"}},
+                      {"micro 2D over the mini-game", "micro finished", "mini-game active",
+                       "mini-game finished", "popup"}},
         MicroGameCase{"End2DBeforeTheClosingSnapshot",
                       R"("Ia11")",
-                      {"mini-game active", "micro 2D over the mini-game", "micro finished", "mini-game finished",
-                       "popup"}},
+                      {"mini-game active", "micro 2D over the mini-game", "micro finished",
+                       "mini-game finished", "popup"}},
         MicroGameCase{"End3DAfterTheClosingSnapshot",
                       R"("Ia3")",
-                      {"mini-game active", "micro 3D without the mini-game", "micro finished", "mini-game finished",
-                       "popup"}},
-        MicroGameCase{"RefusedSlotOpensNothing", R"("1Ia1")", {"mini-game active", "mini-game finished", "popup"}},
+                      {"mini-game active", "micro 3D without the mini-game", "micro finished",
+                       "mini-game finished", "popup"}},
+        MicroGameCase{
+            "RefusedSlotOpensNothing", R"("1Ia1")", {"mini-game active", "mini-game finished", "popup"}},
         // Oz has no level record: Ia moves to the first place of the playing list, its slot does not.
         MicroGameCase{"SlotsKeepTheirPlacesWhenAnIdIsSkipped",
                       R"("Oz","3Ia")",

@@ -113,15 +113,14 @@ TEST_P(GameManagerStopTest, StopsWithItsErrorAndStartsNothingAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, GameManagerStopTest,
-    ::testing::Values(
-        StopCase{"NoMiniGameListAddress", "", "Lists/MainSceneMicroGames", "Address of mini games list is not valid",
-                 false, false},
-        StopCase{"NoMicroGameListAddress", "Lists/MainSceneMiniGames", "", "Address of micro games list is not valid",
-                 true, false},
-        StopCase{"MicroGameListFailsToLoad", "Lists/MainSceneMiniGames", "Lists/Missing",
-                 "Loading asset from reference was not succeded!", true, false},
-        StopCase{"MiniGameListFailsToLoad", "Lists/Missing", "Lists/MainSceneMicroGames",
-                 "Loading asset from reference was not succeded!", false, true}),
+    ::testing::Values(StopCase{"NoMiniGameListAddress", "", "Lists/MainSceneMicroGames",
+                               "Address of mini games list is not valid", false, false},
+                      StopCase{"NoMicroGameListAddress", "Lists/MainSceneMiniGames", "",
+                               "Address of micro games list is not valid", true, false},
+                      StopCase{"MicroGameListFailsToLoad", "Lists/MainSceneMiniGames", "Lists/Missing",
+                               "Loading asset from reference was not succeded!", true, false},
+                      StopCase{"MiniGameListFailsToLoad", "Lists/Missing", "Lists/MainSceneMicroGames",
+                               "Loading asset from reference was not succeded!", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, WithoutTheRequiredManagersNothingStarts) {
@@ -130,7 +129,8 @@ TEST_F(GameManagerTest, WithoutTheRequiredManagersNothingStarts) {
     root->SetActive(true);
     Answer(true);
     Tick(10);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "needs an AssetsManager, a GameDataManager and a UIManager"));
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "needs an AssetsManager, a GameDataManager and a UIManager"));
     EXPECT_EQ(MiniGameSystemManager::S_MiniGameSystemManager(), nullptr);
 }
 

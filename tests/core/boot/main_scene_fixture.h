@@ -23,9 +23,9 @@
 #include "microgames/framework/micro_game_manager.h"
 #include "microgames/test/test_micro_game.h"
 #include "minigames/test/test_mini_game_manager.h"
+#include "screens/level_end/level_end_popup_ui.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
-#include "screens/level_end/level_end_popup_ui.h"
 #include "services/facade/rc_manager.h"
 #include "tests/support/headless_runtime.h"
 
@@ -72,24 +72,30 @@ class MainSceneTest : public engine::testing::HeadlessRuntime {
         return TickUntil([&] { return Count("completed") >= static_cast<std::size_t>(levels); });
     }
 
-    std::size_t Count(const std::string& line) const { return static_cast<std::size_t>(std::count(trace.begin(), trace.end(), line)); }
+    std::size_t Count(const std::string& line) const {
+        return static_cast<std::size_t>(std::count(trace.begin(), trace.end(), line));
+    }
     std::vector<std::string> Only(const std::vector<std::string>& keep) const {
         std::vector<std::string> out;
         for (const auto& line : trace)
             if (std::find(keep.begin(), keep.end(), line) != keep.end()) out.push_back(line);
         return out;
     }
-    static std::size_t Events(const char* name) { return sdk::Recorder::Current().Count("app_backend", "logEvent", name); }
+    static std::size_t Events(const char* name) {
+        return sdk::Recorder::Current().Count("app_backend", "logEvent", name);
+    }
 
     std::vector<std::string> trace;
 
   private:
     void Follow() {
-        LevelManager::LevelDataLoaded().Subscribe([this](bool restarted) { trace.push_back(restarted ? "loaded (restarted)" : "loaded"); });
+        LevelManager::LevelDataLoaded().Subscribe(
+            [this](bool restarted) { trace.push_back(restarted ? "loaded (restarted)" : "loaded"); });
         LevelManager::LevelSessionStarted().Subscribe([this] { trace.push_back("started"); });
         LevelManager::LevelRestarted().Subscribe([this] { trace.push_back("restarted"); });
         LevelEndPopupUI::OnLevelEndPopUpOpening().Subscribe([this] { trace.push_back("popup"); });
-        MiniGameSystemManager::MiniGameStarted().Subscribe([this](MiniGameTypes) { trace.push_back("mini-game active"); });
+        MiniGameSystemManager::MiniGameStarted().Subscribe(
+            [this](MiniGameTypes) { trace.push_back("mini-game active"); });
         MiniGameSystemManager::MiniGameFinished().Subscribe(
             [this](MiniGameTypes, const LevelResult&) { trace.push_back("mini-game finished"); });
         // Whether the mini-game is already shown tells a micro-game opened inside its activation (or
@@ -100,9 +106,11 @@ class MainSceneTest : public engine::testing::HeadlessRuntime {
             trace.push_back(std::string(micro && micro->Is2DGame ? "micro 2D" : "micro 3D") +
                             (shown ? " over the mini-game" : " without the mini-game"));
         });
-        MicroGameSystemManager::MicroGameFinished().Subscribe([this](bool) { trace.push_back("micro finished"); });
+        MicroGameSystemManager::MicroGameFinished().Subscribe(
+            [this](bool) { trace.push_back("micro finished"); });
         // The first subscriber of all: it sees the session before anything reacts to its end.
-        LevelManager::LevelSessionCompleted().Subscribe([this](const LevelResult&) { trace.push_back("completed"); });
+        LevelManager::LevelSessionCompleted().Subscribe(
+            [this](const LevelResult&) { trace.push_back("completed"); });
     }
 };
 

@@ -6,9 +6,9 @@
 #include "core/connection/connection_checker_manager.h"
 #include "engine/core/application.h"
 #include "engine/prefs/player_prefs.h"
+#include "screens/game_panel/game_panel_ui.h"
 #include "sdk/ad_mediation.h"
 #include "services/facade/transport_layer.h"
-#include "screens/game_panel/game_panel_ui.h"
 #include "tests/core/boot/main_scene_fixture.h"
 
 namespace game::testing {
@@ -33,8 +33,8 @@ TEST_F(MainSceneTest, ALevelRunsFromTheRemoteAnswerToTheNextLevel) {
     });
     ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 2; }));
     EXPECT_EQ(Only({"loaded", "started", "mini-game active", "mini-game finished", "completed", "popup"}),
-              (std::vector<std::string>{"loaded", "mini-game active", "started", "mini-game finished", "completed",
-                                        "popup", "loaded", "mini-game active", "started"}));
+              (std::vector<std::string>{"loaded", "mini-game active", "started", "mini-game finished",
+                                        "completed", "popup", "loaded", "mini-game active", "started"}));
     // The popup opened before the player data committed, the rate-us manager counted and the level
     // flow marked the letter: the order in which they subscribed.
     EXPECT_EQ(atPopup.score, 0);

@@ -1,8 +1,9 @@
 // The connection check and the no-connection popup: what counts as online, and that the popup
 // reports only real showings and hidings.
+#include "core/connection/connection_checker_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "core/connection/connection_checker_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/gameobject.h"
 #include "sdk/recorder.h"
@@ -25,7 +26,9 @@ class ConnectionCheckerTest : public engine::testing::HeadlessRuntime {
         checker = engine::GameObject::Create("Checker")->AddComponent<ConnectionCheckerManager>();
         checker->Initialize();
     }
-    std::size_t Events(const char* name) const { return sdk::Recorder::Current().Count("app_backend", "logEvent", name); }
+    std::size_t Events(const char* name) const {
+        return sdk::Recorder::Current().Count("app_backend", "logEvent", name);
+    }
 
     NoConnectionPopupUI* popup = nullptr;
     engine::GameObject* body = nullptr;
@@ -40,7 +43,8 @@ TEST_F(ConnectionCheckerTest, OnlyNotReachableCountsAsOffline) {
     };
     for (auto [reachability, online] : cases) {
         engine::Application::SetInternetReachability(reachability);
-        EXPECT_EQ(ConnectionCheckerManager::CheckIsConnectionValid(), online) << static_cast<int>(reachability);
+        EXPECT_EQ(ConnectionCheckerManager::CheckIsConnectionValid(), online)
+            << static_cast<int>(reachability);
     }
 }
 

@@ -99,7 +99,8 @@ TEST_F(FPSDisplayTest, AnUnlistedScreenUsesTheDefaultRecord) {
     engine::Screen::SetResolution(700, 1300, true);
     auto* fixer = engine::GameObject::Create("Camera")->AddComponent<ScreenRatioFixer>();
     auto* camera = fixer->gameObject()->AddComponent<engine::Camera>();
-    fixer->_configures = {{IphoneAspectRatios::AllIpads, {0, 5, 0}, 40}, {IphoneAspectRatios::Default, {0, 1, 0}, 55}};
+    fixer->_configures = {{IphoneAspectRatios::AllIpads, {0, 5, 0}, 40},
+                          {IphoneAspectRatios::Default, {0, 1, 0}, 55}};
     fixer->Run();
     EXPECT_EQ(fixer->transform()->position(), glm::vec3(0, 1, 0));
     EXPECT_FLOAT_EQ(camera->fieldOfView, 55);

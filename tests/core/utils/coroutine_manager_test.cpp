@@ -26,7 +26,7 @@ Routine AwaitThenRecord(Routine inner, std::int64_t* endedAt) {
 // The routines take their first step with the delta of the frame they start in, so every test
 // starts them after a first frame, as the game does.
 class CoroutineManagerTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     CoroutineRunner* runner = engine::GameObject::Create("runner")->AddComponent<CoroutineRunner>();
 };
 

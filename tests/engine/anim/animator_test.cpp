@@ -34,7 +34,7 @@ const char* kPopup = R"({
 })";
 
 class Listener : public Behaviour {
-public:
+  public:
     void OnEnableFinished() { finishedAt.push_back(Time::frameCount()); }
     void Tick(int v) { ticks.push_back(v); }
     std::vector<std::int64_t> finishedAt;
@@ -48,7 +48,7 @@ const bool kRegistered = [] {
 }();
 
 class AnimatorTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         controller = AnimatorController::FromJson(nlohmann::json::parse(kPopup), "popup.json", &error);
@@ -79,7 +79,8 @@ TEST_F(AnimatorTest, TriggerEntersStateWhoseEndEventFiresThenExitTimeMovesOn) {
 
 TEST(AnimatorEndEvents, AnEventAtTheEndOfALengthNotExactInBinaryFiresBeforeTheExitTransition) {
     Runtime rt;
-    const char* json = R"({"states": [{"name": "A", "length": 0.3, "events": [{"time": 0.3, "function": "Tick"}]},
+    const char* json =
+        R"({"states": [{"name": "A", "length": 0.3, "events": [{"time": 0.3, "function": "Tick"}]},
                                       {"name": "B", "length": 1}],
                          "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})";
     std::string error;

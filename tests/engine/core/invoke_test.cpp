@@ -13,7 +13,7 @@ namespace {
 
 // Records the frame of every call of its invokable methods.
 class Caller : public Behaviour {
-public:
+  public:
     void Ping() { pings.push_back(Time::frameCount()); }
     void Pong() { pongs.push_back(Time::frameCount()); }
     void StopPinging() { CancelInvoke("Ping"); }
@@ -35,7 +35,7 @@ const bool kRegistered = [] {
 using Frames = std::vector<std::int64_t>;
 
 class InvokeTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     Caller* caller = GameObject::Create("caller")->AddComponent<Caller>();
 };
 

@@ -12,28 +12,28 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class ReplacedTransformTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     Journal journal;
 };
 
 // A transform of its own kind, standing in for the UI's rect transform.
 class PanelTransform : public Transform {
-public:
+  public:
     explicit PanelTransform(Journal* journal) : journal_(journal) {}
     void Awake() override { journal_->push_back("Awake"); }
     void OnEnable() override { journal_->push_back("OnEnable"); }
     void OnDisable() override { journal_->push_back("OnDisable"); }
 
-private:
+  private:
     Journal* journal_;
 };
 
 class GivesSiblingAPanel : public Behaviour {
-public:
+  public:
     GivesSiblingAPanel(GameObject* sibling, Journal* journal) : sibling_(sibling), journal_(journal) {}
     void Awake() override { sibling_->AddComponent<PanelTransform>(journal_); }
 
-private:
+  private:
     GameObject* sibling_;
     Journal* journal_;
 };

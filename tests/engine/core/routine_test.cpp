@@ -20,13 +20,13 @@ class Host : public Behaviour {};
 
 // Logs the per-frame callbacks, to place routine resumes within a frame.
 class Probe : public Behaviour {
-public:
+  public:
     explicit Probe(Journal* journal) : journal_(journal) {}
     void FixedUpdate() override { journal_->push_back("FixedUpdate"); }
     void Update() override { journal_->push_back("Update"); }
     void LateUpdate() override { journal_->push_back("LateUpdate"); }
 
-private:
+  private:
     Journal* journal_;
 };
 
@@ -63,7 +63,7 @@ Routine WaitWithSentinel(bool* freed, bool* resumed) {
 }
 
 class RoutineTest : public testing::HeadlessRuntime {
-protected:
+  protected:
     Host* NewHost(const std::string& name = "host", Transform* parent = nullptr) {
         return GameObject::Create(name, parent)->AddComponent<Host>();
     }

@@ -116,15 +116,18 @@ class X3VariantTest : public ScreenStage {
         toast->text = Add("Text", toast->mainGameObject.get())->AddComponent<engine::Text>();
         Boot();
         auto* parent = engine::GameObject::Create("X3");
-        variant = engine::GameObject::Create("Variant", parent->transform())->AddComponent<x3CollectPopupUIVariant>();
+        variant = engine::GameObject::Create("Variant", parent->transform())
+                      ->AddComponent<x3CollectPopupUIVariant>();
         auto* main = engine::GameObject::Create("Main", parent->transform());
         main->AddComponent<engine::Animator>()->SetController(
             engine::AnimatorController::FromJson(nlohmann::json::parse(kX3Controller), "x3", nullptr));
         variant->_mainObject = main;
         variant->_animator = main->GetComponent<engine::Animator>();
         variant->_animEventTriggerDetector = main->AddComponent<AnimEventTriggerDetector>();
-        variant->_x3Button = engine::GameObject::Create("X3Button", main->transform())->AddComponent<engine::Button>();
-        variant->_noThanksButton = engine::GameObject::Create("No", main->transform())->AddComponent<engine::Button>();
+        variant->_x3Button =
+            engine::GameObject::Create("X3Button", main->transform())->AddComponent<engine::Button>();
+        variant->_noThanksButton =
+            engine::GameObject::Create("No", main->transform())->AddComponent<engine::Button>();
         SetSession(0);
     }
     void StartAds(sdk::RewardTiming reward) {

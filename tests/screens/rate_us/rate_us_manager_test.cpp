@@ -25,12 +25,14 @@ class RateUsTest : public ScreenStage {
         manager = root->AddComponent<RateUsManager>();
         Boot();
         manager->Initialize();
-        prompt->Opened.Subscribe([this] { shownAt.push_back(LevelManager::Session().CurrentLevelIndex() + 1); });
+        prompt->Opened.Subscribe(
+            [this] { shownAt.push_back(LevelManager::Session().CurrentLevelIndex() + 1); });
     }
     // The level at this index completes; an open prompt is dismissed afterwards.
     void Complete(int levelIndex) {
         SetSession(levelIndex);
-        LevelManager::LevelSessionCompleted().Raise(LevelResult::FinishedMiniGame(levelIndex % 2 == 0, {}, 0, {}));
+        LevelManager::LevelSessionCompleted().Raise(
+            LevelResult::FinishedMiniGame(levelIndex % 2 == 0, {}, 0, {}));
         GameManager::UIManager()->CloseOverlay(OverlayTypes::AndroidRateUsOverlayUI);
     }
     static int Attempts() { return engine::PlayerPrefs::GetInt("__RATEUSIOSATTEMPTCOUNT__", 0); }
@@ -61,8 +63,8 @@ TEST_P(RateUsScheduleTest, ShowsFromTheAuthoredLevelAtEveryXthCompletion) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, RateUsScheduleTest,
                          ::testing::Values(Schedule{3, 2, 8, {3, 5, 7}, 6},  // failures count as well
-                                           Schedule{3, 2, 2, {}, 0},          // before the level: not even counted
-                                           Schedule{1, 0, 4, {1}, 4},         // 0: only the first attempt
+                                           Schedule{3, 2, 2, {}, 0},   // before the level: not even counted
+                                           Schedule{1, 0, 4, {1}, 4},  // 0: only the first attempt
                                            Schedule{9999, 9999, 5, {}, 0}));  // the built-in settings
 
 TEST_F(RateUsTest, ADoubleTapOnRateStartsTheReviewOnceAndTheCloseAnimationClosesIt) {

@@ -34,8 +34,12 @@ class TutorialTest : public ScreenStage {
         SetSession(0, LevelIDs::Ia);
     }
     TutorialManager::HandMovementData Move(HandActionTypes action, LoopTypes loop) const {
-        return {camera, action, camera->ViewportToWorldPoint({0.25f, 0.5f, 10}),
-                camera->ViewportToWorldPoint({0.75f, 0.5f, 10}), loop, 1};
+        return {camera,
+                action,
+                camera->ViewportToWorldPoint({0.25f, 0.5f, 10}),
+                camera->ViewportToWorldPoint({0.75f, 0.5f, 10}),
+                loop,
+                1};
     }
     bool HandShown() const { return handRect->gameObject()->activeSelf(); }
     float X() const { return handRect->anchoredPosition().x; }

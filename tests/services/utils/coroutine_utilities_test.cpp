@@ -13,7 +13,7 @@ namespace {
 using engine::Time;
 
 class CoroutineUtilitiesTest : public engine::testing::HeadlessRuntime {
-protected:
+  protected:
     CoroutineRunner* runner = engine::GameObject::Create("runner")->AddComponent<CoroutineRunner>();
     std::int64_t Frame() const { return Time::frameCount(); }
 };
