@@ -5,7 +5,9 @@
 //
 // Exact timing of every call (all three kinds):
 // - handlers run in subscription order, synchronously inside Raise; the same handler may be added
-//   twice and then runs twice;
+//   twice and then runs twice; a subscription may name its place explicitly (`SubscriptionOrder`:
+//   lower first, equal orders in subscription order, plain subscriptions at order 0), where listeners
+//   of different modules rely on running before one another;
 // - a raise works on a snapshot of the handler list taken when it starts: a handler removed during the
 //   raise still runs in it, a handler added during it does not. The list is copy-on-write, so a raise
 //   allocates nothing (it only shares the current list);
@@ -24,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -42,6 +45,12 @@ struct SubscriptionToken {
     std::uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
     friend bool operator==(SubscriptionToken, SubscriptionToken) = default;
+};
+
+// The place of a subscription among an event's handlers: lower runs first. Named where the order
+// between listeners matters, so that it is read at the subscription rather than implied by start-up.
+struct SubscriptionOrder {
+    int value = 0;
 };
 
 namespace detail {
@@ -83,6 +92,7 @@ struct Handler {
     ObjectId owner;  // valid() when the handler is bound to an owner's lifetime
     MethodKey method;
     std::shared_ptr<std::atomic<bool>> fired;  // only for SubscribeOnce: shared by every snapshot
+    int order = 0;                             // SubscriptionOrder
 
     bool Matches(const MethodKey& key, ObjectId ownerId) const { return method == key && owner == ownerId; }
 };
@@ -151,13 +161,21 @@ class Event {
     SubscriptionToken Subscribe(Function fn, const Object* owner = nullptr) {
         return Add(std::move(fn), owner ? owner->GetInstanceID() : ObjectId{}, {}, false);
     }
+    SubscriptionToken Subscribe(SubscriptionOrder order, Function fn, const Object* owner = nullptr) {
+        return Add(std::move(fn), owner ? owner->GetInstanceID() : ObjectId{}, {}, false, order.value);
+    }
 
     // Bound to the instance's lifetime when C derives from engine::Object.
     template <class C, class M>
     requires std::is_base_of_v<M, C> SubscriptionToken Subscribe(C* instance, void (M::*method)(Args...)) {
+        return Subscribe(SubscriptionOrder{}, instance, method);
+    }
+    template <class C, class M>
+    requires std::is_base_of_v<M, C> SubscriptionToken Subscribe(SubscriptionOrder order, C* instance,
+                                                                 void (M::*method)(Args...)) {
         if (!instance || !method) return {};
         return Add(detail::BindMethod<Args...>(instance, method), detail::OwnerIdOf(instance),
-                   detail::MethodKey::Of<M>(instance, method), false);
+                   detail::MethodKey::Of<M>(instance, method), false, order.value);
     }
 
     // Runs at most once, then detaches itself.
@@ -224,14 +242,17 @@ class Event {
         return *list_;
     }
 
-    SubscriptionToken Add(Function fn, ObjectId owner, detail::MethodKey key, bool once) {
+    SubscriptionToken Add(Function fn, ObjectId owner, detail::MethodKey key, bool once, int order = 0) {
         if (!fn) return {};
         const SubscriptionToken token = detail::NextSubscriptionToken();
         List& list = Writable();
         // Pruning here too keeps an event that is rarely raised from collecting dead owners.
         std::erase_if(list, [](const Handler& h) { return h.owner.valid() && !IsAlive(h.owner); });
-        list.push_back(Handler{std::move(fn), token, owner, key,
-                               once ? std::make_shared<std::atomic<bool>>(false) : nullptr});
+        // After every handler of the same or a lower order: at the end unless orders were named.
+        auto at = list.end();
+        while (at != list.begin() && std::prev(at)->order > order) --at;
+        list.insert(at, Handler{std::move(fn), token, owner, key,
+                                once ? std::make_shared<std::atomic<bool>>(false) : nullptr, order});
         return token;
     }
 
