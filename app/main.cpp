@@ -30,7 +30,7 @@
 #include "sdk/ad_mediation.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
-#include "services/facade/rc_manager.h"
+#include "services/remoteconfig/rc_manager.h"
 #include "services/facade/transport_layer.h"
 
 namespace {

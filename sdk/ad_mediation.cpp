@@ -99,6 +99,14 @@ AdMediation& AdMediation::Current() {
     return engine::StaticState<AdMediation>();
 }
 
+void AdMediation::ShowMediationDebugger() {
+    Recorder::Current().Add(kSdk, "showMediationDebugger", "");
+}
+
+void AdMediation::SetCreativeDebuggerEnabled(bool enabled) {
+    Recorder::Current().Add(kSdk, "setCreativeDebuggerEnabled", "", {{"enabled", enabled}});
+}
+
 AdMediation::Format AdMediation::Interstitials() {
     return {"Interstitial",         &_script.interstitial,
             &InterstitialLoaded,    &InterstitialLoadFailed,

@@ -50,6 +50,9 @@ class AdMediation {
     void Initialize(std::string_view sdkKey, const std::vector<std::string>& adUnitIds);
     bool IsInitialized() const { return _initialized; }
 
+    void ShowMediationDebugger();
+    void SetCreativeDebuggerEnabled(bool enabled);
+
     void LoadInterstitial(std::string_view adUnitId);
     bool IsInterstitialReady(std::string_view adUnitId) const;
     void ShowInterstitial(std::string_view adUnitId, std::string_view placement);

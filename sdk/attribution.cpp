@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/runtime.h"
 #include "sdk/recorder.h"
+#include "sdk/script_reader.h"
 
 namespace sdk {
 
@@ -19,6 +21,31 @@ std::string Attribution::Fingerprint(std::string_view eventToken) {
     char text[16];
     std::snprintf(text, sizeof text, "%08x", hash);
     return std::string("token:") + text;
+}
+
+std::optional<AdvertisingIdScript> AdvertisingIdScript::FromJson(const nlohmann::json& json,
+                                                                 std::string& error) {
+    ScriptReader read(json, "$", error);
+    AdvertisingIdScript script;
+    read.OptionalText("id", script.id);
+    read.Bool("answers", script.answers);
+    read.Delay(script.latency);
+    if (!read.ok()) return std::nullopt;
+    return script;
+}
+
+AdvertisingId& AdvertisingId::Current() {
+    return engine::StaticState<AdvertisingId>();
+}
+
+void AdvertisingId::Request(std::function<void(const std::string&)> answer) {
+    Recorder::Current().Add(Attribution::kSdk, "requestAdvertisingId", "");
+    if (!_script.answers) return;
+    const std::string id = _script.id.value_or("");
+    SimClock::Current().Deliver(_script.latency, [answer = std::move(answer), id] {
+        Recorder::Current().Add(Attribution::kSdk, "advertisingId", "", {{"available", !id.empty()}});
+        answer(id);
+    });
 }
 
 }  // namespace sdk

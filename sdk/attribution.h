@@ -2,10 +2,15 @@
 // Stand-in for the mobile attribution SDK: events identified by an authored token, with callback
 // parameters as key and value texts. Each tracked event is recorded under its token's fingerprint:
 // tokens are settings and stay out of every output.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "sdk/sim_clock.h"
 
 namespace sdk {
 
@@ -17,6 +22,29 @@ struct Attribution {
     // "token:" and eight hex digits of a hash of the token: stable, so a record can be matched to
     // the setting it came from, without showing the token.
     static std::string Fingerprint(std::string_view eventToken);
+};
+
+// The device's advertising identifier, asked from the attribution SDK. The identifier itself is never
+// recorded: only whether one was given.
+struct AdvertisingIdScript {
+    // None: the device gives no identifier (an empty text is passed on).
+    std::optional<std::string> id = "5f0c7a2e-3b1d-4c8e-9a47-1d2e3f405162";
+    bool answers = true;  // false: the callback never comes
+    Latency latency{};
+
+    // {"id": text or null, "answers": bool, "latencyFrames": int, "latencySeconds": number}; every
+    // member is optional. Errors name the JSON path.
+    static std::optional<AdvertisingIdScript> FromJson(const nlohmann::json& json, std::string& error);
+};
+
+class AdvertisingId {
+  public:
+    static AdvertisingId& Current();
+    void SetScript(AdvertisingIdScript script) { _script = std::move(script); }
+    void Request(std::function<void(const std::string& id)> answer);
+
+  private:
+    AdvertisingIdScript _script;
 };
 
 }  // namespace sdk

@@ -36,13 +36,36 @@ std::optional<RemoteConfigScript> RemoteConfigScript::FromJson(const nlohmann::j
         if (!it->is_number()) return fail("$.latencySeconds: expected a number");
         script.latency.seconds = it->get<double>();
     }
-    if (auto it = json.find("values"); it != json.end()) {
-        if (!it->is_object()) return fail("$.values: expected an object");
+    if (auto it = json.find("failFirst"); it != json.end()) {
+        if (!it->is_number_integer()) return fail("$.failFirst: expected a whole number");
+        script.failFirst = it->get<int>();
+    }
+    if (auto it = json.find("answers"); it != json.end()) {
+        if (!it->is_boolean()) return fail("$.answers: expected a bool");
+        script.answers = it->get<bool>();
+    }
+    auto values = [&](const char* member, RemoteValues& out) {
+        auto it = json.find(member);
+        if (it == json.end()) return true;
+        const std::string path = std::string("$.") + member;
+        if (!it->is_object()) {
+            error = path + ": expected an object";
+            return false;
+        }
         for (const auto& [key, value] : it->items()) {
             auto text = ValueText(value);
-            if (!text) return fail("$.values." + key + ": expected a string, number or bool");
-            script.serverValues[key] = *text;
+            if (!text) {
+                error = path + "." + key + ": expected a string, number or bool";
+                return false;
+            }
+            out[key] = *text;
         }
+        return true;
+    };
+    if (!values("values", script.serverValues)) return std::nullopt;
+    if (json.contains("cached")) {
+        script.cachedValues.emplace();
+        if (!values("cached", *script.cachedValues)) return std::nullopt;
     }
     return script;
 }
@@ -68,11 +91,39 @@ RemoteConfig& RemoteConfig::Current() {
     return engine::StaticState<RemoteConfig>();
 }
 
+void RemoteConfig::SetScript(RemoteConfigScript script) {
+    _script = std::move(script);
+    if (_script.cachedValues) _activated = *_script.cachedValues;
+}
+
+bool RemoteConfig::NextFetchSucceeds() {
+    return ++_fetches > _script.failFirst && _script.fetchSucceeds;
+}
+
+void RemoteConfig::Fetch(std::function<void(bool)> answer) {
+    Recorder::Current().Add(kSdk, "fetch", "");
+    if (!_script.answers) return;
+    const bool succeeds = NextFetchSucceeds();
+    SimClock::Current().Deliver(_script.latency, [this, succeeds, answer = std::move(answer)] {
+        if (succeeds) _fetched = _script.serverValues;
+        answer(succeeds);
+    });
+}
+
+bool RemoteConfig::Activate() {
+    if (_fetched.empty()) return false;
+    _activated = std::move(_fetched);
+    _fetched.clear();
+    return true;
+}
+
 void RemoteConfig::FetchAndActivate(std::function<void(bool)> answer) {
     Recorder::Current().Add(kSdk, "fetch", "");
-    SimClock::Current().Deliver(_script.latency, [this, answer = std::move(answer)] {
-        if (_script.fetchSucceeds) _activated = _script.serverValues;
-        answer(_script.fetchSucceeds);
+    if (!_script.answers) return;
+    const bool succeeds = NextFetchSucceeds();
+    SimClock::Current().Deliver(_script.latency, [this, succeeds, answer = std::move(answer)] {
+        if (succeeds) _activated = _script.serverValues;
+        answer(succeeds);
     });
 }
 

@@ -20,7 +20,7 @@
 #include "engine/tween/tween.h"
 #include "screens/rate_us/rate_us_manager.h"
 #include "screens/tutorial/tutorial_manager.h"
-#include "services/facade/rc_manager.h"
+#include "services/remoteconfig/rc_manager.h"
 
 namespace game {
 

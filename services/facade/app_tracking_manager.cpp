@@ -5,7 +5,7 @@
 #include <string>
 
 #include "services/facade/game_progress_tracing.h"
-#include "services/facade/transport_layer_logger.h"
+#include "services/log/transport_layer_logger.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "services/facade/rating_system.h"
 
 #include "sdk/store_review.h"
-#include "services/facade/transport_layer_logger.h"
+#include "services/log/transport_layer_logger.h"
 
 namespace game {
 

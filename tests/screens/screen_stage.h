@@ -19,7 +19,7 @@
 #include "engine/core/gameobject.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
-#include "services/facade/rc_manager.h"
+#include "services/remoteconfig/rc_manager.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game::testing {
@@ -47,7 +47,7 @@ class ScreenStage : public engine::testing::HeadlessRuntime {
     // manager are initialised, the screens registered.
     void Boot() {
         root->SetActive(true);
-        sdk::RemoteConfig::Current().SetScript({});
+        sdk::RemoteConfig::Current().SetScript({.serverValues = {{"ConfigID", "screens"}}});
         RCManager::Initialize();
         Tick(3);
         ASSERT_NE(GameManager::UIManager(), nullptr);

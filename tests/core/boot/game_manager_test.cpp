@@ -16,7 +16,7 @@
 #include "screens/rate_us/rate_us_manager.h"
 #include "screens/tutorial/tutorial_manager.h"
 #include "sdk/remote_config.h"
-#include "services/facade/rc_manager.h"
+#include "services/remoteconfig/rc_manager.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {

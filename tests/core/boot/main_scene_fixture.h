@@ -26,7 +26,7 @@
 #include "screens/level_end/level_end_popup_ui.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
-#include "services/facade/rc_manager.h"
+#include "services/remoteconfig/rc_manager.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game::testing {
