@@ -3,6 +3,7 @@
 #include "core/data/feedback_type.h"
 #include "core/data/game_types.h"
 #include "core/data/template_lists.h"
+#include "core/flow/callable_mgs_main_world.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"
@@ -34,6 +35,9 @@ void RegisterOrchestration() {
     engine::Reflect<MicroGameSystemManager>("MicroGameSystemManager")
         .Field("_microGameConditions", &MicroGameSystemManager::_microGameConditions);
     engine::Reflect<MGSBridge>("MGSBridge").Ref("_snapCamera", &MGSBridge::_snapCamera);
+    engine::Reflect<CallableMGSMainWorld>("CallableMGSMainWorld")
+        .Ref("Camera", &CallableMGSMainWorld::_camera)
+        .Ref("Light", &CallableMGSMainWorld::_light);
 }
 
 }  // namespace

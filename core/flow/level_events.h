@@ -100,6 +100,8 @@ class ILevelFlow {
     virtual ~ILevelFlow() = default;
     virtual void LoadNextLevel() = 0;
     virtual void LoadLevelForCallableMGS(MiniGameTypes type, int levelIndex, bool restarted) = 0;
+    // Raises LevelRestarted and loads the inner level again.
+    virtual void RestartLevelForCallableMGS(MiniGameTypes type, int levelIndex) = 0;
     // Rebuilds the session record for the current level index with this template.
     virtual void SetPrivateSessionData(MiniGameManager* manager) = 0;
     // Raises LevelSessionCompleted with the two-value result.

@@ -50,7 +50,7 @@ class LevelManager : public engine::Behaviour, public ILevelFlow {
     // The level after the current one, whatever the finished level's result.
     void LoadNextLevel() override;
     void LoadLevelForCallableMGS(MiniGameTypes type, int levelIndex, bool restarted) override;
-    void RestartLevelForCallableMGS(MiniGameTypes type, int levelIndex);
+    void RestartLevelForCallableMGS(MiniGameTypes type, int levelIndex) override;
     void SetPrivateSessionData(MiniGameManager* manager) override;
     void LevelSessionCompletedForCallableMGS() override;
     MiniGameTypes GetNextMiniGameType() const;

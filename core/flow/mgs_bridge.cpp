@@ -1,5 +1,6 @@
 #include "core/flow/mgs_bridge.h"
 
+#include "core/data/game_data_manager.h"
 #include "core/flow/dialog_mini_game_manager.h"
 #include "core/flow/flow_hooks.h"
 #include "core/flow/level_events.h"
@@ -58,12 +59,38 @@ int MGSBridge::CurrentStageOrder() const {
 
 void MGSBridge::Initialize(engine::Behaviour* /*gameManager*/) {
     S().instance = this;
-    if (_snapCamera) return;
+    if (!SnapCamera())
+        engine::Debug::LogError("MGSBridge: no snapshot camera authored or found under the orchestrator");
+}
+
+engine::Camera* MGSBridge::SnapCamera() {
+    if (_snapCamera) return _snapCamera.get();
     MiniGameSystemManager* orchestrator = MiniGameSystemManager::S_MiniGameSystemManager();
+    if (!orchestrator) orchestrator = engine::GameObject::FindObjectOfType<MiniGameSystemManager>(true);
     engine::Transform* child = orchestrator ? orchestrator->transform()->Find("SnapShotCamera") : nullptr;
     _snapCamera = child ? child->gameObject()->GetComponent<engine::Camera>() : nullptr;
-    if (!_snapCamera)
-        engine::Debug::LogError("MGSBridge: no snapshot camera authored or found under the orchestrator");
+    return _snapCamera.get();
+}
+
+void MGSBridge::Manipulator_Initialize() {
+    S().instance = this;
+}
+
+void MGSBridge::RestartLevel(MiniGameManager* currentMinigame, int levelIndex) {
+    ILevelFlow* flow = LevelEvents::Flow();
+    if (!currentMinigame || !flow) {
+        engine::Debug::LogError("MGSBridge: RestartLevel needs the running inner game and the level flow");
+        return;
+    }
+    flow->RestartLevelForCallableMGS(currentMinigame->GameType(), levelIndex);
+}
+
+void MGSBridge::MiniGameRelatedScore(int score) {
+    GameDataManager::MGSBridgeSessionScore(score, {}, true);
+}
+
+void MGSBridge::NonMiniGameRelatedScore(int score) {
+    GameDataManager::MGSBridgePermanentScore(score, {}, true);
 }
 
 void MGSBridge::EnableWorld() {
@@ -99,7 +126,7 @@ void MGSBridge::LoadLevel(MiniGameTypes type, int levelIndex, bool restarted) {
         bridge->ReturnToMainWorld(nullptr, false, true);
     };
     if (MiniGameSystemManager* orchestrator = MiniGameSystemManager::S_MiniGameSystemManager()) {
-        orchestrator->Snapshot(_snapCamera.get(), false, std::move(load));
+        orchestrator->Snapshot(SnapCamera(), false, std::move(load));
     } else {
         engine::Debug::LogError("MGSBridge: no mini-game orchestrator to take the snapshot");
         load();
@@ -108,6 +135,17 @@ void MGSBridge::LoadLevel(MiniGameTypes type, int levelIndex, bool restarted) {
 
 void MGSBridge::ReturnToMainWorld(MiniGameManager* currentMinigameManager, bool isSuccess,
                                   bool showTransition) {
+    if (_handingBack) {
+        engine::Debug::LogWarning("MGSBridge: a hand-back is already under way; this one is ignored");
+        return;
+    }
+    if (currentMinigameManager &&
+        (currentMinigameManager != MiniGameSystemManager::CurrentMiniGameManager() ||
+         currentMinigameManager == DialogMinigameManager())) {
+        engine::Debug::LogWarning("MGSBridge: only the running inner game hands back; this one is ignored");
+        return;
+    }
+    _handingBack = true;
     if (showTransition) ShowPrimaryTransition();
     FlowHooks::OpenHideableObjects();
     if (!DialogMinigameManager())
@@ -126,6 +164,7 @@ void MGSBridge::ReturnToMainWorld(MiniGameManager* currentMinigameManager, bool 
     auto handBack = [self, innerGameRan, isSuccess] {
         MGSBridge* bridge = self.get();
         if (!bridge) return;
+        bridge->_handingBack = false;
         MiniGameSystemManager* orchestrator = MiniGameSystemManager::S_MiniGameSystemManager();
         ILevelFlow* flow = LevelEvents::Flow();
         if (innerGameRan && orchestrator) {
@@ -140,7 +179,7 @@ void MGSBridge::ReturnToMainWorld(MiniGameManager* currentMinigameManager, bool 
         bridge->OnReturnMainScene.Raise(isSuccess);
     };
     if (MiniGameSystemManager* orchestrator = MiniGameSystemManager::S_MiniGameSystemManager()) {
-        orchestrator->Snapshot(_snapCamera.get(), false, std::move(handBack));
+        orchestrator->Snapshot(SnapCamera(), false, std::move(handBack));
     } else {
         engine::Debug::LogError("MGSBridge: no mini-game orchestrator to take the snapshot");
         handBack();

@@ -37,6 +37,13 @@ class MGSBridge : public engine::Behaviour {
     // The level-complete popup has closed: loads the next level once the dialogue has finished.
     void OnLevelEndPopupClosed();
 
+    // Operations a main world or an inner game may call: store this bridge as the scene's; restart
+    // the inner level; add money to the session or to the stored money.
+    void Manipulator_Initialize();
+    void RestartLevel(MiniGameManager* currentMinigame, int levelIndex);
+    void MiniGameRelatedScore(int score);
+    void NonMiniGameRelatedScore(int score);
+
     virtual void EnableWorld();
     virtual void DisableWorld();
 
@@ -45,12 +52,18 @@ class MGSBridge : public engine::Behaviour {
 
   private:
     int CurrentStageOrder() const;
+    // The authored camera, else the one under the orchestrator, which is found in the scene: the
+    // boot object initialises the bridge before the orchestrator.
+    engine::Camera* SnapCamera();
 
     engine::Ref<DialogMiniGameManager> _dialogMinigameManager;
     bool _isLevelFinish = false;
     int _lastPlayedMinigameLevelIndex = 0;
     // The type the last option asked for: what a failed hand-back reports.
     MiniGameTypes _lastPlayedMinigameType = MiniGameTypes::Tinder;
+    // A hand-back is behind its snapshot: a second one would dispose of the dialogue and commit the
+    // level again.
+    bool _handingBack = false;
 };
 
 }  // namespace game

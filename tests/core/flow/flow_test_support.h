@@ -222,6 +222,10 @@ class FakeLevelFlow : public ILevelFlow {
         calls.push_back("LoadLevelForCallableMGS:" + MiniGameTypeName(type) + ":" +
                         std::to_string(levelIndex));
     }
+    void RestartLevelForCallableMGS(MiniGameTypes type, int levelIndex) override {
+        calls.push_back("RestartLevelForCallableMGS:" + MiniGameTypeName(type) + ":" +
+                        std::to_string(levelIndex));
+    }
     void SetPrivateSessionData(MiniGameManager* manager) override {
         calls.push_back("SetPrivateSessionData");
         record.MinigameManagerPrefab = manager;

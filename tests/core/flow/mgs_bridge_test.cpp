@@ -109,6 +109,38 @@ TEST_F(MGSBridgeTest, TheInnerGameHandsBackWithItsOutcomeAndTheLevelCompletesWit
     EXPECT_TRUE(results.empty());  // an inner game never goes through the closing phases
 }
 
+TEST_F(MGSBridgeTest, ASecondHandBackBehindTheSnapshotIsIgnored) {
+    EnterInnerGame();
+    engine::Ref<MiniGameManager> inner(Current());
+    bridge->ReturnToMainWorld(inner.get(), true, true);
+    Tick(10);
+    bridge->ReturnToMainWorld(inner.get(), false, true);
+    Tick(40);
+    EXPECT_EQ(Current(), dialog);
+    EXPECT_TRUE(engine::Ref<FakeDialog>(dialog)) << "the dialogue is not disposed";
+    EXPECT_EQ(returned, std::vector<bool>{true});
+    EXPECT_EQ(completions.size(), 1u);
+    EXPECT_EQ(Events("GD_Minigame_End"), 1u);
+    // Once back, the dialogue itself is no inner game to hand back.
+    bridge->ReturnToMainWorld(dialog, true, true);
+    Tick(40);
+    EXPECT_EQ(Current(), dialog);
+    EXPECT_EQ(completions.size(), 1u);
+}
+
+TEST_F(MGSBridgeTest, TheOperationsForMainWorldsAndInnerGamesReachTheFlowAndThePlayerData) {
+    EnterInnerGame();
+    bridge->RestartLevel(Current(), 4);
+    EXPECT_EQ(innerFlow.calls.back(), "RestartLevelForCallableMGS:Tinder:4");
+    GameDataManager::SetScore(10);
+    bridge->MiniGameRelatedScore(5);
+    bridge->NonMiniGameRelatedScore(7);
+    EXPECT_EQ(GameDataManager::Score(), 22);
+    auto* other = engine::GameObject::Create("OtherBridge")->AddComponent<MGSBridge>();
+    other->Manipulator_Initialize();
+    EXPECT_EQ(MGSBridge::Instance(), other);
+}
+
 TEST_F(MGSBridgeTest, AnInnerGameThatCannotBeLoadedHandsBackAsAFailure) {
     innerFlow.loadFails = true;
     EnterInnerGame();
@@ -140,6 +172,17 @@ TEST_F(MGSBridgeTest, ClosingTheLevelPopupLoadsTheNextLevelOnlyOnceTheDialogueHa
     EXPECT_EQ(bridge->DialogMinigameManager(), nullptr);  // destroyed with its level
     bridge->OnLevelEndPopupClosed();
     EXPECT_EQ(innerFlow.calls, (std::vector<std::string>{"LoadNextLevel", "LoadNextLevel"}));
+}
+
+// The boot object initialises the bridge before the orchestrator has been given its templates.
+class MGSBridgeBootOrderTest : public OrchestrationTest {};
+
+TEST_F(MGSBridgeBootOrderTest, TheSnapshotCameraIsFoundBeforeTheOrchestratorIsInitialised) {
+    auto* bridge = engine::GameObject::Create("Bridge", boot->transform())->AddComponent<MGSBridge>();
+    bridge->Initialize(nullptr);
+    InitializeOrchestrators();
+    EXPECT_EQ(bridge->_snapCamera.get(), mini->_snapshotCamera.get());
+    EXPECT_FALSE(log().Contains(engine::LogType::Error, "no snapshot camera"));
 }
 
 }  // namespace
