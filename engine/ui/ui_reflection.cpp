@@ -13,12 +13,13 @@ namespace engine {
 
 void RegisterUiTypes() {
     Reflect<RectTransform>("RectTransform")
+        .Base<Transform>()
         .Property("anchorMin", &RectTransform::SetAnchorMin)
         .Property("anchorMax", &RectTransform::SetAnchorMax)
         .Property("pivot", &RectTransform::SetPivot)
         .Property("sizeDelta", &RectTransform::SetSizeDelta)
         .Property("anchoredPosition", &RectTransform::SetAnchoredPosition);
-    Reflect<Canvas>("Canvas");
+    Reflect<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
     Reflect<GraphicRaycaster>("GraphicRaycaster");
     Reflect<Text>("Text").Property("text", &Text::SetText);
     Reflect<Image>("Image").Field("color", &Image::color).Property("fillAmount", &Image::SetFillAmount);
