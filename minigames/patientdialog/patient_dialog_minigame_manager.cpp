@@ -1,0 +1,126 @@
+#include "minigames/patientdialog/patient_dialog_minigame_manager.h"
+
+#include "core/data/game_config.h"
+#include "core/data/game_data_manager.h"
+#include "core/flow/flow_hooks.h"
+#include "engine/assets/catalog.h"
+#include "engine/assets/template.h"
+#include "engine/core/gameobject.h"
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+
+namespace game {
+
+engine::Camera* PatientDialogMinigameManager::MiniGameCamera() const {
+    return _currentLevel ? _currentLevel->Camera.get() : nullptr;
+}
+
+engine::Canvas* PatientDialogMinigameManager::MiniGameCanvas() const {
+    return _currentLevel ? _currentLevel->Canvas.get() : nullptr;
+}
+
+void PatientDialogMinigameManager::Enable() {
+    gameObject()->SetActive(true);
+}
+
+void PatientDialogMinigameManager::Disable() {
+    gameObject()->SetActive(false);
+}
+
+int PatientDialogMinigameManager::CurrentStageOrder() const {
+    return _currentLevel ? _currentLevel->GetCurrentStageIndex() : 0;
+}
+
+std::vector<int> PatientDialogMinigameManager::GetStageKeys() {
+    std::vector<int> keys;
+    const GameDataClass* data = GameDataManager::GameData();
+    if (!data) return keys;
+    for (int value : {data->FirstStage(), data->SecondStage(), data->ThirdStage()})
+        if (value >= 0) keys.push_back(value);
+    return keys;
+}
+
+int PatientDialogMinigameManager::ScoreFor(bool isRight, int changeValue, int storedMoney) {
+    if (isRight) return changeValue;
+    return storedMoney > kPenaltyThreshold ? -kWrongPenalty : 0;
+}
+
+void PatientDialogMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
+    if (LevelPrefabs.empty()) {
+        engine::Debug::LogError("PatientDialogMinigameManager '" + name() +
+                                "': no patient templates authored");
+        return;
+    }
+    const int n = static_cast<int>(LevelPrefabs.size());
+    const int variant = ((minigameLevelIndex % n) + n) % n;
+    const engine::AssetReference& address = LevelPrefabs[static_cast<std::size_t>(variant)];
+    auto patient =
+        engine::Addressables::LoadAssetAsync<engine::Template>(address.address).WaitForCompletion();
+    if (!patient) return;  // the catalogue has logged why
+    _currentLevel = patient->Instantiate<PatientLevelManager>(transform(), false);
+    if (!_currentLevel) {
+        engine::Debug::LogError("PatientDialogMinigameManager: the template '" + address.address +
+                                "' has no PatientLevelManager at its root");
+        return;
+    }
+    _currentLevel->OnFinished.Subscribe(this, &PatientDialogMinigameManager::Finish);
+    _currentLevel->OnStageCompleted.Subscribe(this, &PatientDialogMinigameManager::StageEvent);
+}
+
+void PatientDialogMinigameManager::OnJustAfterMiniGameActivated() {
+    if (!_currentLevel) return;
+    _currentLevel->Init(GetStageKeys());
+    FlowHooks::OnMiniGameStartedWithHideRestartOption();
+    FlowHooks::OpenHideableObjects();
+}
+
+void PatientDialogMinigameManager::OnJustBeforeMiniGameDeActivated() {
+    GameDataManager::ResetStageKeys();
+}
+
+void PatientDialogMinigameManager::StageEvent(bool isSuccess, int stageIndex,
+                                              const AnalyticsParameters& parameters) {
+    StageCompleted(isSuccess, stageIndex, parameters);
+}
+
+void PatientDialogMinigameManager::Finish(bool isSuccess, int totalPoints) {
+    if (_currentLevel) {
+        _currentLevel->OnFinished.Unsubscribe(this, &PatientDialogMinigameManager::Finish);
+        _currentLevel->OnStageCompleted.Unsubscribe(this, &PatientDialogMinigameManager::StageEvent);
+    }
+    _isFinished = true;
+    _eventDictionary = Parameters{{"TotalPointsEarned", totalPoints}};
+    if (!GameConfig::IsLeaderboardActive()) {
+        Finish_AfterLeaderboard(false);
+        return;
+    }
+    const GameDataClass* data = GameDataManager::GameData();
+    const int rank = data ? data->CurrentLeaderboardRank() : 0;
+    const int change = 0;
+    _newRank = isSuccess ? rank - change : rank + change;
+    _score = ScoreFor(isSuccess, change, GameDataManager::Score());
+    engine::Ref<PatientDialogMinigameManager> self(this);
+    engine::Tween::DelayedCall(gameObject(), kLeaderboardDelay, [self] {
+        if (PatientDialogMinigameManager* dialog = self.get()) dialog->Finish_AfterLeaderboard(false);
+    });
+}
+
+void PatientDialogMinigameManager::Finish_AfterLeaderboard(bool nextButtonClicked) {
+    if (GameConfig::IsLeaderboardActive()) {
+        GameDataClass* data = GameDataManager::GameData();
+        TL_AnalyticsUtility::SendEventWithParameters(
+            "GD_Leaderboard_Closed",
+            {{"CurrentPlayerRank", data ? data->CurrentLeaderboardRank() : 0},
+             {"IsNextButtonClicked", nextButtonClicked}},
+            true);
+        if (data) data->SetCurrentLeaderboardRank(_newRank);
+    }
+    GainScore(_score, FeedbackTypes{FeedbackType::ImageParticleFeedback});
+    engine::Ref<PatientDialogMinigameManager> self(this);
+    engine::Tween::DelayedCall(gameObject(), kFinishDelay, [self] {
+        if (PatientDialogMinigameManager* dialog = self.get())
+            dialog->FinishMiniGame(true, 0.01f, dialog->_eventDictionary);
+    });
+}
+
+}  // namespace game
