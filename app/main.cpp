@@ -133,6 +133,8 @@ class ScriptedPlayer {
 // One line per completed level, once the player data has committed it.
 void FollowLevels(int& completed) {
     auto report = [&completed](const game::LevelResult& result) {
+        // An inner game handing back to the dialogue completes its session, not the level.
+        if (!result.MiniGame) return;
         ++completed;
         const auto& session = game::LevelManager::Session();
         std::printf("level %d  %s  %s  money %d\n", session.CurrentLevelIndex() + 1,
