@@ -63,6 +63,11 @@ void PatientDialogMinigameManager::OnJustBeforeMiniGameActivated(int minigameLev
                                 "' has no PatientLevelManager at its root");
         return;
     }
+    if (LeaderboardManager* board = _currentLevel->PlaceLeaderboard()) {
+        board->Initialize(GameDataManager::CurrentLevel() % 2 == 0);
+        if (GameConfig::IsLeaderboardActive())
+            board->OnNextClicked.Subscribe(this, &PatientDialogMinigameManager::Finish_AfterLeaderboard);
+    }
     _currentLevel->OnFinished.Subscribe(this, &PatientDialogMinigameManager::Finish);
     _currentLevel->OnStageCompleted.Subscribe(this, &PatientDialogMinigameManager::StageEvent);
 }
@@ -94,19 +99,34 @@ void PatientDialogMinigameManager::Finish(bool isSuccess, int totalPoints) {
         Finish_AfterLeaderboard(false);
         return;
     }
+    LeaderboardManager* board = _currentLevel ? _currentLevel->LeaderboardManager.get() : nullptr;
     const GameDataClass* data = GameDataManager::GameData();
     const int rank = data ? data->CurrentLeaderboardRank() : 0;
-    const int change = 0;
+    const int change = board ? board->LeaderboardChangeValue : 0;
     _newRank = isSuccess ? rank - change : rank + change;
     _score = ScoreFor(isSuccess, change, GameDataManager::Score());
-    engine::Ref<PatientDialogMinigameManager> self(this);
-    engine::Tween::DelayedCall(gameObject(), kLeaderboardDelay, [self] {
-        if (PatientDialogMinigameManager* dialog = self.get()) dialog->Finish_AfterLeaderboard(false);
+    if (!board) {
+        engine::Debug::LogError(
+            "PatientDialogMinigameManager: the patient has no leaderboard; it finishes without one");
+        Finish_AfterLeaderboard(false);
+        return;
+    }
+    engine::Ref<LeaderboardManager> boardRef(board);
+    engine::Tween::DelayedCall(gameObject(), kLeaderboardDelay, [boardRef, newRank = _newRank] {
+        LeaderboardManager* b = boardRef.get();
+        if (!b) return;
+        b->OpenLeaderBoard([boardRef, newRank] {
+            if (LeaderboardManager* opened = boardRef.get()) opened->SetNewRankForPlayer(newRank, 1, {});
+        });
     });
 }
 
 void PatientDialogMinigameManager::Finish_AfterLeaderboard(bool nextButtonClicked) {
     if (GameConfig::IsLeaderboardActive()) {
+        if (_currentLevel)
+            if (LeaderboardManager* board = _currentLevel->LeaderboardManager.get())
+                board->OnNextClicked.Unsubscribe(this,
+                                                 &PatientDialogMinigameManager::Finish_AfterLeaderboard);
         GameDataClass* data = GameDataManager::GameData();
         TL_AnalyticsUtility::SendEventWithParameters(
             "GD_Leaderboard_Closed",

@@ -30,6 +30,12 @@ void PatientLevelManager::SetCameraTrigger(const char* trigger) {
     if (_camAnimator) _camAnimator->SetTrigger(trigger);
 }
 
+game::LeaderboardManager* PatientLevelManager::PlaceLeaderboard() {
+    if (!LeaderboardManager && _leaderboardSlot)
+        LeaderboardManager = game::LeaderboardManager::InstantiateTemplate(_leaderboardSlot->transform());
+    return LeaderboardManager.get();
+}
+
 void PatientLevelManager::Init(std::vector<int> stageResults) {
     _camAnimator = Camera ? Camera->gameObject()->GetComponent<engine::Animator>() : nullptr;
     if (_stageContainer) _stageContainer->Init();

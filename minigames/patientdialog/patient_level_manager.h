@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "minigames/patientdialog/decision_stage_controller.h"
 #include "minigames/patientdialog/dialog_button_handler.h"
+#include "minigames/patientdialog/leaderboard_manager.h"
 #include "minigames/patientdialog/patient_behaviour.h"
 #include "minigames/patientdialog/patient_stage_container.h"
 #include "minigames/patientdialog/slider_controller.h"
@@ -38,13 +39,16 @@ class PatientLevelManager : public engine::Behaviour {
     engine::Ref<StageProgressBehaviour> _progressBehaviour;
     engine::Ref<DecisionStageController> _decisionStageController;
     engine::Ref<TapToStartInteractionController> _tapToStart;  // may be absent
-    // The therapist leaderboard's object.
-    engine::Ref<engine::GameObject> LeaderboardManager;
+    // The therapist leaderboard; when not authored, the board's template is placed under the slot.
+    engine::Ref<game::LeaderboardManager> LeaderboardManager;
+    engine::Ref<engine::GameObject> _leaderboardSlot;
 
     static constexpr float kMiniGameLoadDelay = 1;
     static constexpr float kAnswerAfterMiniGameDelay = 1;
     static constexpr float kButtonDisposeTime = 0.15f;
 
+    // Places the board's template under the slot when no board is authored; the board or null.
+    game::LeaderboardManager* PlaceLeaderboard();
     void Init(std::vector<int> stageResults);
     void TapToStart(const engine::PointerEventData& data);
     void SetCurrentStage();

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_reflection.h"
 #include "minigames/patientdialog/decision_stage_controller.h"
 #include "minigames/patientdialog/dialog_button_handler.h"
+#include "minigames/patientdialog/leaderboard_types.h"
 #include "minigames/patientdialog/patient_behaviour.h"
 #include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 #include "minigames/patientdialog/patient_level_manager.h"
@@ -84,6 +85,7 @@ void RegisterPatientDialogTypes() {
     RegisterInputTypes();
     engine::RegisterUiTypes();
     RegisterPatientRecordTypes();
+    RegisterLeaderboardTypes();
     // The patient figure's parts: its balloon is a skinned mesh shaped by two blend shapes.
     engine::Reflect<engine::SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Property("blendShapeCount", &engine::SkinnedMeshRenderer::SetBlendShapeCount);
@@ -163,7 +165,8 @@ void RegisterPatientDialogTypes() {
         .Ref("_progressBehaviour", &L::_progressBehaviour)
         .Ref("_decisionStageController", &L::_decisionStageController)
         .Ref("_tapToStart", &L::_tapToStart)
-        .Ref("LeaderboardManager", &L::LeaderboardManager);
+        .Ref("LeaderboardManager", &L::LeaderboardManager)
+        .Ref("_leaderboardSlot", &L::_leaderboardSlot);
     engine::Reflect<PatientDialogMinigameManager>("PatientDialogMinigameManager")
         .Base<MiniGameManager>()
         .Field("LevelPrefabs", &PatientDialogMinigameManager::LevelPrefabs);
