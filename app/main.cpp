@@ -21,6 +21,7 @@
 #include "engine/assets/content_root.h"
 #include "engine/core/data_dir.h"
 #include "engine/core/log.h"
+#include "engine/core/modules.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/player_prefs.h"
@@ -30,8 +31,8 @@
 #include "sdk/ad_mediation.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
-#include "services/remoteconfig/rc_manager.h"
 #include "services/facade/transport_layer.h"
+#include "services/remoteconfig/rc_manager.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int Run(const Options& options) {
     if (!ScriptRemoteConfig(options, content) || !ScriptSdks(options)) return 1;
 
     game::RegisterMainSceneTypes();
+    engine::InstallModules();
     game::RegisterTestMiniGameTypes();
     game::RegisterTestMicroGameTypes();
     engine::AssetCatalog::RegisterScenes();

@@ -23,7 +23,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_reflection.h"
-#include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 #include "screens/game_panel/game_panel_types.h"
 #include "screens/level_end/level_end_types.h"
 #include "screens/rate_us/rate_us_types.h"
@@ -106,7 +105,6 @@ void RegisterMainSceneTypes() {
     RegisterLevelEndTypes();
     RegisterRateUsTypes();
     RegisterTrainingDayTypes();
-    RegisterPatientDialogTypes();
 }
 
 }  // namespace game
