@@ -31,7 +31,7 @@
 #include "sdk/ad_mediation.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
-#include "services/facade/transport_layer.h"
+#include "services/facade/layer_managers.h"
 #include "services/remoteconfig/rc_manager.h"
 
 namespace {
@@ -168,7 +168,7 @@ int Run(const Options& options) {
     int completed = 0;
     FollowLevels(completed);
     ScriptedPlayer player(options.seed);
-    game::TransportLayer::Initialize();
+    game::LayerManagers::InitializeAds();
     runtime.Tick(kFrame);  // the main scene is built: its boot object waits for the answer
     game::RCManager::Initialize();
 

@@ -19,7 +19,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "services/facade/tl_ad_utility.h"
-#include "services/facade/transport_layer.h"
+#include "services/root/transport_layer.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "core/boot/game_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/prefs/player_prefs.h"
-#include "services/facade/transport_layer.h"
+#include "services/root/transport_layer.h"
 
 namespace game {
 

@@ -49,6 +49,7 @@ void AdManager::Initialize() {
     sdk.SdkInitialized.Subscribe([this] {
         LoadInterstitial();
         LoadRewardedAd();
+        SdkInitialized.Raise();
     });
     sdk.InterstitialLoaded.Subscribe([this](const std::string&) { _intReqAttempt = 0; });
     sdk.InterstitialLoadFailed.Subscribe([this](const std::string&, int) { LoadInterstitial(); });

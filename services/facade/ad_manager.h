@@ -26,6 +26,8 @@ class AdManager {
     void ShowInterstitialAd(std::string_view adUnitId, std::string_view placement);
     void ShowRewardedVideo(std::string_view adUnitId, std::string_view from, std::string_view placement);
 
+    // The SDK reported ready (after the first loads were asked for).
+    engine::Event<> SdkInitialized;
     engine::Event<const std::string&> InterstitialWillStart;
     engine::Event<const std::string&> RewardedWillStart;
     engine::Event<const std::string&, AdResult> OnInterstitialShowEvent;

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "services/facade/transport_layer.h"
+#include "services/facade/layer_managers.h"
 
 namespace game {
 
@@ -31,10 +31,10 @@ struct TL_AdUtilityStatics {
     WatchedEvent onInterstitialAdWatched;
     std::optional<std::string> interstitialPlacement;  // none until the first ShowInterstitialAd
     bool eventsRegistered = false;
-    AdCallbackEvent interstitialStarted = CallbackOn(TransportLayer::AdManager().InterstitialWillStart);
-    AdCallbackEvent rewardedStarted = CallbackOn(TransportLayer::AdManager().RewardedWillStart);
-    AdCallbackEvent interstitialClosed = CallbackOn(TransportLayer::AdManager().OnInterstitialShowEvent);
-    AdCallbackEvent rewardedClosed = CallbackOn(TransportLayer::AdManager().OnRewardedVideoShowEvent);
+    AdCallbackEvent interstitialStarted = CallbackOn(LayerManagers::AdManager().InterstitialWillStart);
+    AdCallbackEvent rewardedStarted = CallbackOn(LayerManagers::AdManager().RewardedWillStart);
+    AdCallbackEvent interstitialClosed = CallbackOn(LayerManagers::AdManager().OnInterstitialShowEvent);
+    AdCallbackEvent rewardedClosed = CallbackOn(LayerManagers::AdManager().OnRewardedVideoShowEvent);
 };
 TL_AdUtilityStatics& S() {
     return engine::StaticState<TL_AdUtilityStatics>();
@@ -44,10 +44,10 @@ const std::string* FirstUnit(const std::vector<AdManagerConfig::AdInfo>& units) 
     return units.empty() ? nullptr : &units.front().id;
 }
 const std::string* FirstInterstitialUnit() {
-    return FirstUnit(TransportLayer::AdManagerConfig().InterstitialAdUnits);
+    return FirstUnit(LayerManagers::AdManagerConfig().InterstitialAdUnits);
 }
 const std::string* FirstRewardedUnit() {
-    return FirstUnit(TransportLayer::AdManagerConfig().RewardedAdUnits);
+    return FirstUnit(LayerManagers::AdManagerConfig().RewardedAdUnits);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void TL_AdUtility::RegisterEvents() {
     TL_AdUtilityStatics& s = S();
     if (s.eventsRegistered) return;
     s.eventsRegistered = true;
-    AdManager& ads = TransportLayer::AdManager();
+    AdManager& ads = LayerManagers::AdManager();
     ads.OnRewardedVideoShowEvent.Subscribe(
         [](const std::string& unit, const std::string& from, AdResult result) {
             if (S().onRewardedAdWatched.HasSubscribers()) S().onRewardedAdWatched.Raise(unit, from, result);
@@ -114,13 +114,13 @@ void TL_AdUtility::RegisterEvents() {
 
 bool TL_AdUtility::HasRewardedVideo() {
     const std::string* unit = FirstRewardedUnit();
-    return unit && TransportLayer::AdManager().HasRewardedVideo(*unit);
+    return unit && LayerManagers::AdManager().HasRewardedVideo(*unit);
 }
 
 bool TL_AdUtility::ShowRewardedAd(std::string_view from, std::string_view placement) {
     const std::string* unit = FirstRewardedUnit();
     if (!unit) return false;
-    AdManager& ads = TransportLayer::AdManager();
+    AdManager& ads = LayerManagers::AdManager();
     const bool ready = ads.HasRewardedVideo(*unit);
     ads.ShowRewardedVideo(*unit, from, placement);
     return ready;
@@ -129,7 +129,7 @@ bool TL_AdUtility::ShowRewardedAd(std::string_view from, std::string_view placem
 bool TL_AdUtility::ShowInterstitialAd(std::string_view placement) {
     const std::string* unit = FirstInterstitialUnit();
     if (!unit) return false;
-    AdManager& ads = TransportLayer::AdManager();
+    AdManager& ads = LayerManagers::AdManager();
     const bool ready = ads.IsInterstitialReady(*unit);
     S().interstitialPlacement = std::string(placement);
     ads.ShowInterstitialAd(*unit, placement);
@@ -138,11 +138,11 @@ bool TL_AdUtility::ShowInterstitialAd(std::string_view placement) {
 
 bool TL_AdUtility::IsInterstitialReady() {
     const std::string* unit = FirstInterstitialUnit();
-    return unit && TransportLayer::AdManager().IsInterstitialReady(*unit);
+    return unit && LayerManagers::AdManager().IsInterstitialReady(*unit);
 }
 
 bool TL_AdUtility::IsInterstitialInShowGap() {
-    return TransportLayer::AdManager().IsInInterstitialShowGap();
+    return LayerManagers::AdManager().IsInInterstitialShowGap();
 }
 
 }  // namespace game

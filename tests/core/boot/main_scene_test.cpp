@@ -8,7 +8,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "screens/game_panel/game_panel_ui.h"
 #include "sdk/ad_mediation.h"
-#include "services/facade/transport_layer.h"
+#include "services/facade/layer_managers.h"
 #include "tests/core/boot/main_scene_fixture.h"
 
 namespace game::testing {
@@ -91,7 +91,7 @@ TEST_F(MainSceneTest, AReadyInterstitialIsShownFirstAndLevelStartFollowsItsClose
     fill.showDuration = {60, 0};
     ads.interstitial = {fill};
     sdk::AdMediation::Current().SetScript(ads);
-    TransportLayer::Initialize();
+    LayerManagers::InitializeAds();
     Tick(31 * 60);  // past the interstitial's show gap, counted from start-up
     BootAnsweringLater();
     ASSERT_TRUE(TickUntil([&] { return Count("started") == 1; }));

@@ -23,8 +23,8 @@
 #include "engine/reflect/reflect.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/recorder.h"
+#include "services/facade/layer_managers.h"
 #include "services/facade/tl_touch_tracking_utility.h"
-#include "services/facade/transport_layer.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -185,7 +185,7 @@ TEST_F(LevelManagerTest, AReadyInterstitialOutsideItsGapHoldsLevelStartUntilItCl
     fill.showDuration = {30, 0};
     ads.interstitial = {fill};
     sdk::AdMediation::Current().SetScript(ads);
-    TransportLayer::Initialize();
+    LayerManagers::InitializeAds();
     Tick(31 * 60);  // past the show gap counted from start-up
     Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
     Tick(3);

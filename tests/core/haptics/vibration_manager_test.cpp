@@ -8,7 +8,7 @@
 #include "core/data/game_data_manager.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/time.h"
-#include "services/facade/transport_layer.h"
+#include "services/facade/layer_managers.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -152,8 +152,8 @@ TEST_F(VibrationManagerTest, AdStartStopsHapticsButTheRepetitionAndItsLatchGoOn)
         const char* what;
         engine::Event<const std::string&>& willStart;
     } cases[] = {
-        {"interstitial", TransportLayer::AdManager().InterstitialWillStart},
-        {"rewarded", TransportLayer::AdManager().RewardedWillStart},
+        {"interstitial", LayerManagers::AdManager().InterstitialWillStart},
+        {"rewarded", LayerManagers::AdManager().RewardedWillStart},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,7 +217,7 @@ TEST_F(VibrationManagerTest, RepeatedRequestsWithoutAPeriodOrKindsAreRefused) {
 
 TEST_F(VibrationManagerTest, InitializingAgainDoesNotStopHapticsTwice) {
     VibrationManager::Initialize();
-    TransportLayer::AdManager().InterstitialWillStart.Raise("unit");
+    LayerManagers::AdManager().InterstitialWillStart.Raise("unit");
     EXPECT_EQ(Count(HapticCall::StopAll), 1u);
 }
 

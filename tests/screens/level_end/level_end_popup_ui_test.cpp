@@ -8,8 +8,8 @@
 #include "core/ui/feedback_ui.h"
 #include "screens/level_end/x3_collect_popup_ui_variant.h"
 #include "sdk/ad_mediation.h"
+#include "services/facade/layer_managers.h"
 #include "services/facade/tl_ad_utility.h"
-#include "services/facade/transport_layer.h"
 #include "tests/screens/screen_stage.h"
 
 namespace game::testing {
@@ -137,7 +137,7 @@ class X3VariantTest : public ScreenStage {
         fill.reward = reward;
         ads.rewarded = {fill};
         sdk::AdMediation::Current().SetScript(ads);
-        TransportLayer::Initialize();
+        LayerManagers::InitializeAds();
         Tick(3);
     }
     bool Closing() const { return variant->_animator->currentStateName() == "Closing"; }

@@ -4,7 +4,7 @@
 #include "sdk/recorder.h"
 #include "sdk/store_review.h"
 #include "services/facade/game_progress_tracing.h"
-#include "services/facade/transport_layer.h"
+#include "services/facade/layer_managers.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -17,8 +17,8 @@ TEST_F(AppTrackingManagerTest, ProgressParametersComeFirstAsTextsAndOnlyTheFourK
         return sdk::Parameters{
             {"LevelIndex", 7}, {"Other", 1}, {"TriggerAction", "[NO_CLICKS_YET]"}, {"PrevOppLevelIndex", -1}};
     });
-    TransportLayer::AppTrackingManager().TrackEvent("token-level-7", {{"status", "showed"}}, true);
-    TransportLayer::AppTrackingManager().TrackEvent("token-ucs", {{"ok", "0"}}, false);
+    LayerManagers::AppTrackingManager().TrackEvent("token-level-7", {{"status", "showed"}}, true);
+    LayerManagers::AppTrackingManager().TrackEvent("token-ucs", {{"ok", "0"}}, false);
 
     auto sent = sdk::Recorder::Current().Find("attribution", "trackEvent");
     ASSERT_EQ(sent.size(), 2u);
@@ -43,7 +43,7 @@ class RatingSystemTest : public engine::testing::HeadlessRuntime,
 TEST_P(RatingSystemTest, AFailedStepIsOnlyLoggedWithItsErrorName) {
     const ReviewCase& c = GetParam();
     sdk::StoreReview::Current().SetScript({.requestError = c.request, .launchError = c.launch});
-    TransportLayer::RatingSystem().Rate();
+    LayerManagers::RatingSystem().Rate();
     Tick(3);
     EXPECT_EQ(sdk::Recorder::Current().Count("store_review", "launchReviewFlow"), c.launches);
     if (c.log) {

@@ -7,8 +7,8 @@
 
 #include "sdk/ad_mediation.h"
 #include "sdk/recorder.h"
+#include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
-#include "services/facade/transport_layer.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -30,7 +30,7 @@ class TLAdUtilityTest : public engine::testing::HeadlessRuntime {
     void Start(sdk::AdScript script) {
         g_closedCalls = 0;
         sdk::AdMediation::Current().SetScript(std::move(script));
-        TransportLayer::Initialize();
+        LayerManagers::InitializeAds();
         TL_AdUtility::OnRewardedAdWatched().Subscribe([this](const std::string&, const std::string& from,
                                                              AdResult r) { rewarded.emplace_back(from, r); });
         TL_AdUtility::OnInterstitialAdWatched().Subscribe(

@@ -1,6 +1,7 @@
 #pragma once
-// The root of the telemetry layer as the game sees it: its managers and its ad configuration, one set
-// per runtime, created on first use.
+// The managers of the telemetry layer that its facades drive, one set per runtime, created on first
+// use. The service root (services/root) holds them as its static members; the facades below it reach
+// them here.
 #include "services/facade/ad_manager.h"
 #include "services/facade/ad_manager_config.h"
 #include "services/facade/app_tracking_manager.h"
@@ -8,7 +9,7 @@
 
 namespace game {
 
-class TransportLayer {
+class LayerManagers {
   public:
     static game::AdManager& AdManager();
     static game::AppTrackingManager& AppTrackingManager();
@@ -17,7 +18,7 @@ class TransportLayer {
     static const game::AdManagerConfig& AdManagerConfig();
 
     // Starts the ad SDK and relays its show results to TL_AdUtility.
-    static void Initialize();
+    static void InitializeAds();
 };
 
 }  // namespace game

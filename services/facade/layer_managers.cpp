@@ -1,4 +1,4 @@
-#include "services/facade/transport_layer.h"
+#include "services/facade/layer_managers.h"
 
 #include "engine/core/runtime.h"
 #include "services/facade/tl_ad_utility.h"
@@ -6,31 +6,31 @@
 namespace game {
 
 namespace {
-struct TransportLayerStatics {
+struct LayerManagerStatics {
     game::AdManagerConfig adManagerConfig = AdManagerConfig::Load(AdManagerConfig::DefaultPath());
     game::AdManager adManager{adManagerConfig};
     game::AppTrackingManager appTrackingManager;
     game::RatingSystem ratingSystem;
 };
-TransportLayerStatics& S() {
-    return engine::StaticState<TransportLayerStatics>();
+LayerManagerStatics& S() {
+    return engine::StaticState<LayerManagerStatics>();
 }
 }  // namespace
 
-AdManager& TransportLayer::AdManager() {
+AdManager& LayerManagers::AdManager() {
     return S().adManager;
 }
-AppTrackingManager& TransportLayer::AppTrackingManager() {
+AppTrackingManager& LayerManagers::AppTrackingManager() {
     return S().appTrackingManager;
 }
-RatingSystem& TransportLayer::RatingSystem() {
+RatingSystem& LayerManagers::RatingSystem() {
     return S().ratingSystem;
 }
-const AdManagerConfig& TransportLayer::AdManagerConfig() {
+const AdManagerConfig& LayerManagers::AdManagerConfig() {
     return S().adManagerConfig;
 }
 
-void TransportLayer::Initialize() {
+void LayerManagers::InitializeAds() {
     TL_AdUtility::RegisterEvents();
     S().adManager.Initialize();
 }
