@@ -366,14 +366,14 @@ void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
     const std::optional<MicroGameTypes> front = SlotType(GameConfig::FrontMicroGameOrder());
     if (ShouldOpenInside(*instance, front, isRestarted)) {
         OpenAndAwaitMicroGame(*instance, *front, {}, [this, isRestarted](MiniGameManager& served) {
-            CompleteActivation(served, isRestarted, served.GameType() == MiniGameTypes::PatientDialog);
+            CompleteActivation(served, isRestarted);
         });
         return;
     }
-    CompleteActivation(*instance, isRestarted, true);
+    CompleteActivation(*instance, isRestarted);
 }
 
-void MiniGameSystemManager::CompleteActivation(MiniGameManager& instance, bool isRestarted, bool startTimer) {
+void MiniGameSystemManager::CompleteActivation(MiniGameManager& instance, bool isRestarted) {
     if (MicroGameSystemManager* micro = MicroGameSystemManager::Instance())
         micro->OpenStayingOpenMicroGames(&instance, isRestarted);
     const SessionData* session = LevelEvents::Session();
@@ -383,7 +383,7 @@ void MiniGameSystemManager::CompleteActivation(MiniGameManager& instance, bool i
         if (session->IsSecondaryMoneyBubbledLevel())
             ui->OpenOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
     }
-    if (startTimer) StartPlayTimer();
+    StartPlayTimer();
     engine::Ref<MiniGameManager> served(&instance);
     instance.AfterActivationMiniGame();
     // A listener of the start may have restarted the level meanwhile.

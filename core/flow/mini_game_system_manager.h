@@ -112,8 +112,9 @@ class MiniGameSystemManager : public engine::Behaviour {
     void OnMiniGameSecondaryScored(int amount, const FeedbackTypes& feedbackTypes);
     void OnMiniGameInGameKeyCollected(glm::vec3 screenPosition, glm::quat rotation);
 
-    // Steps 3 to 6 of the activation: stays-open micro-games, money bubbles, play timer, activation.
-    void CompleteActivation(MiniGameManager& instance, bool isRestarted, bool startTimer);
+    // The rest of the activation: stays-open micro-games, money bubbles, the play timer (restarted for
+    // every game, also after a front micro-game), activation.
+    void CompleteActivation(MiniGameManager& instance, bool isRestarted);
     void TakeClosingSnapshot(MiniGameManager& instance);
     void DisposeMiniGame(bool isFinished, bool isSuccesful);
     void SendLevelCompleteAnalyticEvent(bool isSuccessful, const AnalyticsParameters& parameters);

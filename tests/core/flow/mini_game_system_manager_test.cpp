@@ -366,6 +366,23 @@ TEST_F(MiniGameSystemManagerTest, ThePlayTimerRunsFromTheActivationAndFreezesWhe
     EXPECT_NEAR(MiniGameSystemManager::GetGameplayTime(false, false), 0.5f, 0.05f);
 }
 
+// A 2D front micro-game holds the activation of a game other than the dialogue back: the play timer
+// starts when it has closed, not from an earlier start.
+TEST_F(MiniGameSystemManagerTest, ThePlayTimerStartsWhenA2DFrontMicroGameHasClosed) {
+    KnowOnly({MicroGameTypes::RewardedObjectPopupItemRW});
+    UseMicroGame(MicroGameTypes::RewardedObjectPopupItemRW, "Micro/2D");
+    GameConfig::SetFrontMicroGameOrder({SlotOf(MicroGameTypes::RewardedObjectPopupItemRW)});
+    InitializeOrchestrators();
+    StartLevel("Mini/Fake");
+    Tick(60);
+    FakeMicroGame* front = OpenMicro();
+    ASSERT_NE(front, nullptr);
+    front->HandleMicroGameClosing(false);
+    Tick(30);
+    ASSERT_TRUE(Trace::Has("MiniGameStarted"));
+    EXPECT_NEAR(MiniGameSystemManager::GetGameplayTime(false, false), 0.5f, 0.05f);
+}
+
 TEST_F(MiniGameSystemManagerTest, TheStartEventsAreFoundByName) {
     MiniGameSystemManager::RegisterNamedEvents();
     MicroGameSystemManager::RegisterNamedEvents();
