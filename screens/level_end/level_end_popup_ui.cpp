@@ -3,6 +3,7 @@
 #include "core/boot/game_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/mgs_bridge.h"
+#include "core/ui/ui_manager.h"
 #include "engine/assets/catalog.h"
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
@@ -39,7 +40,7 @@ void LevelEndPopupUI::OnBeforeOpen(const std::any&) {
         instance ? instance->GetComponentInChildren<LevelEndPopupVariantUI>(true) : nullptr;
     if (!variant) {
         engine::Debug::LogError("LevelEndPopupUI: the variant template \"" + _variantTemplate.address +
-                                "\" has no LevelEndPopupVariantUI; the popup shows no screen");
+                                "\" has no LevelEndPopupVariantUI; the popup closes without a screen");
         if (instance) engine::Object::Destroy(instance);
     } else {
         _currentPopupObject = variant;
@@ -61,7 +62,19 @@ void LevelEndPopupUI::FitVariantToPopup(engine::GameObject& root, LevelEndPopupV
 }
 
 void LevelEndPopupUI::OnAfterOpen(const std::any& parameters) {
-    if (LevelEndPopupVariantUI* variant = _currentPopupObject.get()) variant->Initialize(parameters);
+    if (LevelEndPopupVariantUI* variant = _currentPopupObject.get()) {
+        variant->Initialize(parameters);
+        return;
+    }
+    // Nothing would ever close a popup without a screen. It closes a frame later, once the level's
+    // completion (which opened it) has been committed, so the next level is the right one.
+    StartCoroutine(CloseWithoutVariant());
+}
+
+engine::Routine LevelEndPopupUI::CloseWithoutVariant() {
+    co_await engine::Wait::NextFrame();
+    if (!IsOpen() || _currentPopupObject) co_return;
+    if (UIManager* ui = GameManager::UIManager()) ui->ClosePopup(PopupType);
 }
 
 void LevelEndPopupUI::OnAfterClose() {

@@ -5,6 +5,7 @@
 
 #include "core/ui/base_ui.h"
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
 #include "engine/reflect/asset_address.h"
 #include "screens/level_end/level_end_popup_variant_ui.h"
 
@@ -31,6 +32,7 @@ class LevelEndPopupUI : public PopupUI {
 
   private:
     void FitVariantToPopup(engine::GameObject& root, LevelEndPopupVariantUI& variant) const;
+    engine::Routine CloseWithoutVariant();
 
     engine::Ref<LevelEndPopupVariantUI> _currentPopupObject;
     engine::Ref<engine::GameObject> _variantRoot;

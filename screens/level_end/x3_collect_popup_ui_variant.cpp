@@ -41,6 +41,8 @@ void x3CollectPopupUIVariant::OnX3ButtonClicked() {
 
 void x3CollectPopupUIVariant::OnNoThanksButtonClicked() {
     if (!_clickEnabled) return;
+    // The screen is closing: a video started now would have its reward lost with the screen.
+    _clickEnabled = false;
     SetTrigger("Close");
 }
 

@@ -1,11 +1,18 @@
 // The level-end popup: a fresh variant per opening fed with the level result, the base screen
-// closing itself through its animation, the level number, and the next level on close.
+// closing itself through its animation, the level number, the next level on close, a variant that
+// cannot be built, and the triple-score screen pressed through taps.
 #include "screens/level_end/level_end_popup_ui.h"
 
 #include <nlohmann/json.hpp>
 
 #include "core/data/game_config.h"
 #include "core/ui/feedback_ui.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/test_input.h"
 #include "screens/level_end/x3_collect_popup_ui_variant.h"
 #include "sdk/ad_mediation.h"
 #include "services/facade/layer_managers.h"
@@ -87,6 +94,43 @@ TEST_F(LevelEndPopupTest, EachOpeningBuildsAFreshVariant) {
     EXPECT_EQ(openings, 2);
 }
 
+TEST_F(LevelEndPopupTest, AClosedPopupHoldsNoVariantInstance) {
+    for (int level : {1, 2}) {
+        SetSession(level);
+        Open();
+        Tick(90);
+        ASSERT_FALSE(popup->IsOpen());
+        EXPECT_EQ(popup->transform()->childCount(), 0) << "after opening " << level;
+        EXPECT_EQ(popup->GetComponentInChildren<LevelEndPopupVariantUI>(true), nullptr);
+    }
+}
+
+struct UnbuildableCase {
+    const char* name;
+    const char* address;
+};
+
+class UnbuildableVariantTest : public LevelEndPopupTest,
+                               public ::testing::WithParamInterface<UnbuildableCase> {};
+
+// Nothing would close a popup without a screen: it is logged and closes, and the game moves on.
+TEST_P(UnbuildableVariantTest, IsLoggedAndThePopupClosesAndTheNextLevelLoads) {
+    popup->_variantTemplate = {GetParam().address};
+    SetSession(4);
+    Open();
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "the popup closes without a screen"));
+    EXPECT_EQ(openings, 1);
+    Tick(2);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(popup->transform()->childCount(), 0);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "level 5 is not loaded"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, UnbuildableVariantTest,
+                         ::testing::Values(UnbuildableCase{"MissingTemplate", "Screens/NoSuchVariant"},
+                                           UnbuildableCase{"TemplateWithoutAVariant", "MiniGames/Test"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The triple-score screen's animation: it opens by itself and waits for a choice.
 const char* kX3Controller = R"({
   "parameters": [{"name": "Close", "type": "Trigger"}],
@@ -104,31 +148,55 @@ const char* kX3Controller = R"({
   ]
 })";
 
-// The triple-score screen on its own, fed as the host feeds it.
+// The triple-score screen on its own, fed as the host feeds it, its buttons pressed through taps.
+constexpr const char* kX3Path = "Boot/UI/X3/Main/X3Button";
+constexpr const char* kNoThanksPath = "Boot/UI/X3/Main/NoThanksButton";
+
 class X3VariantTest : public ScreenStage {
   protected:
     void SetUp() override {
         ScreenStage::SetUp();
+        engine::Screen::SetResolution(1080, 1920, true);
+        ui->AddComponent<engine::Canvas>();
+        ui->AddComponent<engine::GraphicRaycaster>();
         auto* toastRoot = Add("ToastRoot");
         toast = Add("Toast", toastRoot)->AddComponent<FeedbackUI>();
         toast->OverlayType = OverlayTypes::FeedBackOverlay;
         toast->mainGameObject = Add("Main", toastRoot);
         toast->text = Add("Text", toast->mainGameObject.get())->AddComponent<engine::Text>();
         Boot();
-        auto* parent = engine::GameObject::Create("X3");
+        auto* parent = Rect("X3", ui, {0, 0}, {1080, 1920});
         variant = engine::GameObject::Create("Variant", parent->transform())
                       ->AddComponent<x3CollectPopupUIVariant>();
-        auto* main = engine::GameObject::Create("Main", parent->transform());
+        auto* main = Rect("Main", parent, {0, 0}, {1080, 1920});
         main->AddComponent<engine::Animator>()->SetController(
             engine::AnimatorController::FromJson(nlohmann::json::parse(kX3Controller), "x3", nullptr));
         variant->_mainObject = main;
         variant->_animator = main->GetComponent<engine::Animator>();
         variant->_animEventTriggerDetector = main->AddComponent<AnimEventTriggerDetector>();
-        variant->_x3Button =
-            engine::GameObject::Create("X3Button", main->transform())->AddComponent<engine::Button>();
-        variant->_noThanksButton =
-            engine::GameObject::Create("No", main->transform())->AddComponent<engine::Button>();
+        variant->_x3Button = Button("X3Button", main, {0, 200});
+        variant->_noThanksButton = Button("NoThanksButton", main, {0, -200});
         SetSession(0);
+    }
+    static engine::GameObject* Rect(const char* name, engine::GameObject* parent, glm::vec2 position,
+                                    glm::vec2 size) {
+        auto* object = engine::GameObject::Create(name, parent->transform());
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+        return object;
+    }
+    static engine::Button* Button(const char* name, engine::GameObject* parent, glm::vec2 position) {
+        auto* object = Rect(name, parent, position, {400, 150});
+        object->AddComponent<engine::Image>();
+        return object->AddComponent<engine::Button>();
+    }
+    // Taps one after the other, as a finger would, and lets them all land.
+    void TapAll(std::initializer_list<const char*> paths) {
+        for (const char* path : paths) {
+            ASSERT_TRUE(engine::TestInput::Tap(path)) << path;
+            while (engine::TestInput::pending() > 0) Tick();
+        }
     }
     void StartAds(sdk::RewardTiming reward) {
         sdk::AdScript ads;
@@ -141,6 +209,9 @@ class X3VariantTest : public ScreenStage {
         Tick(3);
     }
     bool Closing() const { return variant->_animator->currentStateName() == "Closing"; }
+    static std::size_t VideosShown() {
+        return sdk::Recorder::Current().Count("ad_mediation", "showRewardedAd");
+    }
 
     FeedbackUI* toast = nullptr;
     x3CollectPopupUIVariant* variant = nullptr;
@@ -149,11 +220,8 @@ class X3VariantTest : public ScreenStage {
 TEST_F(X3VariantTest, WhileTheVideoIsPendingBothButtonsAreInertAndTheRewardTriplesTheScore) {
     StartAds(sdk::RewardTiming::BeforeClose);
     variant->Initialize(LevelResult::FinishedMiniGame(true, {}, 7, {}));
-    variant->_x3Button->onClick.Raise();
-    variant->_x3Button->onClick.Raise();
-    variant->_noThanksButton->onClick.Raise();
-    Tick();
-    EXPECT_EQ(sdk::Recorder::Current().Count("ad_mediation", "showRewardedAd"), 1u);
+    TapAll({kX3Path, kX3Path, kNoThanksPath});
+    EXPECT_EQ(VideosShown(), 1u);
     EXPECT_FALSE(Closing());
     Tick(30);
     EXPECT_EQ(GameDataManager::Score(), 21);
@@ -162,12 +230,22 @@ TEST_F(X3VariantTest, WhileTheVideoIsPendingBothButtonsAreInertAndTheRewardTripl
 
 TEST_F(X3VariantTest, WithoutAVideoTheToastShowsAndTheOfferCanBePressedAgain) {
     variant->Initialize(LevelResult::FinishedMiniGame(true, {}, 7, {}));
-    variant->_x3Button->onClick.Raise();
+    TapAll({kX3Path});
     EXPECT_EQ(toast->text->text(), "No video available!");
     EXPECT_TRUE(variant->ClickEnabled());
-    variant->_noThanksButton->onClick.Raise();
-    Tick();
+    TapAll({kNoThanksPath});
     EXPECT_TRUE(Closing());
+}
+
+// The screen closes after "No thanks": a video started then would lose its reward with the screen.
+TEST_F(X3VariantTest, AfterNoThanksTheOfferStartsNoVideo) {
+    StartAds(sdk::RewardTiming::BeforeClose);
+    variant->Initialize(LevelResult::FinishedMiniGame(true, {}, 7, {}));
+    TapAll({kNoThanksPath, kX3Path});
+    EXPECT_TRUE(Closing());
+    EXPECT_EQ(VideosShown(), 0u);
+    Tick(40);
+    EXPECT_EQ(GameDataManager::Score(), 0);
 }
 
 TEST_F(X3VariantTest, AnswersOfOtherOriginsAreIgnoredAndAnUnrewardedEndCloses) {
