@@ -181,15 +181,28 @@ engine::Routine LevelManager::LoadLevel_IEnumerator(engine::AsyncOperationHandle
 }
 
 engine::Routine LevelManager::WaitForConnection(Generation generation) {
-    ConnectionCheckerManager* checker = ConnectionCheckerManager::Instance();
-    if (!ConnectionCheckerManager::CheckIsConnectionValid() && checker) checker->OpenPopup();
-    // g++ 12 miscounts a coroutine parameter copied into a lambda: the lambda takes the pointer and
-    // the parameter keeps the generation alive.
+    // The first level can start inside the level flow's initialisation, before the boot object has
+    // initialised the connection checker: the popup opens as soon as the checker exists.
+    bool popupOpened = false;
+    auto openPopupOnce = [](bool& opened) {
+        if (opened || ConnectionCheckerManager::CheckIsConnectionValid()) return;
+        if (ConnectionCheckerManager* checker = ConnectionCheckerManager::Instance()) {
+            checker->OpenPopup();
+            opened = true;
+        }
+    };
+    openPopupOnce(popupOpened);
+    // g++ 12 miscounts a coroutine parameter copied into a lambda: the lambda takes pointers and the
+    // parameter keeps the generation alive.
     const LoadGeneration* pending = generation.get();
-    co_await engine::Wait::Until(
-        [pending] { return !pending->Live() || ConnectionCheckerManager::CheckIsConnectionValid(); });
+    bool* opened = &popupOpened;
+    co_await engine::Wait::Until([pending, opened, openPopupOnce] {
+        if (!pending->Live() || ConnectionCheckerManager::CheckIsConnectionValid()) return true;
+        openPopupOnce(*opened);
+        return false;
+    });
     if (!generation->Live()) co_return;
-    if ((checker = ConnectionCheckerManager::Instance())) checker->ClosePopup();
+    if (ConnectionCheckerManager* checker = ConnectionCheckerManager::Instance()) checker->ClosePopup();
 }
 
 void LevelManager::SendLevelStartEvents() {

@@ -96,7 +96,7 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
         popup = popupObject->AddComponent<NoConnectionPopupUI>();
         popup->_popupParent = engine::GameObject::Create("Body", popupObject->transform());
         popup->Initialize();
-        checker->Initialize();
+        if (initializeCheckerAtSetUp) checker->Initialize();
         levels = boot->AddComponent<LevelManager>();
         MiniGameSystemManager::MiniGameStarted().Subscribe([this](MiniGameTypes) { ++started; });
         LevelManager::LevelDataLoaded().Subscribe([this](bool restarted) { loaded.push_back(restarted); });
@@ -122,6 +122,7 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
         fs::remove_all(content);
     }
 
+    bool initializeCheckerAtSetUp = true;
     fs::path content;
     GameDataManager* data = nullptr;
     ConnectionCheckerManager* checker = nullptr;
@@ -211,6 +212,30 @@ TEST_F(LevelManagerTest, OfflineStartHoldsLevelStartBehindThePopupUntilOnline) {
     EXPECT_EQ(Events("GD_LevelStart"), 1u);
     EXPECT_EQ(Events("NoConnectionPopUp_Open"), 1u);
     EXPECT_EQ(Events("NoConnectionPopUp_Close"), 1u);
+}
+
+// The boot object initialises the connection checker after the level flow, whose first level starts
+// at once when its template is loaded already.
+class CheckerInitializedLaterTest : public LevelManagerTest {
+  public:
+    CheckerInitializedLaterTest() { initializeCheckerAtSetUp = false; }
+};
+
+TEST_F(CheckerInitializedLaterTest, AnOfflineFirstLevelOpensThePopupOnceTheCheckerExists) {
+    engine::Application::SetInternetReachability(NetworkReachability::NotReachable);
+    LoadNow("MiniGames/Fake");
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    ASSERT_EQ(loaded.size(), 1u);
+    checker->Initialize();
+    Tick(30);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Events("NoConnectionPopUp_Open"), 1u);
+    EXPECT_EQ(Events("GD_LevelStart"), 0u);
+    engine::Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    Tick(30);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(Events("NoConnectionPopUp_Close"), 1u);
+    EXPECT_EQ(Events("GD_LevelStart"), 1u);
 }
 
 TEST_F(LevelManagerTest, RestartWhileWaitingForTheConnectionStartsTheLevelOnce) {
