@@ -231,7 +231,7 @@ void SoundManager::DoUpdateContinuousSoundPitchAndVolume(SoundTypes soundType, f
         engine::AudioSource* audio = source.Source();
         if (source.currentSound != soundType || !audio) continue;
         audio->set_pitch(pitch);
-        audio->set_volume(defaultMasterVolume * volumeMultiplier);
+        audio->set_volume(audio->volume() * volumeMultiplier);
     }
 }
 

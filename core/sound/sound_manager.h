@@ -46,7 +46,7 @@ class SoundManager : public engine::Behaviour {
     static void PlayForAWhile(SoundTypes soundType, float duration, float frequency,
                               bool playSimultaneously = true, bool randomPitch = false,
                               std::function<bool()> interruptCondition = {});
-    // Sources playing the type get the pitch and master volume x `volumeMultiplier`.
+    // Sources playing the type get the pitch, and their current volume multiplied by `volumeMultiplier`.
     static void UpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch,
                                                     float volumeMultiplier);
     static void StopSound(SoundTypes soundType, bool fadeOut = false,

@@ -200,13 +200,16 @@ TEST_F(SoundManagerTest, NewPlayCancelsAFadeOutOfItsSource) {
     EXPECT_FLOAT_EQ(Source(0)->volume(), 0.5f);
 }
 
-TEST_F(SoundManagerTest, ContinuousUpdateSetsPitchAndMasterVolumeTimesMultiplier) {
+// A continuous sound's volume follows the caller: each update scales the volume it has now.
+TEST_F(SoundManagerTest, ContinuousUpdateSetsPitchAndMultipliesTheCurrentVolume) {
     MakeManager(2);
-    SoundManager::PlayOneShot(A);
+    SoundManager::PlayOneShot(A, 1, true, false, 0.8f);
     SoundManager::PlayOneShot(B);
-    for (int i = 0; i < 2; ++i) SoundManager::UpdateContinuousSoundPitchAndVolume(A, 1.3f, 0.5f);
+    SoundManager::UpdateContinuousSoundPitchAndVolume(A, 1.3f, 0.5f);
     EXPECT_FLOAT_EQ(Source(0)->pitch(), 1.3f);
-    EXPECT_FLOAT_EQ(Source(0)->volume(), 0.25f) << "repeated updates do not compound";
+    EXPECT_FLOAT_EQ(Source(0)->volume(), 0.2f);  // master 0.5 x 0.8 when played, then x 0.5
+    SoundManager::UpdateContinuousSoundPitchAndVolume(A, 1.3f, 0.5f);
+    EXPECT_FLOAT_EQ(Source(0)->volume(), 0.1f);
     EXPECT_FLOAT_EQ(Source(1)->pitch(), 1);
     EXPECT_FLOAT_EQ(Source(1)->volume(), 0.5f);
 }
