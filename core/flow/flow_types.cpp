@@ -4,6 +4,7 @@
 #include "core/data/game_types.h"
 #include "core/data/template_lists.h"
 #include "core/flow/callable_mgs_main_world.h"
+#include "core/flow/flow_type_names.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"
@@ -66,6 +67,7 @@ void RegisterFlowTypes() {
         .Field("_gainScoreFeedbackTypes", &MiniGameManager::_gainScoreFeedbackTypes)
         .Field("_endgameGainScoreFeedbackTypes", &MiniGameManager::_endgameGainScoreFeedbackTypes);
     RegisterOrchestration();
+    RegisterFlowTypeNames();
 }
 
 }  // namespace game

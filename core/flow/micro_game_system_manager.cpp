@@ -23,7 +23,8 @@ namespace {
 
 struct MicroGameSystemStatics {
     MicroGameSystemStatics() {
-        engine::EventRegistry::Register("MicroGameSystemManager", "MicroGameStarted", microGameStarted);
+        engine::EventRegistry::Register("MiniGameSystem.Managers.MicroGameSystemManager", "MicroGameStarted",
+                                        microGameStarted);
     }
     engine::Event<MicroGameManager*> microGameStarted;
     engine::Event<bool> microGameFinished;

@@ -27,7 +27,8 @@ namespace {
 
 struct MiniGameSystemStatics {
     MiniGameSystemStatics() {
-        engine::EventRegistry::Register("MiniGameSystemManager", "MiniGameStarted", miniGameStarted);
+        engine::EventRegistry::Register("MiniGameSystem.Managers.MiniGameSystemManager", "MiniGameStarted",
+                                        miniGameStarted);
     }
     engine::Event<MiniGameTypes> miniGameStarted;
     engine::Event<MiniGameTypes, const LevelResult&> miniGameFinished;

@@ -386,11 +386,11 @@ TEST_F(MiniGameSystemManagerTest, ThePlayTimerStartsWhenA2DFrontMicroGameHasClos
 TEST_F(MiniGameSystemManagerTest, TheStartEventsAreFoundByName) {
     MiniGameSystemManager::RegisterNamedEvents();
     MicroGameSystemManager::RegisterNamedEvents();
-    EXPECT_EQ(
-        engine::EventRegistry::Find<engine::Event<MiniGameTypes>>("MiniGameSystemManager", "MiniGameStarted"),
-        &MiniGameSystemManager::MiniGameStarted());
-    EXPECT_EQ(engine::EventRegistry::Find<engine::Event<MicroGameManager*>>("MicroGameSystemManager",
-                                                                            "MicroGameStarted"),
+    EXPECT_EQ(engine::EventRegistry::Find<engine::Event<MiniGameTypes>>(
+                  "MiniGameSystem.Managers.MiniGameSystemManager", "MiniGameStarted"),
+              &MiniGameSystemManager::MiniGameStarted());
+    EXPECT_EQ(engine::EventRegistry::Find<engine::Event<MicroGameManager*>>(
+                  "MiniGameSystem.Managers.MicroGameSystemManager", "MicroGameStarted"),
               &MicroGameSystemManager::MicroGameStarted());
 }
 

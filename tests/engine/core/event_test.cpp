@@ -357,16 +357,42 @@ TEST_F(EventTest, RegistryFindsStaticEventsByTypeAndNameWithTheirType) {
     EXPECT_FALSE(EventRegistry::Contains("LevelManager", "LevelLoaded"));
 }
 
+TEST_F(EventTest, RegistryKnowsTypesByNameAndAttachesArgumentlessHandlers) {
+    auto& statics = StaticState<LevelStatics>();
+    EventRegistry::Register("Game.LevelManager", "LevelLoaded", statics.LevelLoaded);
+    EventRegistry::RegisterType("Game.LevelManager+SessionData", {"IsMiniGame"});
+    EventRegistry::RegisterType("Game.LevelManager+SessionData", {"LevelIndex"});
+
+    EXPECT_TRUE(EventRegistry::HasType("Game.LevelManager")) << "registered with its event";
+    EXPECT_FALSE(EventRegistry::HasType("LevelManager"));
+    EXPECT_TRUE(EventRegistry::HasProperty("Game.LevelManager+SessionData", "IsMiniGame"));
+    EXPECT_TRUE(EventRegistry::HasProperty("Game.LevelManager+SessionData", "LevelIndex"));
+    EXPECT_FALSE(EventRegistry::HasProperty("Game.LevelManager+SessionData", "isMiniGame"));
+    EXPECT_FALSE(EventRegistry::HasProperty("Game.LevelManager", "IsMiniGame"));
+
+    int calls = 0;
+    SubscriptionToken token =
+        EventRegistry::SubscribeSignal("Game.LevelManager", "LevelLoaded", [&] { ++calls; });
+    EXPECT_FALSE(EventRegistry::SubscribeSignal("Game.LevelManager", "LevelStarted", [&] { ++calls; }));
+    statics.LevelLoaded.Raise(3);
+    EXPECT_TRUE(EventRegistry::UnsubscribeSignal("Game.LevelManager", "LevelLoaded", token));
+    statics.LevelLoaded.Raise(4);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(EventRegistryRuntimeTest, AFreshRuntimeForgetsRegisteredEvents) {
     {
         Runtime first;
         EventRegistry::Register("MiniGameSystemManager", "MiniGameStarted",
                                 StaticState<LevelStatics>().MiniGameStarted);
+        EventRegistry::RegisterType("LevelManager");
         EXPECT_TRUE(EventRegistry::Contains("MiniGameSystemManager", "MiniGameStarted"));
     }
     EXPECT_EQ(EventRegistry::Find<Event<>>("MiniGameSystemManager", "MiniGameStarted"), nullptr);
     Runtime second;
     EXPECT_EQ(EventRegistry::Find<Event<>>("MiniGameSystemManager", "MiniGameStarted"), nullptr);
+    EXPECT_FALSE(EventRegistry::HasType("LevelManager"));
+    EXPECT_FALSE(EventRegistry::HasType("MiniGameSystemManager"));
 }
 
 }  // namespace
