@@ -1,7 +1,6 @@
 #include "sdk/remote_config.h"
 
-#include <fstream>
-
+#include "engine/assets/content_root.h"
 #include "engine/core/runtime.h"
 #include "sdk/recorder.h"
 
@@ -72,17 +71,9 @@ std::optional<RemoteConfigScript> RemoteConfigScript::FromJson(const nlohmann::j
 
 std::optional<RemoteConfigScript> RemoteConfigScript::FromFile(const std::filesystem::path& path,
                                                                std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = path.string() + ": cannot be opened";
-        return std::nullopt;
-    }
-    nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-    if (json.is_discarded()) {
-        error = path.string() + ": not valid JSON";
-        return std::nullopt;
-    }
-    auto script = FromJson(json, error);
+    auto json = engine::ReadJsonFile(path, error);
+    if (!json) return std::nullopt;
+    auto script = FromJson(*json, error);
     if (!script) error = path.string() + ": " + error;
     return script;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace therapist {
 namespace {
@@ -11,15 +13,32 @@ std::map<std::string, StrategyFactory, std::less<>>& Factories() {
     return factories;
 }
 
+std::vector<std::string>& Pending() {
+    static std::vector<std::string> pending;
+    return pending;
+}
+
 }  // namespace
 
 void Transcript::Line(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vfprintf(stdout, format, args);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    std::fputc('\n', stdout);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    Pending().push_back(std::move(text));
+}
+
+void Transcript::PrintPending() {
+    auto& pending = Pending();
+    if (pending.empty()) return;
+    for (const std::string& line : pending) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    pending.clear();
 }
 
 StrategyRegistrar::StrategyRegistrar(std::string_view game, StrategyFactory factory) {

@@ -11,10 +11,12 @@
 
 namespace therapist {
 
-// The readable lines of a session: one per stage, game and level, on standard output.
+// The readable lines of a session: one per stage, game and level, on standard output. A line waits
+// until the program has checked that what it reports is stored, then PrintPending writes it.
 class Transcript {
   public:
     void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    static void PrintPending();
 };
 
 struct PlayerContext {

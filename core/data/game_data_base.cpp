@@ -30,6 +30,12 @@ constexpr int kHighestRandomRank = 9998;
 
 void GameDataBase::LoadFromStorage() {
     _currentLevel = PlayerPrefs::GetInt(LEVELKEY, 0);
+    // Levels count from 0; a negative index can only come from a damaged or edited store.
+    if (_currentLevel < 0) {
+        engine::Debug::LogWarning("GameData: the stored level index " + std::to_string(_currentLevel) +
+                                  " is below 0; playing from level index 0");
+        _currentLevel = 0;
+    }
     _score = PlayerPrefs::GetInt(SCOREKEY, 0);
     _secondaryScore = PlayerPrefs::GetInt(SECONDARYSCOREKEY, 0);
     _currentKeyCount = PlayerPrefs::GetInt(REWARDEDKEYKEY, 0);

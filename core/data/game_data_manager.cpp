@@ -5,6 +5,7 @@
 #include "core/data/game_config.h"
 #include "core/data/game_data_hooks.h"
 #include "core/data/games_that_have_rewarded_objects.h"
+#include "core/data/money.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/player_prefs.h"
@@ -207,14 +208,14 @@ bool GameDataManager::DoesPlayerHaveXSecondaryMoney(int amount) {
 void GameDataManager::AddPrimaryMoney(int amount, const FeedbackTypes& feedbackTypes) {
     GameDataManager* manager = Required("a primary money change");
     if (!manager) return;
-    manager->_gameData.SetScore(manager->_gameData.Score() + amount);
+    manager->_gameData.SetScore(AddMoney(manager->_gameData.Score(), amount));
     S().realScoreUpdated.Raise(amount, feedbackTypes);
 }
 
 void GameDataManager::AddSecondaryMoney(int amount, const FeedbackTypes& feedbackTypes) {
     GameDataManager* manager = Required("a secondary money change");
     if (!manager) return;
-    manager->_gameData.SetSecondaryScore(manager->_gameData.SecondaryScore() + amount);
+    manager->_gameData.SetSecondaryScore(AddMoney(manager->_gameData.SecondaryScore(), amount));
     S().realSecondaryScoreUpdated.Raise(amount, feedbackTypes);
 }
 
@@ -254,7 +255,7 @@ void GameDataManager::OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool g
 }
 
 void GameDataManager::OnSpendMoney(int price) {
-    AddPrimaryMoney(-price, {});
+    AddPrimaryMoney(NegatedMoney(price), {});
 }
 
 // ---- keys ----
@@ -431,8 +432,11 @@ void GameDataManager::OnLevelSessionStarted() {
 }
 
 void GameDataManager::OnLevelSessionCompleted(const LevelResult& result) {
-    _gameData.SetScore(_gameData.Score() + _sessionScore);
-    _gameData.SetSecondaryScore(_gameData.SecondaryScore() + _sessionSecondaryScore);
+    // Money and level index are stored together or not at all: a kill between them would pay the
+    // level's money again when it is replayed.
+    engine::PrefsTransaction commit;
+    _gameData.SetScore(AddMoney(_gameData.Score(), _sessionScore));
+    _gameData.SetSecondaryScore(AddMoney(_gameData.SecondaryScore(), _sessionSecondaryScore));
     _sessionScore = 0;
     _sessionSecondaryScore = 0;
     if (auto session = GameDataHooks::CurrentSession()) {
@@ -454,11 +458,11 @@ void GameDataManager::OnLevelRestarted() {
 }
 
 void GameDataManager::OnScored(int score, const FeedbackTypes& /*feedbackTypes*/) {
-    _sessionScore += score;
+    _sessionScore = AddMoney(_sessionScore, score);
 }
 
 void GameDataManager::OnSecondaryScored(int score, const FeedbackTypes& /*feedbackTypes*/) {
-    _sessionSecondaryScore += score;
+    _sessionSecondaryScore = AddMoney(_sessionSecondaryScore, score);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/data/json_asset.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -7,6 +8,12 @@
 namespace game {
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, std::string& error) {
+    std::error_code ignored;
+    // Reading a directory through a stream throws; it is named as what it is instead.
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = "is a directory, not a file";
+        return std::nullopt;
+    }
     std::ifstream file(path);
     if (!file) {
         error = "cannot be opened";

@@ -5,6 +5,7 @@
 #include "core/connection/connection_checker_manager.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/money.h"
 #include "core/flow/flow_hooks.h"
 #include "core/flow/level_manager_hooks.h"
 #include "core/flow/mgs_bridge.h"
@@ -228,6 +229,9 @@ void LevelManager::OnMiniGameStartedCallback(MiniGameTypes) {
 
 void LevelManager::OnMiniGameFinishedCallback(MiniGameTypes, const LevelResult& result) {
     MiniGameSystemManager::MiniGameFinished().Unsubscribe(this, &LevelManager::OnMiniGameFinishedCallback);
+    // Everything the level's completion stores (money, level index, played flags, counters) is one
+    // transaction: a level is stored whole or not at all.
+    engine::PrefsTransaction commit;
     LevelSessionCompleted().Raise(result);
 }
 
@@ -257,22 +261,23 @@ void LevelManager::UnloadPreviousLevelOnRestart() {
 }
 
 void LevelManager::OnMiniGameScored(int score, const FeedbackTypes& feedbackTypes) {
-    if (_currentSession) _currentSession->Score += score;
+    if (_currentSession) _currentSession->Score = AddMoney(_currentSession->Score, score);
     Scored().Raise(score, feedbackTypes);
 }
 
 void LevelManager::OnMiniGameSecondaryScored(int score, const FeedbackTypes& feedbackTypes) {
-    if (_currentSession) _currentSession->SecondaryScore += score;
+    if (_currentSession) _currentSession->SecondaryScore = AddMoney(_currentSession->SecondaryScore, score);
     SecondaryScored().Raise(score, feedbackTypes);
 }
 
 void LevelManager::OnRealScoreUpdated(int changeAmount, const FeedbackTypes& feedbackTypes) {
-    if (_currentSession) _currentSession->Score += changeAmount;
+    if (_currentSession) _currentSession->Score = AddMoney(_currentSession->Score, changeAmount);
     NonMiniGameRelatedScoreUpdated().Raise(changeAmount, feedbackTypes);
 }
 
 void LevelManager::OnRealSecondaryScoreUpdated(int changeAmount, const FeedbackTypes& feedbackTypes) {
-    if (_currentSession) _currentSession->SecondaryScore += changeAmount;
+    if (_currentSession)
+        _currentSession->SecondaryScore = AddMoney(_currentSession->SecondaryScore, changeAmount);
     NonMiniGameRelatedSecondaryScoreUpdated().Raise(changeAmount, feedbackTypes);
 }
 
@@ -354,6 +359,7 @@ void LevelManager::SetPrivateSessionData(MiniGameManager* manager) {
 }
 
 void LevelManager::LevelSessionCompletedForCallableMGS() {
+    engine::PrefsTransaction commit;
     if (LevelSessionCompleted().HasSubscribers())
         LevelSessionCompleted().Raise(LevelResult::InnerMiniGameReturned());
 }

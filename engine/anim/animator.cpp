@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -235,6 +236,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::string& path) {
+    std::error_code ignored;
+    // Reading a directory through a stream throws; it is named as what it is instead.
+    if (std::filesystem::is_directory(path, ignored)) {
+        Debug::LogError(path + ": is a directory, not an animator controller");
+        return nullptr;
+    }
     std::ifstream in(path);
     if (!in) {
         Debug::LogError(path + ": cannot open animator controller");

@@ -21,10 +21,12 @@ ProgramDefault& TheProgramDefault() {
 }  // namespace
 
 std::filesystem::path ContentRoot::Resolve() {
+    {
+        ProgramDefault& d = TheProgramDefault();
+        std::lock_guard lock(d.mutex);
+        if (!d.dir.empty()) return d.dir;
+    }
     if (const char* env = std::getenv("THERAPIST_CONTENT"); env && *env) return env;
-    ProgramDefault& d = TheProgramDefault();
-    std::lock_guard lock(d.mutex);
-    if (!d.dir.empty()) return d.dir;
     return "content";
 }
 
@@ -57,6 +59,11 @@ std::optional<std::filesystem::path> ContentRoot::Join(const std::filesystem::pa
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& error) {
     std::error_code ec;
+    // Reading a directory through a stream throws; it is named as what it is instead.
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file.string() + ": is a directory, not a file";
+        return std::nullopt;
+    }
     std::ifstream in;
     if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
     if (!in.is_open()) {

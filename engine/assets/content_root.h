@@ -10,8 +10,8 @@
 namespace engine {
 
 struct ContentRoot {
-    // THERAPIST_CONTENT when set and not empty, else the directory the program set (--content),
-    // else "./content".
+    // The directory the program chose (its --content wins over the environment), else
+    // THERAPIST_CONTENT when set and not empty, else "./content".
     static std::filesystem::path Resolve();
     static void SetProgramDefault(std::filesystem::path dir);
 

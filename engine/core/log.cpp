@@ -22,6 +22,66 @@ const char* LogTypeName(LogType type) {
     return "Log";
 }
 
+int LogSeverity(LogType type) {
+    switch (type) {
+        case LogType::Log:
+            return 0;
+        case LogType::Warning:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+namespace {
+constexpr std::string_view kWherePrefix = "at ";
+
+// The call site as Debug records it: "at <function> (<file>:<line>)".
+std::string Where(const CallSite& at) {
+    return std::string(kWherePrefix) + at.function + " (" + at.file + ":" + std::to_string(at.line) + ")";
+}
+
+// The compiler names files as the build passed them; this file's own name tells how the source tree's
+// root was spelt, so the same prefix is taken off every other file.
+std::string_view SourceRelative(std::string_view file) {
+    constexpr std::string_view self = __FILE__;
+    constexpr std::string_view tail = "engine/core/log.cpp";
+    if (self.size() < tail.size() || self.substr(self.size() - tail.size()) != tail) return file;
+    const std::string_view root = self.substr(0, self.size() - tail.size());
+    return file.substr(0, root.size()) == root ? file.substr(root.size()) : file;
+}
+
+// "<file>:<line>" out of a trace written by Where, else the trace as it is.
+std::string_view FileAndLine(std::string_view trace) {
+    if (trace.substr(0, kWherePrefix.size()) != kWherePrefix || trace.empty() || trace.back() != ')')
+        return trace;
+    const auto open = trace.rfind(" (");
+    if (open == std::string_view::npos) return trace;
+    return SourceRelative(trace.substr(open + 2, trace.size() - open - 3));
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+}  // namespace
+
+std::string FormatLogLine(const LogEntry& entry) {
+    std::string line = LowerCase(LogTypeName(entry.type));
+    const std::string_view where = FileAndLine(entry.stackTrace);
+    if (!where.empty()) line.append(": ").append(where);
+    line += ": ";
+    for (char c : entry.message) {
+        if (c == '\n')
+            line += " | ";
+        else if (c != '\r')
+            line += c;
+    }
+    return line;
+}
+
 LogStream::HandlerId LogStream::AddHandler(Handler handler) {
     std::lock_guard lock(mutex_);
     handlers_.emplace_back(nextId_, std::move(handler));
@@ -38,8 +98,7 @@ void LogStream::Write(LogType type, std::string message, std::string stackTrace)
     if (writing) return;  // a handler that logs must not recurse into the handlers
     writing = true;
     LogEntry entry{type, std::move(message), std::move(stackTrace)};
-    if (echo_ && type != LogType::Log)
-        std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), entry.message.c_str());
+    if (echo_ && type != LogType::Log) std::fprintf(stderr, "%s\n", FormatLogLine(entry).c_str());
     std::vector<Handler> snapshot;
     {
         std::lock_guard lock(mutex_);
@@ -56,18 +115,12 @@ void LogStream::Write(LogType type, std::string message, std::string stackTrace)
     writing = false;
 }
 
-namespace {
-std::string Where(const CallSite& at) {
-    return std::string("at ") + at.function + " (" + at.file + ":" + std::to_string(at.line) + ")";
-}
-}  // namespace
-
 void Debug::Write(LogType type, std::string_view message, std::string stackTrace) {
     if (Runtime* rt = Runtime::TryCurrent()) {
         rt->log().Write(type, std::string(message), std::move(stackTrace));
     } else {
-        std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(type), static_cast<int>(message.size()),
-                     message.data());
+        std::fprintf(stderr, "%s\n",
+                     FormatLogLine({type, std::string(message), std::move(stackTrace)}).c_str());
     }
 }
 

@@ -15,12 +15,18 @@ namespace engine {
 enum class LogType : int { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 const char* LogTypeName(LogType type);
+// Error, Assert and Exception are failures; Warning is below them and Log below that.
+int LogSeverity(LogType type);
 
 struct LogEntry {
     LogType type = LogType::Log;
     std::string message;
     std::string stackTrace;
 };
+
+// The entry as one line for a person reading a terminal: "<level>: <where>: <message>", where is the
+// logging call's file (relative to the source tree) and line; the message's line breaks are folded.
+std::string FormatLogLine(const LogEntry& entry);
 
 // Thread-safe: handlers may be added, removed and called from any thread. A handler runs on the
 // thread that logged; a handler that logs itself is not re-entered on that thread.

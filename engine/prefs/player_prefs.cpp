@@ -22,14 +22,19 @@ std::string_view TypeName(const PrefValue& value) {
 // when the stored value is damaged or of another type.
 template <class T>
 T Read(std::string_view key, T defaultValue, std::string_view wanted) {
-    const PrefValue* value = PrefsStore::Current().Find(key);
+    PrefValue* value = PrefsStore::Current().Find(key);
     if (!value) return defaultValue;
     if (const T* typed = std::get_if<T>(value)) return *typed;
     std::string problem;
-    if (const auto* damaged = std::get_if<DamagedPref>(value))
-        problem = "the stored " + damaged->type + " value \"" + damaged->text + "\" " + damaged->reason;
-    else
+    if (auto* damaged = std::get_if<DamagedPref>(value)) {
+        // Once per run: the game reads such a key again and again until it writes it.
+        if (damaged->reported) return defaultValue;
+        damaged->reported = true;
+        problem = "the stored " + damaged->type + " value \"" + damaged->text + "\" " + damaged->reason +
+                  " (it is kept in table kv_damaged when the key is written)";
+    } else {
         problem = "it holds " + std::string(TypeName(*value)) + ", not " + std::string(wanted);
+    }
     Debug::LogError("PlayerPrefs: key \"" + std::string(key) + "\": " + problem + "; using the default");
     return defaultValue;
 }
@@ -75,6 +80,16 @@ bool PlayerPrefs::UseFile(const std::filesystem::path& path) {
 }
 bool PlayerPrefs::usingFile() {
     return PrefsStore::Current().usingFile();
+}
+const std::string& PlayerPrefs::writeError() {
+    return PrefsStore::Current().writeError();
+}
+
+PrefsTransaction::PrefsTransaction() {
+    PrefsStore::Current().BeginTransaction();
+}
+PrefsTransaction::~PrefsTransaction() {
+    PrefsStore::Current().EndTransaction();
 }
 
 }  // namespace engine

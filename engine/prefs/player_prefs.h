@@ -13,8 +13,11 @@ inline constexpr const char* kPrefsFileName = "prefs.db";
 
 class PlayerPrefs {
   public:
-    // A missing key gives the default silently; a stored value of another type, or one whose text
-    // does not parse, gives the default with one error line and stays in the store untouched.
+    // A missing key gives the default silently; a stored value of another type gives the default with
+    // an error line. A stored value whose text does not parse gives the default with one error line
+    // per run and stays in the store untouched until the key is written; then it is kept in the
+    // file's table kv_damaged (with the time) for a person to inspect. A whole number beyond the
+    // range of an int reads as the nearest end of the range, with a warning when the file is opened.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
@@ -33,6 +36,20 @@ class PlayerPrefs {
     // it was and the store stays where it was.
     static bool UseFile(const std::filesystem::path& path);
     static bool usingFile();
+    // The first write to the file that failed since it was opened; empty while all succeeded. The
+    // values in memory keep what the game set either way.
+    static const std::string& writeError();
+};
+
+// The changes made while it lives are one transaction of the file: all of them are stored, or, when
+// one write fails, none (and writeError() says why). Nested transactions join the outermost one,
+// which commits when it ends; a Save inside one runs after that commit.
+class PrefsTransaction {
+  public:
+    PrefsTransaction();
+    ~PrefsTransaction();
+    PrefsTransaction(const PrefsTransaction&) = delete;
+    PrefsTransaction& operator=(const PrefsTransaction&) = delete;
 };
 
 }  // namespace engine

@@ -18,13 +18,21 @@ class PrefsStore {
     // The current runtime's store.
     static PrefsStore& Current();
 
-    const PrefValue* Find(std::string_view key) const;
+    // The value under `key`, or null. A damaged value is handed out as it is; its `reported` flag
+    // tells whether its error line was logged already.
+    PrefValue* Find(std::string_view key);
     void Set(std::string_view key, PrefValue value);
     void Erase(std::string_view key);
     void Clear();
     void Save();
     bool UseFile(const std::filesystem::path& path);
     bool usingFile() const { return file_ != nullptr; }
+
+    // Changes between the outermost Begin and its End are one transaction of the file.
+    void BeginTransaction();
+    void EndTransaction();
+    // The first failed write of the file, empty while every write succeeded.
+    const std::string& writeError() const { return writeError_; }
 
   private:
     struct KeyHash {
@@ -33,12 +41,21 @@ class PrefsStore {
     };
     using Map = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
 
+    // Runs one file write unless the transaction it belongs to has failed already.
+    bool Write(std::string_view what, std::string_view key,
+               const std::function<bool(SqlitePrefsFile&)>& write);
+    // Keeps a damaged value in the file's side table before `key` is overwritten or deleted.
+    bool KeepIfDamaged(std::string_view key);
     bool WriteAll(SqlitePrefsFile& file) const;
     static bool Load(SqlitePrefsFile& file, Map& into);
-    void ReportWriteFailure(std::string_view what, std::string_view key) const;
+    void ReportWriteFailure(std::string_view what, std::string_view key);
 
     Map values_;
     std::unique_ptr<SqlitePrefsFile> file_;
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;
+    bool saveAfterTransaction_ = false;
+    std::string writeError_;
 };
 
 }  // namespace engine

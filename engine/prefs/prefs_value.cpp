@@ -1,5 +1,8 @@
 #include "engine/prefs/prefs_value.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/core/application.h"
 
 namespace engine {
@@ -9,6 +12,16 @@ constexpr std::string_view kInt = "int", kFloat = "float", kString = "string";
 
 DamagedPref Damaged(std::string_view type, std::string_view text, std::string reason) {
     return {std::string(type), std::string(text), std::move(reason)};
+}
+
+// A whole number too large for an int, read as the end of the range it lies beyond.
+std::optional<int> ClampedWholeNumber(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty()) return std::nullopt;
+    for (char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 }  // namespace
 
@@ -38,10 +51,14 @@ std::string PrefValueText(const PrefValue& value) {
     }
 }
 
-PrefValue DecodePref(std::string_view type, std::string_view text) {
+PrefValue DecodePref(std::string_view type, std::string_view text, std::string* adjusted) {
     if (type == kString) return std::string(text);
     if (type == kInt) {
         if (auto v = invariant::ParseInt(text)) return *v;
+        if (auto end = ClampedWholeNumber(text)) {
+            if (adjusted) *adjusted = "is beyond the range of an int; using " + invariant::ToString(*end);
+            return *end;
+        }
         return Damaged(type, text, "is not a whole number");
     }
     if (type == kFloat) {

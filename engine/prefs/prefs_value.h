@@ -11,6 +11,7 @@ struct DamagedPref {
     std::string type;
     std::string text;
     std::string reason;
+    bool reported = false;  // its error line was logged (once per run)
 };
 
 using PrefValue = std::variant<int, float, std::string, DamagedPref>;
@@ -18,7 +19,8 @@ using PrefValue = std::variant<int, float, std::string, DamagedPref>;
 // The type tag stored next to each value, and the value as invariant text.
 std::string_view PrefTypeTag(const PrefValue& value);
 std::string PrefValueText(const PrefValue& value);
-// Decodes a stored (type, text) row; a row that does not decode comes back as DamagedPref.
-PrefValue DecodePref(std::string_view type, std::string_view text);
+// Decodes a stored (type, text) row; a row that does not decode comes back as DamagedPref. A whole
+// number beyond the range of an int is clamped to the nearest end, with what was done in `adjusted`.
+PrefValue DecodePref(std::string_view type, std::string_view text, std::string* adjusted = nullptr);
 
 }  // namespace engine

@@ -11,6 +11,12 @@ namespace {
 // command and nothing depends on SQLite's numeric conversions.
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL)";
+constexpr const char* kDamagedSchema =
+    "CREATE TABLE IF NOT EXISTS kv_damaged (key TEXT NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL, "
+    "reason TEXT NOT NULL, replaced_at TEXT NOT NULL)";
+constexpr const char* kKeepDamaged =
+    "INSERT INTO kv_damaged (key, type, value, reason, replaced_at) "
+    "VALUES (?1, ?2, ?3, ?4, strftime('%Y-%m-%dT%H:%M:%SZ', 'now'))";
 constexpr const char* kPut =
     "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -67,12 +73,14 @@ bool SqlitePrefsFile::Init() {
     }
     // NORMAL syncs at checkpoints, not at every commit: a commit still survives the process being
     // killed, which is the promise of a write-through store; Save() checkpoints for power loss.
-    return Exec("PRAGMA synchronous=NORMAL") && Exec(kSchema) && Prepare(kPut, &put_) &&
-           Prepare(kDelete, &delete_) && Prepare(kDeleteAll, &deleteAll_) && Prepare(kSelectAll, &selectAll_);
+    return Exec("PRAGMA synchronous=NORMAL") && Exec(kSchema) && Exec(kDamagedSchema) &&
+           Prepare(kPut, &put_) && Prepare(kDelete, &delete_) && Prepare(kDeleteAll, &deleteAll_) &&
+           Prepare(kSelectAll, &selectAll_) && Prepare(kKeepDamaged, &keepDamaged_);
 }
 
 SqlitePrefsFile::~SqlitePrefsFile() {
-    for (sqlite3_stmt* statement : {put_, delete_, deleteAll_, selectAll_}) sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : {put_, delete_, deleteAll_, selectAll_, keepDamaged_})
+        sqlite3_finalize(statement);
     if (db_ && sqlite3_close(db_) != SQLITE_OK)
         Debug::LogError("PlayerPrefs: closing \"" + path_.string() + "\" failed: " + sqlite3_errmsg(db_));
 }
@@ -127,6 +135,13 @@ bool SqlitePrefsFile::Put(std::string_view key, std::string_view type, std::stri
 bool SqlitePrefsFile::Delete(std::string_view key) {
     ResetOnExit reset{delete_};
     return BindText(delete_, 1, key) && StepDone(delete_);
+}
+
+bool SqlitePrefsFile::KeepDamaged(std::string_view key, std::string_view type, std::string_view text,
+                                  std::string_view reason) {
+    ResetOnExit reset{keepDamaged_};
+    return BindText(keepDamaged_, 1, key) && BindText(keepDamaged_, 2, type) &&
+           BindText(keepDamaged_, 3, text) && BindText(keepDamaged_, 4, reason) && StepDone(keepDamaged_);
 }
 
 bool SqlitePrefsFile::DeleteAll() {

@@ -1,7 +1,8 @@
 #pragma once
 // The prefs store's file: one SQLite table `kv (key TEXT PRIMARY KEY, type TEXT, value TEXT)` in WAL
-// mode, with the few statements it needs prepared once. Every SQLite result is checked; failures
-// come back as false with the reason in `lastError()`.
+// mode, with the few statements it needs prepared once, and the side table `kv_damaged` where a
+// stored value that could not be read is kept, with the time it was replaced, for a person to inspect. Every
+// SQLite result is checked; failures come back as false with the reason in `lastError()`.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@ class SqlitePrefsFile {
     bool ReadAll(const RowVisitor& visit);
     bool Put(std::string_view key, std::string_view type, std::string_view text);
     bool Delete(std::string_view key);
+    // Keeps a damaged row in `kv_damaged` before the row is replaced or deleted.
+    bool KeepDamaged(std::string_view key, std::string_view type, std::string_view text,
+                     std::string_view reason);
     bool DeleteAll();
     // Copies the log into the database file with syncs, for durability beyond a killed process.
     bool Checkpoint();
@@ -53,6 +57,7 @@ class SqlitePrefsFile {
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* selectAll_ = nullptr;
+    sqlite3_stmt* keepDamaged_ = nullptr;
     std::string error_;
 };
 

@@ -1,7 +1,6 @@
 #include "services/facade/ad_manager_config.h"
 
-#include <fstream>
-
+#include "engine/assets/content_root.h"
 #include "engine/core/log.h"
 #include "sdk/content_path.h"
 
@@ -52,15 +51,12 @@ std::optional<AdManagerConfig> AdManagerConfig::FromJson(const nlohmann::json& j
 }
 
 AdManagerConfig AdManagerConfig::Load(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::string error = "cannot be opened";
-    if (file) {
-        const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-        error = "not valid JSON";
-        if (!json.is_discarded())
-            if (auto config = FromJson(json, error)) return *config;
+    std::string error;
+    if (auto json = engine::ReadJsonFile(path, error)) {
+        if (auto config = FromJson(*json, error)) return *config;
+        error = path.string() + ": " + error;
     }
-    engine::Debug::LogError(path.string() + ": " + error + "; no ad units are configured");
+    engine::Debug::LogError(error + "; no ad units are configured");
     return {};
 }
 

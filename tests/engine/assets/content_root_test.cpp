@@ -54,13 +54,14 @@ class ContentRootResolve : public ::testing::Test {
     std::optional<std::string> saved_;
 };
 
-TEST_F(ContentRootResolve, EnvironmentThenProgramSettingThenWorkingDirectory) {
+// The program's choice comes from its command line, which wins over the environment.
+TEST_F(ContentRootResolve, ProgramSettingThenEnvironmentThenWorkingDirectory) {
     setenv("THERAPIST_CONTENT", "/from/env", 1);
     ContentRoot::SetProgramDefault("/from/program");
-    EXPECT_EQ(ContentRoot::Resolve(), "/from/env");
-    unsetenv("THERAPIST_CONTENT");
     EXPECT_EQ(ContentRoot::Resolve(), "/from/program");
     ContentRoot::SetProgramDefault({});
+    EXPECT_EQ(ContentRoot::Resolve(), "/from/env");
+    unsetenv("THERAPIST_CONTENT");
     EXPECT_EQ(ContentRoot::Resolve(), "content");
     setenv("THERAPIST_CONTENT", "", 1);
     EXPECT_EQ(ContentRoot::Resolve(), "content");

@@ -219,7 +219,7 @@ TEST_F(PlayerPrefsTest, ADamagedOrMistypedValueGivesTheDefaultWithOneLogLineAndT
         "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL);"
         "INSERT INTO kv VALUES ('comma', 'float', '1,5'), ('word', 'int', 'twelve'), ('decimal', 'int', "
         "'12.0'),"
-        "('huge', 'int', '99999999999'), ('odd', 'colour', 'red'), ('number', 'int', '7'),"
+        "('odd', 'colour', 'red'), ('number', 'int', '7'),"
         "('text', 'string', 'hello'), ('ratio', 'float', '0.5');");
     const auto before = Rows(path());
     ASSERT_TRUE(PlayerPrefs::UseFile(path()));
@@ -228,7 +228,6 @@ TEST_F(PlayerPrefsTest, ADamagedOrMistypedValueGivesTheDefaultWithOneLogLineAndT
         {"comma", 2.5f, "1,5"},
         {"word", 3, "twelve"},
         {"decimal", 3, "12.0"},
-        {"huge", 3, "99999999999"},
         {"odd", std::string("fallback"), "unknown type"},
         {"number", std::string("fallback"), "holds an int"},
         {"text", 4, "holds a string"},
@@ -326,6 +325,129 @@ TEST_F(PlayerPrefsTest, AfterSaveTheDatabaseFileAloneHoldsTheValues) {
     const fs::path copy = path().parent_path() / "copy.db";
     fs::copy_file(path(), copy);
     EXPECT_EQ(Rows(copy), (std::vector<Row>{{"level", "int", "9"}}));
+}
+
+// Rows of the side table where replaced damaged values are kept: key, type, value, reason.
+std::vector<std::vector<std::string>> DamagedRows(const fs::path& path) {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key, type, value, reason, replaced_at FROM kv_damaged ORDER BY rowid",
+                           -1, &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int column = 0; column < 5; ++column)
+                row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, column)));
+            rows.push_back(std::move(row));
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(PlayerPrefsTest, ADamagedValueIsReportedOnceAndKeptAsideWhenItsKeyIsWritten) {
+    Sql(path(),
+        "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL);"
+        "INSERT INTO kv VALUES ('level', 'int', 'abc'), ('gone', 'float', 'x'), ('kept', 'int', 'y');");
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(PlayerPrefs::GetInt("level", 0), 0);
+    EXPECT_EQ(log().Count(LogType::Error), 1u);
+    EXPECT_TRUE(log().Contains(LogType::Error, "\"abc\""));
+
+    log().Clear();
+    PlayerPrefs::SetInt("level", 1);  // the game's default, written back at its next save
+    PlayerPrefs::DeleteKey("gone");   // never read: reported as it goes
+    EXPECT_EQ(log().Count(LogType::Error), 1u);
+    EXPECT_TRUE(log().Contains(LogType::Error, "\"gone\""));
+    EXPECT_EQ(Rows(path()), (std::vector<Row>{{"kept", "int", "y"}, {"level", "int", "1"}}));
+    const auto aside = DamagedRows(path());
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(aside[0][0], "level");
+    EXPECT_EQ(aside[0][2], "abc");
+    EXPECT_EQ(aside[0][3], "is not a whole number");
+    EXPECT_EQ(aside[1][0], "gone");
+    EXPECT_EQ(aside[1][1], "float");
+    for (const auto& row : aside)
+        EXPECT_EQ(row[4].size(), std::string("2026-01-01T00:00:00Z").size()) << row[4];
+}
+
+TEST_F(PlayerPrefsTest, AWholeNumberBeyondTheRangeOfAnIntIsClampedWithAWarning) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"2147483648", std::numeric_limits<int>::max()},
+        {"99999999999", std::numeric_limits<int>::max()},
+        {"123456789012345678901234567890", std::numeric_limits<int>::max()},
+        {"-2147483649", std::numeric_limits<int>::min()},
+        {"-99999999999999999999999", std::numeric_limits<int>::min()},
+    };
+    std::string rows;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        rows += std::string(i ? ", " : "") + "('k" + std::to_string(i) + "', 'int', '" + cases[i].text + "')";
+    Sql(path(),
+        "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL);"
+        "INSERT INTO kv VALUES " +
+            rows + ";");
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    EXPECT_EQ(log().Count(LogType::Warning), cases.size());
+    EXPECT_EQ(log().Count(LogType::Error), 0u);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(PlayerPrefs::GetInt("k" + std::to_string(i), 3), cases[i].expected) << cases[i].text;
+        EXPECT_TRUE(log().Contains(LogType::Warning, cases[i].text)) << cases[i].text;
+    }
+}
+
+// A trigger makes the file refuse one key, the way a full disk refuses a write.
+void RefuseKey(const fs::path& path, const std::string& key) {
+    Sql(path,
+        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT "
+        "NULL);"
+        "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = '" +
+            key + "' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+}
+
+TEST_F(PlayerPrefsTest, ATransactionStoresAllItsChangesOrNoneAndTheFailureIsReported) {
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    PlayerPrefs::SetInt("money", 10);
+    EXPECT_EQ(PlayerPrefs::writeError(), "");
+    RefuseKey(path(), "level");
+    {
+        PrefsTransaction outer;
+        PlayerPrefs::SetInt("money", 25);
+        {
+            PrefsTransaction inner;  // joins the outer one
+            PlayerPrefs::SetInt("level", 2);
+        }
+        PlayerPrefs::SetInt("played", 1);
+    }
+    EXPECT_EQ(Rows(path()), (std::vector<Row>{{"money", "int", "10"}}));
+    EXPECT_NE(PlayerPrefs::writeError().find("\"level\""), std::string::npos) << PlayerPrefs::writeError();
+    EXPECT_TRUE(log().Contains(LogType::Error, "none of the changes"));
+    EXPECT_EQ(PlayerPrefs::GetInt("money"), 25);  // memory keeps what the game set
+
+    {
+        PrefsTransaction next;
+        PlayerPrefs::SetInt("money", 30);
+        PlayerPrefs::SetInt("played", 2);
+        PlayerPrefs::Save();  // runs after the commit
+    }
+    EXPECT_EQ(Rows(path()), (std::vector<Row>{{"money", "int", "30"}, {"played", "int", "2"}}));
+    // The first failure stays reported: the run lost a write and must say so.
+    EXPECT_NE(PlayerPrefs::writeError().find("\"level\""), std::string::npos);
+}
+
+TEST_F(PlayerPrefsTest, AFailedWriteOutsideATransactionIsReported) {
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    RefuseKey(path(), "level");
+    PlayerPrefs::SetInt("money", 1);
+    EXPECT_EQ(PlayerPrefs::writeError(), "");
+    PlayerPrefs::SetInt("level", 1);
+    EXPECT_NE(PlayerPrefs::writeError().find("refused"), std::string::npos) << PlayerPrefs::writeError();
+    EXPECT_EQ(Rows(path()), (std::vector<Row>{{"money", "int", "1"}}));
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "app/events_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/data_lock.h"
+#include "engine/prefs/player_prefs.h"
+#include "sdk/recorder.h"
+
+namespace therapist {
+
+namespace fs = std::filesystem;
+
+EventsFile::~EventsFile() {
+    if (_file) std::fclose(_file);
+}
+
+bool EventsFile::Failed(const char* what) {
+    _error =
+        std::string("cannot ") + what + " the events file " + _path.string() + ": " + std::strerror(errno);
+    return false;
+}
+
+bool EventsFile::Open(const fs::path& path) {
+    _path = path;
+    _file = std::fopen(path.c_str(), "wbe");
+    return _file || Failed("create");
+}
+
+bool EventsFile::Append() {
+    if (!_file) return false;
+    const auto& records = sdk::Recorder::Current().Records();
+    for (; _written < records.size(); ++_written) {
+        const std::string line = records[_written].ToJson().dump() + "\n";
+        if (std::fwrite(line.data(), 1, line.size(), _file) != line.size()) return Failed("write");
+    }
+    return true;
+}
+
+bool EventsFile::Flush() {
+    return Append() && (std::fflush(_file) == 0 || Failed("write"));
+}
+
+bool EventsFile::Close() {
+    if (!_file) return false;
+    const bool flushed = Flush();
+    const bool closed = std::fclose(_file) == 0;
+    _file = nullptr;
+    return flushed && (closed || Failed("close"));
+}
+
+bool NamesPlayerData(const fs::path& file, const fs::path& dataDir) {
+    const fs::path prefs = dataDir / engine::kPrefsFileName;
+    const fs::path candidates[] = {prefs, fs::path(prefs.string() + "-wal"),
+                                   fs::path(prefs.string() + "-shm"), fs::path(prefs.string() + "-journal"),
+                                   dataDir / DataDirectoryLock::kFileName};
+    std::error_code error;
+    const fs::path named = fs::weakly_canonical(fs::absolute(file, error), error);
+    for (const fs::path& candidate : candidates) {
+        std::error_code ignored;
+        if (fs::weakly_canonical(fs::absolute(candidate, ignored), ignored) == named) return true;
+        // Another name of the same file (a hard link) is the same file too.
+        if (fs::exists(file, ignored) && fs::exists(candidate, ignored) &&
+            fs::equivalent(file, candidate, ignored))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace therapist

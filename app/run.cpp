@@ -1,0 +1,185 @@
+#include "app/run.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/data_lock.h"
+#include "app/events_file.h"
+#include "app/player/strategy.h"
+#include "app/program_log.h"
+#include "app/scripted_player.h"
+#include "core/boot/main_scene_types.h"
+#include "core/data/game_data_manager.h"
+#include "core/flow/level_manager.h"
+#include "engine/assets/catalog.h"
+#include "engine/assets/content_root.h"
+#include "engine/core/data_dir.h"
+#include "engine/core/modules.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/player_prefs.h"
+#include "microgames/test/test_micro_game.h"
+#include "minigames/test/test_mini_game_manager.h"
+#include "sdk/ad_mediation.h"
+#include "sdk/recorder.h"
+#include "sdk/remote_config.h"
+#include "services/facade/layer_managers.h"
+#include "services/remoteconfig/rc_manager.h"
+
+namespace therapist {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60.0;
+// A level of the test game takes a few seconds; ten minutes of game time means something is stuck.
+constexpr int kFramesPerLevelLimit = 60 * 60 * 10;
+
+// --content, else $THERAPIST_CONTENT, else ./content, else the source tree's content.
+fs::path ChooseContent(const Options& options) {
+    if (!options.content.empty()) return options.content;
+    if (const char* env = std::getenv("THERAPIST_CONTENT"); env && *env) return env;
+    std::error_code error;
+    if (fs::is_directory("content", error)) return "content";
+    return THERAPIST_SOURCE_CONTENT;
+}
+
+// The server values of remote configuration: the given file, else the content's default script.
+std::optional<std::string> ScriptRemoteConfig(const Options& options, const fs::path& content) {
+    const fs::path file = options.remoteConfig.empty() ? content / "data/levels_remote_config.json"
+                                                       : fs::path(options.remoteConfig);
+    std::string error;
+    auto script = sdk::RemoteConfigScript::FromFile(file, error);
+    if (!script) return "remote configuration: " + error;
+    sdk::RemoteConfig::Current().SetScript(std::move(*script));
+    return std::nullopt;
+}
+
+// The SDK simulation: {"ads": <ad script>}; without a file every ad request fills.
+std::optional<std::string> ScriptSdks(const Options& options) {
+    if (options.sdk.empty()) return std::nullopt;
+    std::string error;
+    auto json = engine::ReadJsonFile(options.sdk, error);
+    if (!json) return "SDK script: " + error;
+    if (!json->is_object()) return "SDK script: " + options.sdk + ": $: expected an object";
+    if (json->contains("ads")) {
+        auto ads = sdk::AdScript::FromJson((*json)["ads"], error);
+        if (!ads) return "SDK script: " + options.sdk + ": ads: " + error;
+        sdk::AdMediation::Current().SetScript(std::move(*ads));
+    }
+    return std::nullopt;
+}
+
+// Counts the levels completed and puts a line for each in the transcript, which prints it only once
+// the level's commit is stored.
+class LevelReport {
+  public:
+    LevelReport() {
+        // Subscribed at the first level's start, after every subscriber of the game itself.
+        game::LevelManager::LevelDataLoaded().SubscribeOnce([this](bool) {
+            game::LevelManager::LevelSessionCompleted().Subscribe([this](const game::LevelResult& result) {
+                // An inner game handing back to the dialogue completes its session, not the level.
+                if (!result.MiniGame) return;
+                const auto& session = game::LevelManager::Session();
+                Transcript{}.Line("level %d  %s  %s  money %d", session.CurrentLevelIndex() + 1,
+                                  game::LevelIDName(session.CurrentLevelID()).c_str(),
+                                  result.IsSuccessful ? "success" : "failure",
+                                  game::GameDataManager::Score());
+                ++_pending;
+            });
+        });
+    }
+
+    bool HasPending() const { return _pending > 0; }
+    int completed() const { return _completed; }
+    // Prints the transcript's waiting lines, the levels' among them.
+    void Print() {
+        Transcript::PrintPending();
+        _completed += _pending;
+        _pending = 0;
+    }
+
+  private:
+    int _pending = 0;
+    int _completed = 0;
+};
+
+std::optional<std::string> CheckStored() {
+    const std::string& error = engine::PlayerPrefs::writeError();
+    if (error.empty()) return std::nullopt;
+    return "the player's data could not be stored (" + error +
+           "); progress after the last level printed is lost";
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    // A full disk or a file size limit must fail the write, not kill the process unannounced.
+    std::signal(SIGXFSZ, SIG_IGN);
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.seed = options.seed;
+    engine::Runtime runtime(runtimeOptions);
+    StderrLog log(options.verbosity);
+
+    const auto dataDir = engine::PrepareDataDirectory(options.dataDir);
+    if (!dataDir) return Fail("no usable data directory (see the error above)");
+    std::string error;
+    const auto lock = DataDirectoryLock::Acquire(*dataDir, error);
+    if (!lock) return Fail(error);
+    const fs::path eventsPath = options.events.empty() ? *dataDir / "events.jsonl" : fs::path(options.events);
+    if (NamesPlayerData(eventsPath, *dataDir))
+        return Fail("--events: " + eventsPath.string() + " is part of the player's data; name another file");
+
+    const fs::path content = ChooseContent(options);
+    if (std::error_code ec; !fs::is_directory(content, ec))
+        return Fail("the content directory " + content.string() + " is not a directory");
+    engine::ContentRoot::SetProgramDefault(content);
+
+    const fs::path prefsPath = *dataDir / engine::kPrefsFileName;
+    if (!engine::PlayerPrefs::UseFile(prefsPath))
+        return Fail("cannot use the player's data " + prefsPath.string() + " (see the error above)");
+    if (auto failure = ScriptRemoteConfig(options, content)) return Fail(*failure);
+    if (auto failure = ScriptSdks(options)) return Fail(*failure);
+    EventsFile events;
+    if (!events.Open(eventsPath)) return Fail(events.error());
+
+    game::RegisterMainSceneTypes();
+    engine::InstallModules();
+    game::RegisterTestMiniGameTypes();
+    game::RegisterTestMicroGameTypes();
+    engine::AssetCatalog::RegisterScenes();
+    if (!runtime.scenes().LoadScene("Main"))
+        return Fail("cannot load the main scene of " + content.string() + " (see the error above)");
+    LevelReport report;
+    ScriptedPlayer player(options.seed);
+    game::LayerManagers::InitializeAds();
+    runtime.Tick(kFrame);  // the main scene is built: its boot object waits for the answer
+    game::RCManager::Initialize();
+
+    const std::int64_t limit = static_cast<std::int64_t>(options.levels) * kFramesPerLevelLimit;
+    for (std::int64_t frame = 0; report.completed() < options.levels && frame < limit; ++frame) {
+        runtime.Tick(kFrame);
+        if (auto failure = CheckStored()) return Fail(*failure);
+        if (!events.Append()) return Fail(events.error());
+        // A level is reported once its commit is stored and the events up to it are written.
+        if (report.HasPending() && !events.Flush()) return Fail(events.error());
+        report.Print();
+        player.PlayFrame();
+    }
+
+    if (!events.Close()) return Fail(events.error());
+    std::printf("events: %s\n", eventsPath.string().c_str());
+    if (report.completed() < options.levels)
+        return Fail("only " + std::to_string(report.completed()) + " of " + std::to_string(options.levels) +
+                    " levels completed (see the errors above)");
+    return 0;
+}
+
+}  // namespace therapist
