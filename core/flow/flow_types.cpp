@@ -2,6 +2,7 @@
 
 #include "core/data/feedback_type.h"
 #include "core/data/game_types.h"
+#include "core/data/prize_limits.h"
 #include "core/data/template_lists.h"
 #include "core/flow/callable_mgs_main_world.h"
 #include "core/flow/flow_type_names.h"
@@ -57,7 +58,7 @@ void RegisterFlowTypes() {
         .Field("Notes", &MiniGameManager::Notes)
         .Field("_hasRewardedObjects", &MiniGameManager::_hasRewardedObjects)
         .Field("ObjectPrizeForRewardedObjectPopupWithMoney",
-               &MiniGameManager::ObjectPrizeForRewardedObjectPopupWithMoney)
+               &MiniGameManager::ObjectPrizeForRewardedObjectPopupWithMoney, kMinPrize, kMaxPrize)
         .Field("RewardedObjectsShowIs2D", &MiniGameManager::RewardedObjectsShowIs2D)
         .Field("RewardedObjectsShowIs3D", &MiniGameManager::RewardedObjectsShowIs3D)
         .Field("RewardedObjectSpritesHideable", &MiniGameManager::RewardedObjectSpritesHideable)

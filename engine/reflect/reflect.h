@@ -19,6 +19,7 @@
 // references, so a component used only by content would silently never register. Registering a
 // type again does nothing, so a module's function may call the functions of the modules it builds
 // on, and be called more than once.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -233,6 +234,32 @@ class TypeBuilder {
     TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member belongs to another class");
         detail::AddField(info_, std::move(name), detail::TypeOf<M>(),
+                         [member](void* owner, const Value& value, const WriteContext& context) {
+                             detail::Write(static_cast<T*>(owner)->*member, value, context);
+                         });
+        return *this;
+    }
+
+    // An integer member (or list of integers) whose authored values must lie in [min, max]: content
+    // outside the range is refused when it is read, with its file and path.
+    template <class C, class M>
+    TypeBuilder& Field(std::string name, M C::*member, std::int64_t min, std::int64_t max) {
+        static_assert(std::is_base_of_v<C, T>, "the member belongs to another class");
+        FieldType type = detail::TypeOf<M>();
+        FieldType* integer = &type;
+        std::shared_ptr<FieldType> element;
+        if constexpr (detail::IsVector<M>::value) {
+            static_assert(std::is_integral_v<typename detail::IsVector<M>::Element>,
+                          "a range limits integers");
+            element = std::make_shared<FieldType>(*type.element);
+            integer = element.get();
+        } else {
+            static_assert(std::is_integral_v<M>, "a range limits integers");
+        }
+        integer->min = std::max(integer->min, min);
+        integer->max = std::min(integer->max, max);
+        if (element) type.element = element;
+        detail::AddField(info_, std::move(name), type,
                          [member](void* owner, const Value& value, const WriteContext& context) {
                              detail::Write(static_cast<T*>(owner)->*member, value, context);
                          });

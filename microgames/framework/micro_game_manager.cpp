@@ -135,8 +135,10 @@ void MicroGameManager::OnRewardedPressed() {
     SetButtonsDeactive();
     HandleRewardedButtonEvent();
     if (TL_AdUtility::HasRewardedVideo()) {
-        // The buttons stay disabled until the video's result arrives.
-        TL_AdUtility::ShowRewardedAd(RewardedOrigin(), "");
+        // The buttons stay disabled until the video's result arrives; a show that could not even
+        // start sends none, so they come back at once.
+        if (TL_AdUtility::ShowRewardedAd(RewardedOrigin(), "")) return;
+        SetButtonsActive();
         return;
     }
     ShowToast("No video available!");

@@ -25,6 +25,12 @@ struct Mixer {
     int sets = 0;
 };
 
+// Money a content author types: a single prize and a list of slice prizes, both limited.
+struct Prizes {
+    int prize = 0;
+    std::vector<int> slices;
+};
+
 struct Kinds {
     unsigned char small = 0;
     double ratio = 0;
@@ -47,6 +53,9 @@ class ReflectTest : public testing::HeadlessRuntime {
             .Ref("knob", &Kinds::knob)
             .Field("sprite", &Kinds::sprite)
             .Field("mixer", &Kinds::mixer);
+        Reflect<Prizes>("Prizes")
+            .Field("prize", &Prizes::prize, 0, 1000)
+            .Field("slices", &Prizes::slices, 0, 1000);
         Reflect<Knob>("Knob");
         Reflect<BigKnob>("BigKnob");
         Reflect<Lamp>("Lamp");
@@ -134,6 +143,31 @@ TEST_F(ReflectTest, ReferencesNeedADocumentWithObjects) {
     EXPECT_THAT(reader.faults(),
                 ::testing::ElementsAre("data.json: /fields/object: references need objects to point "
                                        "at; this document has none"));
+}
+
+TEST_F(ReflectTest, RangedIntegersOutsideTheirRangeAreRefusedWithTheirPath) {
+    struct Case {
+        const char* json;
+        const char* fault;  // empty when the record is read
+    };
+    const Case cases[] = {
+        {R"({"prize": 0, "slices": [1000, 5]})", ""},
+        {R"({"prize": -1})", "prizes.json: /fields/prize: integer out of range [0, 1000]"},
+        {R"({"prize": 1001})", "prizes.json: /fields/prize: integer out of range [0, 1000]"},
+        {R"({"slices": [50, -20]})", "prizes.json: /fields/slices/1: integer out of range [0, 1000]"},
+        {R"({"slices": [99999999999]})", "prizes.json: /fields/slices/0: integer out of range [0, 1000]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        JsonReader reader("prizes.json");
+        RecordValue value;
+        const bool read =
+            reader.ReadRecord(nlohmann::json::parse(c.json), *TypeRegistry::Of<Prizes>(), "/fields", value);
+        EXPECT_EQ(read, *c.fault == '\0');
+        if (*c.fault) {
+            EXPECT_THAT(reader.faults(), ::testing::ElementsAre(c.fault));
+        }
+    }
 }
 
 }  // namespace
