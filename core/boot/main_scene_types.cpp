@@ -33,6 +33,9 @@ namespace game {
 
 namespace {
 
+// More rewarded objects than any mini-game shows: a larger count is a typing error in content.
+constexpr int kMaxRewardedObjects = 64;
+
 struct ControllerCache {
     std::map<std::string, std::shared_ptr<const engine::AnimatorController>> byName;
 };
@@ -73,7 +76,15 @@ void RegisterEngineComponents() {
 
 void RegisterManagers() {
     engine::Reflect<AssetsManager>("AssetsManager");
-    engine::Reflect<GameDataManager>("GameDataManager");
+    engine::RegisterEnum<HeadSlotTypes>("HeadSlotTypes",
+                                        {"DefaultItem", "FirstItem", "SecondItem", "ThirdItem"});
+    engine::Reflect<RewardedObjectGame>("RewardedObjectGame")
+        .Field("Game", &RewardedObjectGame::Game)
+        .Field("ItemCount", &RewardedObjectGame::ItemCount, 0, kMaxRewardedObjects);
+    engine::Reflect<GameDataManager>("GameDataManager")
+        .Field("RewardedObjectGames", &GameDataManager::RewardedObjectGames)
+        .Field("CustomizableCharacterUnlockOrder", &GameDataManager::CustomizableCharacterUnlockOrder)
+        .Property("_rewardedObjectSprites", &GameDataManager::SetRewardedObjectSprites);
     engine::Reflect<SoundManager>("SoundManager")
         .Field("maxSoundPlaySimultaneously", &SoundManager::maxSoundPlaySimultaneously)
         .Field("defaultMasterVolume", &SoundManager::defaultMasterVolume);

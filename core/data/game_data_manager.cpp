@@ -1,5 +1,6 @@
 #include "core/data/game_data_manager.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/data/game_config.h"
@@ -69,6 +70,7 @@ void MoveKey(const std::string& from, const std::string& to) {
 
 void GameDataManager::Initialize() {
     S().instance = this;
+    RegisterAuthoredRewards();
     _gameData.LoadFromStorage();
     MigrateLegacyKeys();
     BuildRewardedItemStatuses();
@@ -102,6 +104,17 @@ GameDataManager* GameDataManager::Required(const char* operation) {
         engine::Debug::LogError(std::string("GameDataManager is not initialized; ") + operation +
                                 " is ignored");
     return manager;
+}
+
+void GameDataManager::RegisterAuthoredRewards() {
+    auto& types = GamesThatHaveRewardedObjects::RewardedLevelTypes();
+    auto& counts = GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount();
+    for (const RewardedObjectGame& game : RewardedObjectGames) {
+        if (std::find(types.begin(), types.end(), game.Game) == types.end()) types.push_back(game.Game);
+        counts[game.Game] = game.ItemCount;
+    }
+    if (!CustomizableCharacterUnlockOrder.empty())
+        GameConfig::SetCustomizableCharacterUnlockOrder(CustomizableCharacterUnlockOrder);
 }
 
 void GameDataManager::MigrateLegacyKeys() {

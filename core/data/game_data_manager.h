@@ -17,9 +17,21 @@
 
 namespace game {
 
+// A mini-game type with rewarded objects and how many it has.
+struct RewardedObjectGame {
+    MiniGameTypes Game = MiniGameTypes::Tinder;
+    int ItemCount = 0;
+};
+
 class GameDataManager : public engine::Behaviour {
   public:
     using ScoreEvent = engine::Event<int, const FeedbackTypes&>;
+
+    // ---- authored ----
+    // The mini-games with rewarded objects; registered by Initialize before the statuses are read.
+    std::vector<RewardedObjectGame> RewardedObjectGames;
+    // The customizable character's unlock order; handed to GameConfig by Initialize unless empty.
+    std::vector<HeadSlotTypes> CustomizableCharacterUnlockOrder;
 
     // Stores the instance, loads the record, migrates legacy keys, builds the rewarded-object status
     // table, subscribes to the game's events (see GameDataHooks) and loads the character's data.
@@ -110,6 +122,7 @@ class GameDataManager : public engine::Behaviour {
     }
 
   private:
+    void RegisterAuthoredRewards();
     void MigrateLegacyKeys();
     void BuildRewardedItemStatuses();
     static void AddPrimaryMoney(int amount, const FeedbackTypes& feedbackTypes);

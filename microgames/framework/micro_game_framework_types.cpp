@@ -5,6 +5,7 @@
 #include "engine/reflect/reflect.h"
 #include "microgames/framework/micro_game_manager.h"
 #include "microgames/framework/micro_game_manipulator.h"
+#include "microgames/framework/offer_popup_micro_game.h"
 
 namespace game {
 
@@ -37,6 +38,14 @@ void RegisterMicroGameFrameworkTypes() {
         .Field("_hideGamePanel", &MicroGameManager::_hideGamePanel)
         .Field("_showMoneyInPanel", &MicroGameManager::_showMoneyInPanel);
     engine::Reflect<MicroGameTemplate>("MicroGameTemplate").Base<MicroGameManager>();
+    engine::Reflect<OfferPopupMicroGame>("OfferPopupMicroGame")
+        .Base<MicroGameManager>()
+        .Ref("_mainObject", &OfferPopupMicroGame::_mainObject)
+        .Ref("_animator", &OfferPopupMicroGame::_animator)
+        .Ref("_animEventTrigger", &OfferPopupMicroGame::_animEventTrigger)
+        .Ref("_changeableShowRewardedObjectImage", &OfferPopupMicroGame::_changeableShowRewardedObjectImage)
+        .Ref("_changeableShowRewardedObjectName", &OfferPopupMicroGame::_changeableShowRewardedObjectName)
+        .Ref("_moneyText", &OfferPopupMicroGame::_moneyText);
     engine::Reflect<MicroGameManipulator>("MicroGameManipulator")
         .Ref("MicroManagerObject", &MicroGameManipulator::MicroManagerObject)
         .Ref("MiniGameManager", &MicroGameManipulator::MiniGameManager)

@@ -65,12 +65,22 @@ const std::vector<std::string> kPhaseLines = {"micro 2D over the mini-game",
                                               "mini-game finished",
                                               "popup"};
 
-class MicroGamePhasesTest : public MainSceneTest, public ::testing::WithParamInterface<MicroGameCase> {};
+class MicroGamePhasesTest : public MainSceneTest, public ::testing::WithParamInterface<MicroGameCase> {
+  protected:
+    // The phases are those of the test micro-games, which close by themselves, in the slots of the
+    // spinner and the customizable-character popup, over a mini-game without rewarded objects.
+    static void UseTestMicroGames() {
+        engine::GameObject::FindObjectOfType<GameManager>(true)->MicroGamesPrefabListAssetReference = {
+            "Lists/TestMainSceneMicroGames"};
+        engine::GameObject::FindObjectOfType<GameDataManager>(true)->RewardedObjectGames.clear();
+    }
+};
 
 TEST_P(MicroGamePhasesTest, OpensAndClosesAtItsPhase) {
     // Something to offer, so the customizable-character popup (2D) may open.
     GameConfig::SetCustomizableCharacterUnlockOrder({HeadSlotTypes::FirstItem});
     BootAnsweringLater(GetParam().levelOrder);
+    UseTestMicroGames();
     ASSERT_TRUE(TickUntil([&] { return Count("popup") == 1; }));
     EXPECT_EQ(Only(kPhaseLines), GetParam().phases);
 }
