@@ -14,6 +14,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/catalog.h"
+#include "engine/assets/content_root.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -178,14 +179,20 @@ void GameManager::OnMicroGameListLoaded(engine::AsyncOperationHandle<MicroGamesP
 
 bool GameManager::LoadAuthoredLists() {
     const auto root = engine::AssetCatalog::ContentRootPath();
-    auto levels = LevelDataList::Load(root / LevelManagerLevelListPath);
+    // The paths come from the scene: they name files inside the content root only.
+    std::string error;
+    const auto levelsFile = engine::ContentRoot::Join(root, LevelManagerLevelListPath, error);
+    if (!levelsFile) engine::Debug::LogError("GameManager: LevelManagerLevelListPath: " + error);
+    auto levels = levelsFile ? LevelDataList::Load(*levelsFile) : std::nullopt;
     if (!levels) {
         engine::Debug::LogError("GameManager: the level list \"" + LevelManagerLevelListPath +
                                 "\" cannot be read; no level starts");
         return false;
     }
     _levelList = std::move(*levels);
-    if (auto sounds = SoundManagerSoundsList::Load(root / SoundManagerSoundsListPath)) {
+    const auto soundsFile = engine::ContentRoot::Join(root, SoundManagerSoundsListPath, error);
+    if (!soundsFile) engine::Debug::LogError("GameManager: SoundManagerSoundsListPath: " + error);
+    if (auto sounds = soundsFile ? SoundManagerSoundsList::Load(*soundsFile) : std::nullopt) {
         _soundsList = std::move(*sounds);
     } else {
         engine::Debug::LogError("GameManager: the sound list \"" + SoundManagerSoundsListPath +

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/boot/main_scene_types.h"
 #include "core/data/assets_manager.h"
 #include "core/data/game_config.h"
@@ -12,6 +14,7 @@
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "core/ui/ui_manager.h"
+#include "engine/assets/catalog.h"
 #include "engine/core/gameobject.h"
 #include "screens/rate_us/rate_us_manager.h"
 #include "screens/tutorial/tutorial_manager.h"
@@ -121,6 +124,41 @@ INSTANTIATE_TEST_SUITE_P(
                                "Loading asset from reference was not succeded!", true, false},
                       StopCase{"MiniGameListFailsToLoad", "Lists/Missing", "Lists/MainSceneMicroGames",
                                "Loading asset from reference was not succeded!", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A list path of the scene that names a real level list outside the content root is refused, not read.
+struct OutsidePathCase {
+    const char* name;
+    std::string (*path)(const std::filesystem::path& contentRoot);
+};
+
+class GameManagerListPathTest : public GameManagerTest,
+                                public ::testing::WithParamInterface<OutsidePathCase> {};
+
+TEST_P(GameManagerListPathTest, ALevelListOutsideTheContentRootIsNotRead) {
+    GameManager* boot = Build("Lists/MainSceneMiniGames", "Lists/MainSceneMicroGames");
+    boot->LevelManagerLevelListPath = GetParam().path(
+        std::filesystem::absolute(engine::AssetCatalog::ContentRootPath()).lexically_normal());
+    Answer(true);
+    Tick(10);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "LevelManagerLevelListPath: content path"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "cannot be read; no level starts"));
+    EXPECT_FALSE(LevelManager::IsInitialized());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, GameManagerListPathTest,
+    ::testing::Values(OutsidePathCase{"Absolute",
+                                      [](const std::filesystem::path& root) {
+                                          return (root / "data/LevelDataList.json").string();
+                                      }},
+                      OutsidePathCase{"ThroughTheParent",
+                                      [](const std::filesystem::path& root) {
+                                          const auto name = root.has_filename()
+                                                                ? root.filename()
+                                                                : root.parent_path().filename();
+                                          return "../" + name.string() + "/data/LevelDataList.json";
+                                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, WithoutTheRequiredManagersNothingStarts) {
