@@ -32,8 +32,9 @@ class PlayerPrefs {
     static void Save();
 
     // Opens (or creates) the SQLite store at `path` and loads it. Values set while the store was
-    // only in memory are written into the file. On failure the error is logged, the file is left as
-    // it was and the store stays where it was.
+    // only in memory are written into the file. A file that cannot be written (nor its -wal or -shm
+    // side file) is a failure too. On failure the error is logged, the file is left as it was and the
+    // store stays where it was.
     static bool UseFile(const std::filesystem::path& path);
     static bool usingFile();
     // The first write to the file that failed since it was opened; empty while all succeeded. The

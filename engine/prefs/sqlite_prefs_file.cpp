@@ -73,9 +73,23 @@ bool SqlitePrefsFile::Init() {
     }
     // NORMAL syncs at checkpoints, not at every commit: a commit still survives the process being
     // killed, which is the promise of a write-through store; Save() checkpoints for power loss.
-    return Exec("PRAGMA synchronous=NORMAL") && Exec(kSchema) && Exec(kDamagedSchema) &&
+    return Exec("PRAGMA synchronous=NORMAL") && CanWrite() && Exec(kSchema) && Exec(kDamagedSchema) &&
            Prepare(kPut, &put_) && Prepare(kDelete, &delete_) && Prepare(kDeleteAll, &deleteAll_) &&
            Prepare(kSelectAll, &selectAll_) && Prepare(kKeepDamaged, &keepDamaged_);
+}
+
+bool SqlitePrefsFile::CanWrite() {
+    // A file (or a side file -wal/-shm) that can be read but not written opens without complaint and
+    // fails only at the first write, after the game has played on. Taking the write lock once tells now.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error_ = "the file cannot be written (it opens read-only)";
+        return false;
+    }
+    if (!Exec("BEGIN IMMEDIATE")) {
+        error_ = "the file cannot be written: " + error_;
+        return false;
+    }
+    return Exec("ROLLBACK");
 }
 
 SqlitePrefsFile::~SqlitePrefsFile() {

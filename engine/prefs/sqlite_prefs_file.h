@@ -45,6 +45,7 @@ class SqlitePrefsFile {
   private:
     explicit SqlitePrefsFile(std::filesystem::path path);
     bool Init();
+    bool CanWrite();
     bool Exec(const char* sql);
     bool Prepare(const char* sql, sqlite3_stmt** out);
     bool BindText(sqlite3_stmt* statement, int index, std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/prefs/player_prefs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -448,6 +449,50 @@ TEST_F(PlayerPrefsTest, AFailedWriteOutsideATransactionIsReported) {
     PlayerPrefs::SetInt("level", 1);
     EXPECT_NE(PlayerPrefs::writeError().find("refused"), std::string::npos) << PlayerPrefs::writeError();
     EXPECT_EQ(Rows(path()), (std::vector<Row>{{"money", "int", "1"}}));
+}
+
+// Makes a file unwritable for this process: by its mode, and when that does not stop the process
+// (root), by the immutable attribute. False when neither can be had here.
+bool MakeUnwritable(const fs::path& file) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto writable = [&file] {
+        const int fd = open(file.c_str(), O_WRONLY);
+        if (fd >= 0) close(fd);
+        return fd >= 0;
+    };
+    if (!writable()) return true;
+    return std::system(("chattr +i '" + file.string() + "' 2>/dev/null").c_str()) == 0 && !writable();
+}
+
+void MakeWritable(const fs::path& file) {
+    [[maybe_unused]] const int ignored =
+        std::system(("chattr -i '" + file.string() + "' 2>/dev/null").c_str());
+    std::error_code error;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
+}
+
+// A store or a side file left unwritable (by another user, a copy, a full or read-only disk) opens
+// without complaint in SQLite and fails only at the first write; the file is refused when opened.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeWrittenIsRefusedWhenOpenedAndItsValuesStay) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(std::string("unwritable: prefs.db") + suffix);
+        const fs::path wal = path().string() + "-wal", shm = path().string() + "-shm";
+        for (const fs::path& file : {path(), wal, shm}) fs::remove(file);
+        Sql(path(),
+            "PRAGMA journal_mode=WAL; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+            "value TEXT NOT NULL); INSERT INTO kv VALUES ('level', 'int', '7');");
+        // Side files a killed process leaves behind.
+        std::ofstream(wal, std::ios::binary).flush();
+        std::ofstream(shm, std::ios::binary) << std::string(32768, '\0');
+        const fs::path target = path().string() + suffix;
+        if (!MakeUnwritable(target)) GTEST_SKIP() << "no way to make a file unwritable here";
+        EXPECT_FALSE(PlayerPrefs::UseFile(path()));
+        MakeWritable(target);
+        EXPECT_TRUE(log().Contains(LogType::Error, "cannot be written"));
+        EXPECT_FALSE(PlayerPrefs::usingFile());
+        EXPECT_EQ(Rows(path()), (std::vector<Row>{{"level", "int", "7"}}));
+        log().Clear();
+    }
 }
 
 }  // namespace
