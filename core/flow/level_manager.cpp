@@ -42,8 +42,9 @@ int Reduce(int index, std::size_t count) {
     return r < 0 ? r + n : r;
 }
 
-void LogExceptionMessage(const char* message) {
-    engine::Debug::LogException(std::runtime_error(message));
+// Logged where it is called from, so the log line names the case.
+void LogExceptionMessage(const char* message, engine::CallSite at = engine::CallSite::Here()) {
+    engine::Debug::LogException(std::runtime_error(message), {}, at);
 }
 
 }  // namespace

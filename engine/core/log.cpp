@@ -41,14 +41,15 @@ std::string Where(const CallSite& at) {
     return std::string(kWherePrefix) + at.function + " (" + at.file + ":" + std::to_string(at.line) + ")";
 }
 
-// The compiler names files as the build passed them; this file's own name tells how the source tree's
-// root was spelt, so the same prefix is taken off every other file.
+// The compiler names files as the build passed them: by absolute path, or relative to the build
+// directory when a compiler cache rewrote the paths. Both are taken back to the source tree's root.
 std::string_view SourceRelative(std::string_view file) {
-    constexpr std::string_view self = __FILE__;
-    constexpr std::string_view tail = "engine/core/log.cpp";
-    if (self.size() < tail.size() || self.substr(self.size() - tail.size()) != tail) return file;
-    const std::string_view root = self.substr(0, self.size() - tail.size());
-    return file.substr(0, root.size()) == root ? file.substr(root.size()) : file;
+    constexpr std::string_view root = THERAPIST_SOURCE_ROOT;
+    if (file.substr(0, root.size()) == root) return file.substr(root.size());
+    if (file.empty() || file.front() == '/') return file;
+    while (file.substr(0, 3) == "../" || file.substr(0, 2) == "./")
+        file.remove_prefix(file.front() == '.' && file[1] == '/' ? 2 : 3);
+    return file;
 }
 
 // "<file>:<line>" out of a trace written by Where, else the trace as it is.

@@ -31,6 +31,11 @@ TEST(LogLineWithoutCallSite, KeepsWhatTheTraceSays) {
         {{LogType::Exception, "boom", ""}, "exception: boom"},
         {{LogType::Assert, "x", "somewhere else"}, "assert: somewhere else: x"},
         {{LogType::Log, "plain", "at F (/elsewhere/file.cpp:3)"}, "log: /elsewhere/file.cpp:3: plain"},
+        // However the build named the source file, it is shown from the tree's root.
+        {{LogType::Error, "e", std::string("at F (") + THERAPIST_SOURCE_ROOT + "core/flow/a.cpp:4)"},
+         "error: core/flow/a.cpp:4: e"},
+        {{LogType::Error, "e", "at F (../../core/flow/a.cpp:5)"}, "error: core/flow/a.cpp:5: e"},
+        {{LogType::Error, "e", "at F (./core/flow/a.cpp:6)"}, "error: core/flow/a.cpp:6: e"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatLogLine(c.entry), c.expected) << c.entry.message;
 }
