@@ -80,20 +80,24 @@ std::optional<std::string> ScriptSdks(const Options& options) {
 // Counts the levels completed and puts a line for each in the transcript, which prints it only once
 // the level's commit is stored.
 class LevelReport {
+    static constexpr engine::SubscriptionOrder kAfterStrategies{1};
+
   public:
     LevelReport() {
-        // Subscribed at the first level's start, after every subscriber of the game itself.
+        // Subscribed at the first level's start, after every subscriber of the game itself, and ordered
+        // after the listeners a strategy adds later, so a game's own lines for the level come first.
         game::LevelManager::LevelDataLoaded().SubscribeOnce([this](bool) {
-            game::LevelManager::LevelSessionCompleted().Subscribe([this](const game::LevelResult& result) {
-                // An inner game handing back to the dialogue completes its session, not the level.
-                if (!result.MiniGame) return;
-                const auto& session = game::LevelManager::Session();
-                Transcript{}.Line("level %d  %s  %s  money %d", session.CurrentLevelIndex() + 1,
-                                  game::LevelIDName(session.CurrentLevelID()).c_str(),
-                                  result.IsSuccessful ? "success" : "failure",
-                                  game::GameDataManager::Score());
-                ++_pending;
-            });
+            game::LevelManager::LevelSessionCompleted().Subscribe(
+                kAfterStrategies, [this](const game::LevelResult& result) {
+                    // An inner game handing back to the dialogue completes its session, not the level.
+                    if (!result.MiniGame) return;
+                    const auto& session = game::LevelManager::Session();
+                    Transcript{}.Line("level %d  %s  %s  money %d", session.CurrentLevelIndex() + 1,
+                                      game::LevelIDName(session.CurrentLevelID()).c_str(),
+                                      result.IsSuccessful ? "success" : "failure",
+                                      game::GameDataManager::Score());
+                    ++_pending;
+                });
         });
     }
 

@@ -32,7 +32,8 @@ struct RunMemory {
     std::set<game::MiniGameTypes> launched;  // inner games tried in this run
     bool innerRan = false;                   // the option of the running stage launched one
     bool innerResult = false;
-    std::string chosen;  // the option (and figure choice) of the running stage
+    std::string innerGame;  // "<type> <level index>" of the inner game the stage's option launched
+    std::string chosen;     // the option (and figure choice) of the running stage
 
     // The patient being played, and how far the player has got with it.
     engine::ObjectId patient;
@@ -172,7 +173,11 @@ class PatientDialogStrategy final : public GameStrategy {
             memory.innerRan = false;
         }
         memory.figureOpen = option.isLeadingToFigure;
-        if (option.isContainingMiniGame) memory.launched.insert(option.miniGameType);
+        if (option.isContainingMiniGame) {
+            memory.launched.insert(option.miniGameType);
+            memory.innerGame =
+                game::MiniGameTypeName(option.miniGameType) + " " + std::to_string(option.levelIndex);
+        }
         engine::TestInput::Tap(PathOf(pick->_buttonParent ? pick->_buttonParent.get() : pick->gameObject()));
         memory.ratingGiven = false;
     }
@@ -222,9 +227,10 @@ class PatientDialogStrategy final : public GameStrategy {
         if (level.StageResults().size() <= memory.stagesReported) return;
         memory.stagesReported = level.StageResults().size();
         const std::string patient = game::LevelIDName(game::LevelManager::Session().CurrentLevelID());
+        const std::string inner = memory.innerRan ? memory.innerGame + (memory.innerResult ? " won" : " lost")
+                                                  : std::string("none");
         Transcript{}.Line("patient %s  stage %zu  option \"%s\"  inner game %s  rating %d", patient.c_str(),
-                          memory.stagesReported, memory.chosen.c_str(),
-                          memory.innerRan ? (memory.innerResult ? "won" : "lost") : "none",
+                          memory.stagesReported, memory.chosen.c_str(), inner.c_str(),
                           level.StageResults().back());
         memory.chosen.clear();
         memory.figureOpen = false;

@@ -13,6 +13,7 @@ struct Entry {
     const std::type_info* type;
     MethodTable::Matcher matches;
     MethodTable::Thunk call;
+    MethodTable::ClassMatcher matchesClass;
 };
 // Type metadata, not game state: filled once at start-up and shared by every runtime.
 struct Registry {
@@ -37,10 +38,11 @@ const Entry* Find(Component& component, std::string_view name) {
 }
 }  // namespace
 
-void MethodTable::Register(std::string name, const std::type_info& type, Matcher matches, Thunk call) {
+void MethodTable::Register(std::string name, const std::type_info& type, Matcher matches, Thunk call,
+                           ClassMatcher matchesClass) {
     Registry& r = TheRegistry();
     std::lock_guard lock(r.mutex);
-    r.byName[std::move(name)].push_back({&type, matches, std::move(call)});
+    r.byName[std::move(name)].push_back({&type, matches, std::move(call), matchesClass});
 }
 
 bool MethodTable::Invoke(Component& component, std::string_view name, const MethodArg& arg) {
@@ -52,6 +54,17 @@ bool MethodTable::Invoke(Component& component, std::string_view name, const Meth
 
 bool MethodTable::Has(Component& component, std::string_view name) {
     return Find(component, name) != nullptr;
+}
+
+bool MethodTable::HasForClass(std::type_index type, void (*throwAsPointer)(), std::string_view name) {
+    Registry& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.byName.find(std::string(name));
+    if (it == r.byName.end()) return false;
+    for (const Entry& e : it->second)
+        if (std::type_index(*e.type) == type || (e.matchesClass && e.matchesClass(throwAsPointer)))
+            return true;
+    return false;
 }
 
 }  // namespace engine

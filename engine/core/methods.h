@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <variant>
 
@@ -20,17 +21,36 @@ class MethodTable {
   public:
     using Thunk = std::function<void(Component&, const MethodArg&)>;
     using Matcher = bool (*)(Component&);
+    // Whether the class that `throwAsPointer` throws a null pointer of is the registering class or
+    // derives from it: how content checks a method by class, before any instance exists.
+    using ClassMatcher = bool (*)(void (*throwAsPointer)());
 
-    static void Register(std::string name, const std::type_info& type, Matcher matches, Thunk call);
+    static void Register(std::string name, const std::type_info& type, Matcher matches, Thunk call,
+                         ClassMatcher matchesClass = nullptr);
     // Calls the first registration of `name` whose class the component is. False when none.
     static bool Invoke(Component& component, std::string_view name, const MethodArg& arg = {});
     static bool Has(Component& component, std::string_view name);
+    // Whether a component of the class `type` (throwing itself as `throwAsPointer` does, see
+    // TypeInfo) has `name`: a registration for that very class, or one made through RegisterMethod
+    // for a class it derives from.
+    static bool HasForClass(std::type_index type, void (*throwAsPointer)(), std::string_view name);
 };
 
 namespace detail {
 template <class C>
 bool IsA(Component& c) {
     return dynamic_cast<C*>(&c) != nullptr;
+}
+template <class C>
+bool IsClassOf(void (*throwAsPointer)()) {
+    if (!throwAsPointer) return false;
+    try {
+        throwAsPointer();
+    } catch (C*) {
+        return true;
+    } catch (...) {
+    }
+    return false;
 }
 template <class C, class Arg>
 void CallWith(C& self, void (C::*method)(Arg), const MethodArg& arg) {
@@ -45,15 +65,17 @@ void CallWith(C& self, void (C::*method)(Arg), const MethodArg& arg) {
 
 template <class C>
 void RegisterMethod(std::string name, void (C::*method)()) {
-    MethodTable::Register(std::move(name), typeid(C), &detail::IsA<C>,
-                          [method](Component& c, const MethodArg&) { (dynamic_cast<C&>(c).*method)(); });
+    MethodTable::Register(
+        std::move(name), typeid(C), &detail::IsA<C>,
+        [method](Component& c, const MethodArg&) { (dynamic_cast<C&>(c).*method)(); }, &detail::IsClassOf<C>);
 }
 
 template <class C, class Arg>
 void RegisterMethod(std::string name, void (C::*method)(Arg)) {
     MethodTable::Register(
         std::move(name), typeid(C), &detail::IsA<C>,
-        [method](Component& c, const MethodArg& arg) { detail::CallWith(dynamic_cast<C&>(c), method, arg); });
+        [method](Component& c, const MethodArg& arg) { detail::CallWith(dynamic_cast<C&>(c), method, arg); },
+        &detail::IsClassOf<C>);
 }
 
 }  // namespace engine

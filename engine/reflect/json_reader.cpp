@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/methods.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/enum_names.h"
 
@@ -178,6 +179,8 @@ bool JsonReader::ReadValue(const nlohmann::json& json, const FieldType& type, co
         case FieldKind::ObjectRef:
         case FieldKind::ComponentRef:
             return ReadReference(json, type, path, out);
+        case FieldKind::Calls:
+            return ReadCalls(json, path, out);
         case FieldKind::Asset:
             if (json.is_null()) {
                 out.data = std::string();
@@ -288,6 +291,89 @@ bool JsonReader::ReadReference(const nlohmann::json& json, const FieldType& type
         return false;
     }
     out.data = *target;
+    return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool JsonReader::ReadCalls(const nlohmann::json& json, const std::string& path, Value& out) {
+    if (!json.is_array()) {
+        Fault(path, "expected array of calls");
+        return false;
+    }
+    std::vector<Value> calls(json.size());
+    bool good = true;
+    for (std::size_t i = 0; i < json.size(); ++i) good = ReadCall(json[i], Child(path, i), calls[i]) && good;
+    if (good) out.data = std::move(calls);
+    return good;
+}
+
+// A call is read into (target, method, argument).
+bool JsonReader::ReadCall(const nlohmann::json& json, const std::string& path, Value& out) {
+    if (!json.is_object()) {
+        Fault(path, "expected a call: {\"target\", \"component\", \"method\", \"argument\"}");
+        return false;
+    }
+    bool good = true;
+    for (const auto& item : json.items())
+        if (item.key() != "target" && item.key() != "component" && item.key() != "method" &&
+            item.key() != "argument") {
+            Fault(Child(path, item.key()), "unknown key of a call (target, component, method, argument)");
+            good = false;
+        }
+    auto text = [&](const char* key) -> std::string {
+        const auto it = json.find(key);
+        if (it == json.end() || !it->is_string() || it->get<std::string>().empty()) {
+            Fault(Child(path, key), "expected a non-empty string");
+            good = false;
+            return {};
+        }
+        return it->get<std::string>();
+    };
+    const std::string target = text("target");
+    const std::string component = text("component");
+    const std::string method = text("method");
+    Value argument;
+    if (const auto it = json.find("argument"); it != json.end()) {
+        if (it->is_string()) {
+            argument.data = it->get<std::string>();
+        } else if (it->is_number_integer()) {
+            argument.data = it->get<std::int64_t>();
+        } else if (it->is_number()) {
+            argument.data = it->get<double>();
+        } else if (!it->is_null()) {
+            Fault(Child(path, "argument"), "expected a string, a number or null");
+            good = false;
+        }
+    }
+    if (!good) return false;
+
+    const TypeInfo* type = TypeRegistry::Find(component);
+    if (!type || !type->isComponent) {
+        Fault(Child(path, "component"), "unknown component type '" + component + "'");
+        return false;
+    }
+    if (!refs_) {
+        Fault(Child(path, "target"), "references need objects to point at; this document has none");
+        return false;
+    }
+    FieldType refType;
+    refType.kind = FieldKind::ComponentRef;
+    refType.cppType = type->type;
+    refType.accepts = [](const TypeInfo& candidate) { return candidate.isComponent; };
+    std::string error;
+    const auto resolved = refs_->Resolve(target + ":" + component, refType, error);
+    if (!resolved) {
+        Fault(Child(path, "target"), error);
+        return false;
+    }
+    if (!MethodTable::HasForClass(type->type, type->throwAsPointer, method)) {
+        Fault(Child(path, "method"), "'" + component + "' has no method '" + method + "'");
+        return false;
+    }
+    out.data = std::vector<Value>{Value{*resolved}, Value{method}, std::move(argument)};
     return true;
 }
 

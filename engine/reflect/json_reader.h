@@ -48,6 +48,8 @@ class JsonReader {
     bool ReadEnum(const nlohmann::json& json, const FieldType& type, const std::string& path, Value& out);
     bool ReadReference(const nlohmann::json& json, const FieldType& type, const std::string& path,
                        Value& out);
+    bool ReadCalls(const nlohmann::json& json, const std::string& path, Value& out);
+    bool ReadCall(const nlohmann::json& json, const std::string& path, Value& out);
 
     std::string source_;
     const RefResolver* refs_;

@@ -10,7 +10,8 @@
 // The member's C++ type decides the field kind: integers, float/double, bool, std::string, enums
 // (names registered with RegisterEnum), glm::vec2/3/4, Color, glm::quat, std::vector of any of
 // these, registered records (plain structs), Ref<GameObject> / Ref<C> (objects and components of
-// the same template, by path) and AssetAddress<K> (typed address strings). A class deriving from
+// the same template, by path), AssetAddress<K> (typed address strings) and AuthoredEvent (calls of
+// methods on components of the same template, checked at load). A class deriving from
 // Component is a component type (templates add it by name); any other class is a record.
 //
 // Registration is an explicit call: each module offers a `Register...Types()` function that the
@@ -32,6 +33,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/asset_address.h"
+#include "engine/reflect/authored_event.h"
 #include "engine/reflect/enum_names.h"
 #include "engine/reflect/type_registry.h"
 
@@ -124,6 +126,8 @@ FieldType TypeOf() {
     } else if constexpr (IsAsset<M>::value) {
         t.kind = FieldKind::Asset;
         t.asset = M::kKind;
+    } else if constexpr (std::is_same_v<M, AuthoredEvent>) {
+        t.kind = FieldKind::Calls;
     } else {
         static_assert(std::is_class_v<M> && !std::is_base_of_v<Object, M>,
                       "unsupported field type: hold objects through Ref<T>, other classes must be records");
@@ -132,6 +136,9 @@ FieldType TypeOf() {
     }
     return t;
 }
+
+// Each parsed call is (target, method, argument); see JsonReader.
+void WriteCalls(AuthoredEvent& event, const Value& value, const WriteContext& context);
 
 template <class M>
 void Write(M& member, const Value& value, const WriteContext& context) {
@@ -166,6 +173,8 @@ void Write(M& member, const Value& value, const WriteContext& context) {
             member = M(dynamic_cast<typename IsRef<M>::Target*>(context.Resolve(*target)));
     } else if constexpr (IsAsset<M>::value) {
         if (auto* s = std::get_if<std::string>(&v)) member.address = *s;
+    } else if constexpr (std::is_same_v<M, AuthoredEvent>) {
+        WriteCalls(member, value, context);
     } else {
         if (auto* record = std::get_if<RecordValue>(&v))
             for (const FieldValue& f : record->fields) f.field->write(&member, f.value, context);

@@ -77,6 +77,8 @@ const char* FieldKindName(FieldKind kind) {
             return "component reference";
         case FieldKind::Asset:
             return "asset address";
+        case FieldKind::Calls:
+            return "calls";
     }
     return "?";
 }

@@ -45,6 +45,7 @@ enum class FieldKind {
     ObjectRef,     // Ref<GameObject>: an object of the same template, by path
     ComponentRef,  // Ref<C>: a component of the same template, by path (and type)
     Asset,         // an AssetAddress<K>: a typed address string
+    Calls,         // an AuthoredEvent: authored calls of methods on components of the same template
 };
 
 const char* FieldKindName(FieldKind kind);

@@ -8,6 +8,7 @@
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "minigames/framework/level_variant.h"
 
 namespace game {
 
@@ -46,13 +47,12 @@ int PatientDialogMinigameManager::ScoreFor(bool isRight, int changeValue, int st
 }
 
 void PatientDialogMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-    if (LevelPrefabs.empty()) {
+    const int variant = ChooseLevelVariant(minigameLevelIndex, static_cast<int>(LevelPrefabs.size()));
+    if (variant < 0) {
         engine::Debug::LogError("PatientDialogMinigameManager '" + name() +
                                 "': no patient templates authored");
         return;
     }
-    const int n = static_cast<int>(LevelPrefabs.size());
-    const int variant = ((minigameLevelIndex % n) + n) % n;
     const engine::AssetReference& address = LevelPrefabs[static_cast<std::size_t>(variant)];
     auto patient =
         engine::Addressables::LoadAssetAsync<engine::Template>(address.address).WaitForCompletion();
