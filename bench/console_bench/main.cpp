@@ -1,0 +1,4 @@
+// The developer console's log capture.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
