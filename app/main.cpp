@@ -1,6 +1,7 @@
-// The game's program. Until a window front end exists it runs headless: it boots the main scene of
-// the content on the remote-configuration answer, lets a scripted player play a number of levels,
-// prints one line per level and writes what the game sent to the outside SDKs as JSON lines.
+// The game's program. Until a window front end exists it runs headless: it starts from the content's
+// boot scene (the telemetry layer comes up, the main scene waits behind the loading screen for the
+// remote-configuration answer), lets a scripted player play a number of levels, prints one line per
+// level and writes what the game sent to the outside SDKs as JSON lines.
 #include "app/options.h"
 #include "app/run.h"
 

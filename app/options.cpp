@@ -106,11 +106,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, int& exit
     app.add_option("--content", options.content,
                    "Content directory (default: $THERAPIST_CONTENT, else ./content, else the source tree's)")
         ->check(ExistingOfKind(true));
-    app.add_option(
-           "--remote-config", options.remoteConfig,
-           "Server values of remote configuration, JSON (default: <content>/data/levels_remote_config.json)")
+    app.add_option("--remote-config", options.remoteConfig,
+                   "Server values of remote configuration, their delay and failures, JSON (default: "
+                   "<content>/data/levels_remote_config.json)")
         ->check(ExistingOfKind(false));
-    app.add_option("--sdk", options.sdk, "SDK simulation script, JSON (default: every ad request fills)")
+    app.add_option("--sdk", options.sdk,
+                   "SDK simulation script, JSON: ads, app backend, advertising identifier, consent, social "
+                   "sign-in (default: every SDK answers at once and well)")
         ->check(ExistingOfKind(false));
     bool quiet = false;
     bool verbose = false;

@@ -23,14 +23,20 @@
 #include "engine/core/modules.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
 #include "microgames/test/test_micro_game.h"
 #include "minigames/test/test_mini_game_manager.h"
 #include "sdk/ad_mediation.h"
+#include "sdk/app_backend.h"
+#include "sdk/attribution.h"
+#include "sdk/consent.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
-#include "services/facade/layer_managers.h"
+#include "sdk/social_platform.h"
+#include "services/boot/transport_layer_initializer.h"
 #include "services/remoteconfig/rc_manager.h"
+#include "services/root/transport_layer.h"
 
 namespace therapist {
 
@@ -62,20 +68,78 @@ std::optional<std::string> ScriptRemoteConfig(const Options& options, const fs::
     return std::nullopt;
 }
 
-// The SDK simulation: {"ads": <ad script>}; without a file every ad request fills.
+// One member of the SDK simulation file, read by the stand-in's own script reader.
+template <class Script, class Apply>
+std::optional<std::string> ScriptSdk(const nlohmann::json& json, const char* member, const std::string& file,
+                                     Apply apply) {
+    if (!json.contains(member)) return std::nullopt;
+    std::string error;
+    auto script = Script::FromJson(json[member], error);
+    if (!script) return "SDK script: " + file + ": " + member + ": " + error;
+    apply(std::move(*script));
+    return std::nullopt;
+}
+
+// The SDK simulation: {"ads", "appBackend", "advertisingId", "consent", "socialPlatform"}
+// (docs/program.md); without a file every SDK answers at once and well.
 std::optional<std::string> ScriptSdks(const Options& options) {
     if (options.sdk.empty()) return std::nullopt;
     std::string error;
     auto json = engine::ReadJsonFile(options.sdk, error);
     if (!json) return "SDK script: " + error;
     if (!json->is_object()) return "SDK script: " + options.sdk + ": $: expected an object";
-    if (json->contains("ads")) {
-        auto ads = sdk::AdScript::FromJson((*json)["ads"], error);
-        if (!ads) return "SDK script: " + options.sdk + ": ads: " + error;
-        sdk::AdMediation::Current().SetScript(std::move(*ads));
-    }
-    return std::nullopt;
+    const std::string& file = options.sdk;
+    if (auto failure = ScriptSdk<sdk::AdScript>(
+            *json, "ads", file, [](auto s) { sdk::AdMediation::Current().SetScript(std::move(s)); }))
+        return failure;
+    if (auto failure = ScriptSdk<sdk::AppBackendScript>(
+            *json, "appBackend", file, [](auto s) { sdk::AppBackend::Current().SetScript(s); }))
+        return failure;
+    if (auto failure = ScriptSdk<sdk::AdvertisingIdScript>(*json, "advertisingId", file, [](auto s) {
+            sdk::AdvertisingId::Current().SetScript(std::move(s));
+        }))
+        return failure;
+    if (auto failure = ScriptSdk<sdk::ConsentScript>(
+            *json, "consent", file, [](auto s) { sdk::ConsentDialog::Current().SetScript(s); }))
+        return failure;
+    return ScriptSdk<sdk::SocialPlatformScript>(*json, "socialPlatform", file,
+                                                [](auto s) { sdk::SocialPlatform::Current().SetScript(s); });
 }
+
+// The boot steps, each put in the transcript once: the layer up, the remote answer (or the give-up),
+// the main scene released.
+class BootReport {
+  public:
+    BootReport() {
+        game::RCManager::FetchingCompleted().Subscribe([this](bool fetched) {
+            if (_answered) return;
+            _answered = true;
+            if (fetched)
+                Transcript{}.Line("boot: remote configuration applied (%s)",
+                                  game::RCManager::UsingConfigId().c_str());
+            else if (game::RCManager::HasGivenUp())
+                Transcript{}.Line("boot: remote configuration gave up; cached or default values");
+            else
+                Transcript{}.Line("boot: remote configuration failed; cached or default values");
+        });
+    }
+    void AfterFrame() {
+        if (!_layerUp && game::TransportLayer::Initialized()) {
+            _layerUp = true;
+            Transcript{}.Line("boot: telemetry layer up");
+        }
+        auto load = game::TransportLayerInitializer::asyncLevelLoadOperation();
+        if (!_released && load && load->isDone()) {
+            _released = true;
+            Transcript{}.Line("boot: main scene released at %.2f s", engine::Time::unscaledTime());
+        }
+    }
+
+  private:
+    bool _layerUp = false;
+    bool _answered = false;
+    bool _released = false;
+};
 
 // Counts the levels completed and puts a line for each in the transcript, which prints it only once
 // the level's commit is stored.
@@ -159,17 +223,17 @@ int Run(const Options& options) {
     game::RegisterTestMiniGameTypes();
     game::RegisterTestMicroGameTypes();
     engine::AssetCatalog::RegisterScenes();
-    if (!runtime.scenes().LoadScene("Main"))
-        return Fail("cannot load the main scene of " + content.string() + " (see the error above)");
     LevelReport report;
     ScriptedPlayer player(options.seed);
-    game::LayerManagers::InitializeAds();
-    runtime.Tick(kFrame);  // the main scene is built: its boot object waits for the answer
-    game::RCManager::Initialize();
+    BootReport boot;
+    // The boot scene brings the telemetry layer up and holds the main scene behind the loading screen.
+    if (!runtime.scenes().LoadScene("Boot"))
+        return Fail("cannot load the boot scene of " + content.string() + " (see the error above)");
 
     const std::int64_t limit = static_cast<std::int64_t>(options.levels) * kFramesPerLevelLimit;
     for (std::int64_t frame = 0; report.completed() < options.levels && frame < limit; ++frame) {
         runtime.Tick(kFrame);
+        boot.AfterFrame();
         if (auto failure = CheckStored()) return Fail(*failure);
         if (!events.Append()) return Fail(events.error());
         // A level is reported once its commit is stored and the events up to it are written.

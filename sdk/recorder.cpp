@@ -55,7 +55,8 @@ std::size_t Recorder::Count(std::string_view sdk, std::string_view call, std::st
 std::string Recorder::ToJsonLines() const {
     std::string out;
     for (const Record& r : _records) {
-        out += r.ToJson().dump();
+        // Texts come from outside too (remote values): bytes that are not UTF-8 are replaced, not fatal.
+        out += r.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         out += '\n';
     }
     return out;

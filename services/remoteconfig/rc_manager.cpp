@@ -1,5 +1,7 @@
 #include "services/remoteconfig/rc_manager.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/application.h"
@@ -234,8 +236,30 @@ bool RCManager::IsFirstSession() {
 }
 
 std::string RCManager::ResponseSegment(double seconds) {
-    if (seconds <= 0) return "0";
-    return std::string(1, static_cast<char>('1' + static_cast<int>(seconds * 4)));
+    if (!(seconds > 0)) return "0";
+    // The character whose code is that of "1" plus the quarter seconds, as UTF-8: past 2.25 s the
+    // codes leave ASCII ("9" is at 2 s; 20 s gives U+0081), and a raw byte there would not be text.
+    const double quarters = std::floor(seconds * 4);
+    constexpr std::uint32_t kLast = 0x10FFFF;
+    std::uint32_t code = quarters >= kLast ? kLast + 1 : '1' + static_cast<std::uint32_t>(quarters);
+    if (code > kLast || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;  // no character: the replacement
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
 }
 
 namespace {

@@ -67,8 +67,8 @@ class RCManager : public engine::Behaviour {
     static float GetFloatSetting(std::string_view key, float defaultValue);  // read as a double, narrowed
     static double GetDoubleSetting(std::string_view key, double defaultValue);
 
-    // "RC_ResponseTime"'s "segment_0_25": "1" below 0.25 s, one character further per quarter second;
-    // "0" for no time.
+    // "RC_ResponseTime"'s "segment_0_25": "1" below 0.25 s, one character further per quarter second
+    // (as UTF-8; U+FFFD where the code names no character); "0" for no time.
     static std::string ResponseSegment(double seconds);
 };
 

@@ -30,6 +30,15 @@ TEST_F(RecorderTest, WritesOneJsonObjectPerLineWithFieldsInOrderAndNumbersAsNumb
         "\"m_Big\":5000000000}}\n");
 }
 
+TEST_F(RecorderTest, TextThatIsNotUtf8IsWrittenWithReplacementsInsteadOfStoppingTheProgram) {
+    Recorder::Current().Add("app_backend", "logEvent", "ConfigTag",
+                            {{"AppliedConfig", std::string("c\x81\xFF")}});
+    Recorder::Current().Add("app_backend", "logEvent", "Next");
+    const std::string lines = Recorder::Current().ToJsonLines();
+    EXPECT_NE(lines.find("\"AppliedConfig\":\"c\xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\"name\":\"Next\""), std::string::npos);
+}
+
 TEST_F(RecorderTest, FindsByEveryGivenFilterInOrder) {
     Recorder& recorder = Recorder::Current();
     recorder.Add("app_backend", "logEvent", "A");

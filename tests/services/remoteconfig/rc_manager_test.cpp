@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include "engine/core/time.h"
@@ -200,8 +201,8 @@ TEST_F(RCManagerTest, AnAnswerAfterTheGiveUpOnlyReportsItsResponseTime) {
     EXPECT_EQ(RCManager::GetStringSetting("LevelOrder", "default"), "default");
     const auto responses = sdk::Recorder::Current().Find("app_backend", "logEvent", "RC_ResponseTime");
     ASSERT_EQ(responses.size(), 1u);
-    EXPECT_EQ(*responses[0].params.Find("segment_0_25"),
-              sdk::Value(std::string(1, static_cast<char>('1' + 80))));
+    // 20 s after the give-up timer started: the character 80 past "1", U+0081, written as UTF-8.
+    EXPECT_EQ(*responses[0].params.Find("segment_0_25"), sdk::Value(std::string("\xC2\x81")));
 }
 
 // Which values the start-up apply sees: the cached ones when an earlier run left some, else the
@@ -275,9 +276,21 @@ TEST_F(RCManagerTest, ReportsTheAdvertisingIdentifierAndTheResponseTime) {
     EXPECT_EQ(*responses[0].params.Find("segment_0_25"), sdk::Value(std::string("2")));
 }
 
-TEST(RCManagerSegmentTest, QuartersOfASecondCountFromOne) {
-    const std::vector<std::pair<double, std::string>> cases{{0, "0"},   {-1, "0"},  {0.1, "1"}, {0.25, "2"},
-                                                            {0.3, "2"}, {2.0, "9"}, {2.4, ":"}};
+TEST(RCManagerSegmentTest, QuartersOfASecondCountFromOneAndStayText) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {0, "0"},
+        {-1, "0"},
+        {0.1, "1"},
+        {0.25, "2"},
+        {0.3, "2"},
+        {2.0, "9"},
+        {2.4, ":"},
+        {19.5, "\x7F"},
+        {20, "\xC2\x81"},         // past ASCII: the character, not a stray byte
+        {13812, "\xEF\xBF\xBD"},  // a code of the surrogate range is no character
+        {1e12, "\xEF\xBF\xBD"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
     for (const auto& [seconds, segment] : cases)
         EXPECT_EQ(RCManager::ResponseSegment(seconds), segment) << seconds;
 }
