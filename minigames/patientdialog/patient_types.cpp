@@ -3,6 +3,7 @@
 #include "core/flow/flow_types.h"
 #include "core/input/input_types.h"
 #include "engine/reflect/reflect.h"
+#include "engine/render/render_reflection.h"
 #include "engine/ui/ui_reflection.h"
 #include "minigames/patientdialog/decision_stage_controller.h"
 #include "minigames/patientdialog/dialog_button_handler.h"
@@ -89,10 +90,7 @@ void RegisterPatientDialogTypes() {
     // The patient figure's parts: its balloon is a skinned mesh shaped by two blend shapes.
     engine::Reflect<engine::SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Property("blendShapeCount", &engine::SkinnedMeshRenderer::SetBlendShapeCount);
-    engine::Reflect<engine::SpriteRenderer>("SpriteRenderer").Field("color", &engine::SpriteRenderer::color);
-    engine::Reflect<engine::TextMesh>("TextMesh")
-        .Field("text", &engine::TextMesh::text)
-        .Field("fontSize", &engine::TextMesh::fontSize);
+    engine::RegisterWorldRenderTypes();
 
     engine::Reflect<PatientBehaviour>("PatientBehaviour")
         .Ref("_animator", &PatientBehaviour::_animator)

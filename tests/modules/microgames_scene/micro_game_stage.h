@@ -64,6 +64,20 @@ class MicroGameStage : public MainSceneTest {
         Tick(3);
     }
 
+    // The path TestInput taps an object by: its root's name, then its children's names.
+    static std::string PathOf(const engine::GameObject& object) {
+        std::string path = object.name();
+        for (engine::Transform* t = object.transform()->parent(); t; t = t->parent())
+            path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
+    // Taps the object at `relative` below a micro-game's root.
+    void TapBelow(const MicroGameManager& micro, const std::string& relative) {
+        engine::Transform* root = micro.transform()->parent();
+        ASSERT_NE(root, nullptr);
+        TapPath(PathOf(*root->gameObject()) + "/" + relative);
+    }
+
     // Every error and exception logged so far, one a line, for a failure message.
     std::string Errors() {
         std::string out;

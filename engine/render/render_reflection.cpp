@@ -1,0 +1,14 @@
+#include "engine/render/render_reflection.h"
+
+#include "engine/reflect/reflect.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
+
+namespace engine {
+
+void RegisterWorldRenderTypes() {
+    Reflect<SpriteRenderer>("SpriteRenderer").Field("color", &SpriteRenderer::color);
+    Reflect<TextMesh>("TextMesh").Field("text", &TextMesh::text).Field("fontSize", &TextMesh::fontSize);
+}
+
+}  // namespace engine
