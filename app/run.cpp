@@ -14,7 +14,6 @@
 #include "app/player/strategy.h"
 #include "app/program_log.h"
 #include "app/scripted_player.h"
-#include "core/boot/main_scene_types.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/level_manager.h"
 #include "engine/assets/catalog.h"
@@ -25,8 +24,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
-#include "microgames/test/test_micro_game.h"
-#include "minigames/test/test_mini_game_manager.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/app_backend.h"
 #include "sdk/attribution.h"
@@ -218,10 +215,7 @@ int Run(const Options& options) {
     EventsFile events;
     if (!events.Open(eventsPath)) return Fail(events.error());
 
-    game::RegisterMainSceneTypes();
     engine::InstallModules();
-    game::RegisterTestMiniGameTypes();
-    game::RegisterTestMicroGameTypes();
     engine::AssetCatalog::RegisterScenes();
     LevelReport report;
     ScriptedPlayer player(options.seed);

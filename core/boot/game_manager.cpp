@@ -51,14 +51,15 @@ void ConstructAnimationController() {
 }
 
 // The orchestration reaches the boot object without seeing this module.
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void ConnectBootHooks() {
     FlowHooks::RegisterBoot({[] { return GameManager::UIManager(); },
                              [] { return GameManager::Initialized(); },
                              [] { return GameManager::TikTokEventKeyHolder(); }});
-    return true;
-}();
+}
 
-}  // namespace
+namespace {}  // namespace
 
 void GameManager::Awake() {
     engine::Debug::Log("GameManager Awake called");

@@ -1,8 +1,7 @@
 #pragma once
-// Makes every component the main scene is built from known to content: the boot object and its
-// managers, the screens, the orchestration, and the engine components the scene authors (cameras,
-// animators with their controllers by name, texts, buttons, rectangles, canvases). Registering again
-// does nothing, so it may run once per test.
+// Kept for callers written before module installers: installs every module the program links (see
+// engine::InstallModules), which registers every component the main scene is built from. Installing
+// again does nothing on the same runtime.
 namespace game {
 void RegisterMainSceneTypes();
 }

@@ -51,7 +51,9 @@ std::string CurrentDescription() {
     return session ? session->GameDescription() : std::string();
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void ConnectLevelEventHooks() {
     using Source = GameDataEventSource;
     GameDataHooks::RegisterEventSource(Source::LevelSessionStarted, [](GameDataManager& m) {
         LevelEvents::LevelSessionStarted().Subscribe(&m, &GameDataManager::OnLevelSessionStarted);
@@ -70,10 +72,9 @@ std::string CurrentDescription() {
     });
     GameDataHooks::RegisterSessionSource(&CurrentSessionInfo);
     UIFlowHooks::RegisterDescriptionSource(&CurrentDescription);
-    return true;
-}();
+}
 
-}  // namespace
+namespace {}  // namespace
 
 PrivateSessionData PrivateSessionData::Build(int levelIndex, const LevelData& record,
                                              std::shared_ptr<const engine::Template> miniGameTemplate) {

@@ -25,15 +25,18 @@ BridgeStatics& S() {
 }
 
 // While a patient is on screen and unfinished, the UI framework holds unforced screen opens back.
-[[maybe_unused]] const bool kGateRegistered = [] {
+}  // namespace
+
+void ConnectDialogueGateHook() {
     UIFlowHooks::RegisterDialogueGate([] {
         if (!engine::Runtime::TryCurrent()) return false;
         MGSBridge* bridge = MGSBridge::Instance();
         DialogMiniGameManager* dialog = bridge ? bridge->DialogMinigameManager() : nullptr;
         return dialog && !dialog->IsFinished();
     });
-    return true;
-}();
+}
+
+namespace {
 
 void ShowPrimaryTransition() {
     if (UIManager* ui = FlowHooks::UI()) ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);

@@ -59,7 +59,9 @@ engine::SubscriptionToken SubscribeSignal(E& event, std::function<void()> handle
 }
 
 // The UI framework's tutorial hand follows micro-game starts and finishes through these signals.
-[[maybe_unused]] const bool kSignalsRegistered = [] {
+}  // namespace
+
+void ConnectMicroGameSignalHooks() {
     UIFlowHooks::RegisterSignal(
         UIFlowSignal::MicroGameStarted,
         [](std::function<void()> h, const engine::Object* owner) {
@@ -76,10 +78,9 @@ engine::SubscriptionToken SubscribeSignal(E& event, std::function<void()> handle
         [](engine::SubscriptionToken token) {
             MicroGameSystemManager::MicroGameFinished().Unsubscribe(token);
         });
-    return true;
-}();
+}
 
-}  // namespace
+namespace {}  // namespace
 
 engine::Event<MicroGameManager*>& MicroGameSystemManager::MicroGameStarted() {
     return S().microGameStarted;

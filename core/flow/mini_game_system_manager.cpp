@@ -52,7 +52,9 @@ MiniGameSystemStatics& S() {
 }
 
 // The UI framework's screens follow mini-game starts through this signal.
-[[maybe_unused]] const bool kSignalRegistered = [] {
+}  // namespace
+
+void ConnectMiniGameSignalHook() {
     UIFlowHooks::RegisterSignal(
         UIFlowSignal::MiniGameStarted,
         [](std::function<void()> handler, const engine::Object* owner) {
@@ -60,8 +62,9 @@ MiniGameSystemStatics& S() {
                 [handler = std::move(handler)](MiniGameTypes) { handler(); }, owner);
         },
         [](engine::SubscriptionToken token) { MiniGameSystemManager::MiniGameStarted().Unsubscribe(token); });
-    return true;
-}();
+}
+
+namespace {
 
 std::string SessionLetter() {
     const SessionData* session = LevelEvents::Session();

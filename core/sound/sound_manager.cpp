@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
 #include "core/utils/coroutine_manager.h"
 #include "engine/core/gameobject.h"
@@ -20,9 +19,6 @@ struct SoundManagerStatics {
 // Sound assets are known by address only: until the engine catalogues audio, a listed clip is made
 // from its address with this length, so that a played source counts as busy for a moment.
 constexpr float kListedClipSeconds = 1;
-
-// The player data switches sound through this hook when the sound button is pressed.
-const bool kSoundSwitchRegistered = (GameDataHooks::RegisterSoundSwitch(&SoundManager::ActivateSound), true);
 
 std::string Describe(SoundTypes soundType) {
     return "sound type " + std::to_string(static_cast<int>(soundType));

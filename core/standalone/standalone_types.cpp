@@ -1,6 +1,5 @@
 #include "core/standalone/standalone_types.h"
 
-#include "core/flow/flow_types.h"
 #include "core/standalone/manipulator.h"
 #include "core/standalone/template_mini_game_manager.h"
 #include "engine/reflect/reflect.h"
@@ -8,7 +7,6 @@
 namespace game {
 
 void RegisterStandaloneTypes() {
-    RegisterFlowTypes();
     engine::Reflect<TemplateMiniGameManager>("TemplateMiniGameManager")
         .Base<MiniGameManager>()
         .Ref("_camera", &TemplateMiniGameManager::_camera)

@@ -5,6 +5,7 @@
 #include "engine/reflect/reflect.h"
 #include "microgames/framework/micro_game_manager.h"
 #include "microgames/framework/micro_game_manipulator.h"
+#include "microgames/framework/micro_game_open_condition.h"
 #include "microgames/framework/offer_popup_micro_game.h"
 
 namespace game {
@@ -16,13 +17,8 @@ void RegisterMicroGameFrameworkTypes() {
          "RewardedObjectPopupCharacterWithMoney", "RewardedObjectPopupItemRW", "Toolset", "Chestroom",
          "ChestroomKeySystem", "ProgressionSystem", "CustomizableCharacterPopupRW",
          "CustomizableCharacterPopupWithMoney"});
-    engine::RegisterEnum<engine::DefaultReflectionMode>("DefaultReflectionMode",
-                                                        {{"Skybox", engine::DefaultReflectionMode::Skybox},
-                                                         {"Custom", engine::DefaultReflectionMode::Custom}});
-    engine::RegisterEnum<engine::FogMode>("FogMode",
-                                          {{"Linear", engine::FogMode::Linear},
-                                           {"Exponential", engine::FogMode::Exponential},
-                                           {"ExponentialSquared", engine::FogMode::ExponentialSquared}});
+    engine::Reflect<MicroGameConditionWrapper>("MicroGameConditionWrapper")
+        .Field("MicroGameTypes", &MicroGameConditionWrapper::MicroGameTypes);
     auto microGameManager = engine::Reflect<MicroGameManager>("MicroGameManager");
     AuthoredLightAndShadowSettings::ReflectFields(microGameManager)
         .Field("_defaultReflectionMode", &MicroGameManager::_defaultReflectionMode)

@@ -22,7 +22,6 @@ void TestMicroGame::OnJustBeforeMicroGameDeActivated() {
 }
 
 void RegisterTestMicroGameTypes() {
-    RegisterMicroGameFrameworkTypes();
     engine::Reflect<TestMicroGame>("TestMicroGame")
         .Base<MicroGameTemplate>()
         .Field("_openSeconds", &TestMicroGame::_openSeconds);

@@ -26,7 +26,6 @@ void TestMiniGameManager::OnJustBeforeMiniGameDeActivated() {
 }
 
 void RegisterTestMiniGameTypes() {
-    RegisterStandaloneTypes();
     engine::Reflect<TestMiniGameManager>("TestMiniGameManager")
         .Base<TemplateMiniGameManager>()
         .Field("_playSeconds", &TestMiniGameManager::_playSeconds)

@@ -29,7 +29,9 @@ GamePanelStatics& S() {
 
 // The player data flips its stored settings on the toggles, the level flow restarts on the restart
 // button and the orchestration shows and hides the group; none of them can see this module.
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void ConnectGamePanelHooks() {
     GameDataHooks::RegisterEventSource(GameDataEventSource::VibrationButtonClicked, [](GameDataManager& m) {
         GamePanelUI::VibrationButtonClicked().Subscribe([] { GameDataManager::OnVibrationButtonClicked(); },
                                                         &m);
@@ -54,8 +56,9 @@ GamePanelStatics& S() {
             return panel ? panel->GetPositiveImageParticleFeedbackAnimationLength() : 0.0f;
         },
     });
-    return true;
-}();
+}
+
+namespace {
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.get()) o->SetActive(active);

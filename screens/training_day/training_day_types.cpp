@@ -1,9 +1,7 @@
 #include "screens/training_day/training_day_types.h"
 
-#include "core/input/input_types.h"
 #include "engine/reflect/reflect.h"
 #include "screens/level_end/level_end_popup_variant_ui.h"
-#include "screens/level_end/level_end_types.h"
 #include "screens/training_day/level_end_with_animation.h"
 #include "screens/training_day/level_end_with_animation_bar.h"
 #include "screens/training_day/pass_sign.h"
@@ -11,8 +9,6 @@
 namespace game {
 
 void RegisterTrainingDayTypes() {
-    RegisterLevelEndTypes();
-    RegisterInputTypes();
     using Bar = LevelEndWithAnimationBar;
     engine::Reflect<Bar>("LevelEndWithAnimationBar")
         .Ref("_leftText", &Bar::_leftText)

@@ -23,11 +23,14 @@ TutorialManagerStatics& S() {
 }
 
 // The orchestration and the level flow hide and replay the hand without seeing this module.
-[[maybe_unused]] const bool kRegistered = [] {
+}  // namespace
+
+void ConnectTutorialHooks() {
     FlowHooks::RegisterTutorial(
         {[] { TutorialManager::HideHand(); }, [] { TutorialManager::RestartTutorialHand(); }});
-    return true;
-}();
+}
+
+namespace {
 
 bool LevelHasTutorialHand() {
     return GameConfig::CanGameTutorialHand(LevelManager::Session().GameType());

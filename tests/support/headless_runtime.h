@@ -1,11 +1,12 @@
 #pragma once
-// Test fixture: a fresh runtime per test (every static reset), a manual clock at 1/60 s and a log
-// capture.
+// Test fixture: a fresh runtime per test (every static reset) with the installers of the modules the
+// test program links run on it, as the program runs them, a manual clock at 1/60 s and a log capture.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/modules.h"
 #include "engine/core/runtime.h"
 
 namespace engine::testing {
@@ -13,7 +14,9 @@ namespace engine::testing {
 class HeadlessRuntime : public ::testing::Test {
   protected:
     static constexpr double kFrame = 1.0 / 60.0;
-    HeadlessRuntime() : runtime_(std::make_unique<Runtime>()), log_(std::make_unique<LogCapture>()) {}
+    HeadlessRuntime() : runtime_(std::make_unique<Runtime>()), log_(std::make_unique<LogCapture>()) {
+        InstallModules();
+    }
     // The runtime goes down in TearDown, before the derived fixture's members, so callbacks that run
     // at teardown (OnDisable, OnDestroy) may still use them.
     void TearDown() override {

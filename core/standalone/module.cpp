@@ -1,0 +1,6 @@
+#include "core/standalone/standalone_types.h"
+#include "engine/core/modules.h"
+
+ENGINE_MODULE_INSTALLER(core_standalone) {
+    game::RegisterStandaloneTypes();
+}
