@@ -37,12 +37,16 @@ class ILightAndShadowSettingsOverridable {
 // The authored lighting a mini-game or a 3D micro-game carries, served through the interface above.
 class AuthoredLightAndShadowSettings : public ILightAndShadowSettingsOverridable {
   public:
-    std::shared_ptr<engine::Material> Skybox() const override { return _skybox; }
+    std::shared_ptr<engine::Material> Skybox() const override {
+        return engine::Material::Named(_skybox.address);
+    }
     engine::Light* SunSource() const override { return _sunSource.get(); }
     bool UseSkyboxAsEnvironmentLightning() const override { return _useSkyboxAsEnvironmentLightning; }
     bool UseDefaultCubeMap() const override { return _useDefaultCubeMap; }
     engine::Color AmbientColor() const override { return _ambientColor; }
-    std::shared_ptr<engine::Cubemap> Cubemap() const override { return _cubemap; }
+    std::shared_ptr<engine::Cubemap> Cubemap() const override {
+        return engine::Cubemap::Named(_cubemap.address);
+    }
     bool UseCustomShadowDistance() const override { return _useCustomShadowDistance; }
     float CustomShadowDistance() const override { return _customShadowDistance; }
     bool UseFog() const override { return _useFog; }
@@ -56,9 +60,11 @@ class AuthoredLightAndShadowSettings : public ILightAndShadowSettingsOverridable
     template <class T>
     static engine::TypeBuilder<T>& ReflectFields(engine::TypeBuilder<T>& builder) {
         using S = AuthoredLightAndShadowSettings;
-        return builder.Ref("_sunSource", &S::_sunSource)
+        return builder.Field("_skybox", &S::_skybox)
+            .Ref("_sunSource", &S::_sunSource)
             .Field("_useSkyboxAsEnvironmentLightning", &S::_useSkyboxAsEnvironmentLightning)
             .Field("_ambientColor", &S::_ambientColor)
+            .Field("_cubemap", &S::_cubemap)
             .Field("_useDefaultCubeMap", &S::_useDefaultCubeMap)
             .Field("_useCustomShadowDistance", &S::_useCustomShadowDistance)
             .Field("_customShadowDistance", &S::_customShadowDistance)
@@ -71,11 +77,13 @@ class AuthoredLightAndShadowSettings : public ILightAndShadowSettingsOverridable
     }
 
   protected:
-    std::shared_ptr<engine::Material> _skybox;
+    // By name; none keeps the scene's skybox.
+    engine::MaterialName _skybox;
     engine::Ref<engine::Light> _sunSource;
     bool _useSkyboxAsEnvironmentLightning = false;
     engine::Color _ambientColor = engine::Color::black();
-    std::shared_ptr<engine::Cubemap> _cubemap;
+    // By name; none leaves the reflection to _useDefaultCubeMap.
+    engine::CubemapName _cubemap;
     bool _useDefaultCubeMap = true;
     bool _useCustomShadowDistance = false;
     float _customShadowDistance = 30;

@@ -1,7 +1,7 @@
 #pragma once
 // Asset references as authored in content: the address or name only, typed by what it names. The
-// owner resolves it when it needs the asset (the catalogue for addresses, the sprite, clip or
-// controller tables for names), so loading a template never loads what it points at.
+// owner resolves it when it needs the asset (the catalogue for addresses, the sprite, clip,
+// controller, material or cube map tables for names), so loading a template never loads what it points at.
 #include <string>
 
 namespace engine {
@@ -13,6 +13,8 @@ enum class AssetKind {
     Controller,  // an animator controller, by name
     Text,        // a text resource, by path under Resources
     Font,        // a font resource, by path under Resources
+    Material,    // a material, by name
+    Cubemap,     // a cube map, by name
 };
 
 template <AssetKind K>
@@ -31,6 +33,8 @@ using AudioClipName = AssetAddress<AssetKind::AudioClip>;
 using ControllerName = AssetAddress<AssetKind::Controller>;
 using TextName = AssetAddress<AssetKind::Text>;
 using FontName = AssetAddress<AssetKind::Font>;
+using MaterialName = AssetAddress<AssetKind::Material>;
+using CubemapName = AssetAddress<AssetKind::Cubemap>;
 
 const char* AssetKindName(AssetKind kind);
 

@@ -97,6 +97,10 @@ const char* AssetKindName(AssetKind kind) {
             return "text resource path";
         case AssetKind::Font:
             return "font resource path";
+        case AssetKind::Material:
+            return "material name";
+        case AssetKind::Cubemap:
+            return "cube map name";
     }
     return "?";
 }

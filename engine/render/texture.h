@@ -3,6 +3,7 @@
 // show; cube maps are reflection sources. Shared between owners through std::shared_ptr.
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -26,6 +27,9 @@ class Texture {
 class Cubemap : public Texture {
   public:
     using Texture::Texture;
+    // The current runtime's cube map of this name, made on first use (see Material::Named). An empty
+    // name is null.
+    static std::shared_ptr<Cubemap> Named(std::string_view name);
 };
 
 enum class RenderTextureFormat { ARGB32, Depth, RGB565 };

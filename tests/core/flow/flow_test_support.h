@@ -182,7 +182,8 @@ inline std::filesystem::path FlowContent() {
               R"({"name": "Fake", "active": false, "components": [{"type": "FlowFakeMiniGame",
             "fields": {"_gameType": "Tinder", "_endGameScore": 40, "_gainScoreFeedbackTypes": ["TextFeedback"],
                        "_useCustomShadowDistance": true, "_customShadowDistance": 10, "_useFog": true,
-                       "_fogStart": 3, "_fogEnd": 33}}]})");
+                       "_fogStart": 3, "_fogEnd": 33, "_skybox": "NightSky", "_cubemap": "Studio",
+                       "_useDefaultCubeMap": false}}]})");
         write("mini/fail.json",
               R"({"name": "Fail", "active": false, "components": [{"type": "FlowFakeMiniGame",
             "fields": {"_gameType": "Tinder", "failScreen": true}}]})");

@@ -394,6 +394,19 @@ TEST_F(MiniGameSystemManagerTest, TheStartEventsAreFoundByName) {
               &MicroGameSystemManager::MicroGameStarted());
 }
 
+TEST_F(MiniGameSystemManagerTest, AMiniGameImposesItsAuthoredSkyboxAndReflectionCubeMap) {
+    engine::RenderSettings::Current().skybox = engine::Material::Named("Day");
+    InitializeOrchestrators();
+    StartLevel();
+    Tick(2);
+    const engine::RenderSettings& scene = engine::RenderSettings::Current();
+    ASSERT_NE(scene.skybox, nullptr);
+    EXPECT_EQ(scene.skybox, engine::Material::Named("NightSky"));
+    ASSERT_NE(scene.customReflection, nullptr);
+    EXPECT_EQ(scene.customReflection->name(), "Studio");
+    EXPECT_EQ(scene.customReflection, engine::Cubemap::Named("Studio")) << "one cube map per name";
+}
+
 TEST_F(MiniGameSystemManagerTest, PauseAndResumeSwitchTheMiniGameAndReimposeItsLighting) {
     InitializeOrchestrators();
     StartLevel();
