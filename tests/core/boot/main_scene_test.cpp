@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "core/connection/connection_checker_manager.h"
+#include "core/ui/mini_game_description_overlay_ui.h"
 #include "engine/core/application.h"
 #include "engine/prefs/player_prefs.h"
-#include "screens/game_panel/game_panel_ui.h"
+#include "engine/ui/test_input.h"
 #include "sdk/ad_mediation.h"
 #include "services/facade/layer_managers.h"
 #include "tests/core/boot/main_scene_fixture.h"
 
 namespace game::testing {
 namespace {
+
+constexpr const char* kRestartButton =
+    "GameManager/UIManager/Panels/GamePanelRoot/Main/Hideable/RestartButton";
 
 struct AtPopup {
     int score = -1;
@@ -106,11 +110,9 @@ TEST_F(MainSceneTest, AReadyInterstitialIsShownFirstAndLevelStartFollowsItsClose
 TEST_F(MainSceneTest, ARestartMidLevelReplaysItWithoutCommittingAnything) {
     BootAnsweringLater();
     ASSERT_TRUE(TickUntil([&] { return Count("started") == 1; }));
-    auto* panel = GameManager::UIManager()->GetPanelUI<GamePanelUI>(PanelTypes::GamePanel);
-    ASSERT_NE(panel, nullptr);
-    panel->_refreshLevelButton->onClick.Raise();
-    EXPECT_EQ(Events("UI_Button_Refresh"), 1u);
+    ASSERT_TRUE(engine::TestInput::Tap(kRestartButton));
     ASSERT_TRUE(TickUntil([&] { return Count("loaded (restarted)") == 1; }));
+    EXPECT_EQ(Events("UI_Button_Refresh"), 1u);
     EXPECT_EQ(Count("mini-game finished"), 0u);
     EXPECT_EQ(Count("completed"), 0u);
     EXPECT_EQ(GameDataManager::CurrentLevel(), 0);
@@ -119,6 +121,33 @@ TEST_F(MainSceneTest, ARestartMidLevelReplaysItWithoutCommittingAnything) {
     EXPECT_EQ(Count("mini-game finished"), 1u);
     EXPECT_EQ(GameDataManager::Score(), 10);
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+}
+
+TEST_F(MainSceneTest, ARestartAfterTheMiniGameHasStartedReplaysTheLevelAndRaisesTheSessionStartAgain) {
+    BootAnsweringLater();
+    ASSERT_TRUE(TickUntil([&] { return Count("mini-game active") == 1 && Count("started") == 1; }));
+    ASSERT_TRUE(engine::TestInput::Tap(kRestartButton));
+    ASSERT_TRUE(TickUntil([&] { return Count("started") == 2; }));
+    EXPECT_EQ(Count("restarted"), 1u);
+    EXPECT_EQ(Count("loaded (restarted)"), 1u);
+    EXPECT_EQ(Count("mini-game active"), 2u);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);
+    ASSERT_NE(MiniGameSystemManager::CurrentMiniGameManager(), nullptr);
+    EXPECT_TRUE(MiniGameSystemManager::CurrentMiniGameManager()->gameObject()->activeInHierarchy());
+}
+
+TEST_F(MainSceneTest, WithDescriptionsOnTheLevelsGameDescriptionShowsWhenItsMiniGameStarts) {
+    GameConfig::SetDescriptionStatus(true);
+    BootAnsweringLater();
+    ASSERT_TRUE(TickUntil([&] { return Count("mini-game active") == 1; }));
+    auto* overlay = GameManager::UIManager()->GetOverlayUI<MiniGameDescriptionOverlayUI>(
+        OverlayTypes::MiniGameDescriptionOverlayUI);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsOpen());
+    EXPECT_TRUE(overlay->mainGameObject->activeInHierarchy());
+    EXPECT_EQ(overlay->descriptionText->text(), "Observe Patients");  // the Ia level's game letter
+    Tick();
+    EXPECT_TRUE(overlay->animator->IsInState("Showing"));
 }
 
 TEST_F(MainSceneTest, AnOfflineStartWaitsBehindTheNoConnectionPopup) {
