@@ -15,7 +15,7 @@ enum class Verbosity {
 };
 
 struct Options {
-    int levels = 3;
+    int levels = 5;
     std::uint64_t seed = 1;
     std::string dataDir;
     std::string events;
