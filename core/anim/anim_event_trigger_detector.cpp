@@ -4,22 +4,12 @@
 
 namespace game {
 
-namespace {
-void RegisterMethods() {
+void AnimEventTriggerDetector::RegisterMethods() {
     engine::RegisterMethod<AnimEventTriggerDetector>("OnAnimEvent", &AnimEventTriggerDetector::OnAnimEvent);
     engine::RegisterMethod<AnimEventTriggerDetector>("OnAnimEventWithFloat",
                                                      &AnimEventTriggerDetector::OnAnimEventWithFloat);
     engine::RegisterMethod<AnimEventTriggerDetector>("OnAnimEventNonParam",
                                                      &AnimEventTriggerDetector::OnAnimEventNonParam);
-}
-}  // namespace
-
-// Registering from the constructor, not from a static initialiser: a static library leaves out an
-// object file nothing refers to, and with it such an initialiser, while every detector that an
-// animator can call has been constructed.
-AnimEventTriggerDetector::AnimEventTriggerDetector() {
-    static const bool registered = (RegisterMethods(), true);
-    (void)registered;
 }
 
 void AnimEventTriggerDetector::OnAnimEvent(const std::string& eventKey) {

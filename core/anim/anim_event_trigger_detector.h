@@ -10,7 +10,8 @@ namespace game {
 
 class AnimEventTriggerDetector : public engine::Behaviour {
   public:
-    AnimEventTriggerDetector();
+    // Makes the three targets callable by name (the module installer calls it).
+    static void RegisterMethods();
 
     engine::Event<const std::string&> AnimEventOccured;
     engine::Event<float> AnimEventOccuredWithFloat;

@@ -4,4 +4,5 @@
 
 ENGINE_MODULE_INSTALLER(core_anim) {
     engine::Reflect<game::AnimEventTriggerDetector>("AnimEventTriggerDetector");
+    game::AnimEventTriggerDetector::RegisterMethods();
 }

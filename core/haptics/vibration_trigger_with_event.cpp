@@ -31,7 +31,9 @@ void TriggerVibrationFromEvent(engine::Component& component, const engine::Metho
         static_cast<engine::HapticType>(*value));
 }
 
-void RegisterMethods() {
+}  // namespace
+
+void VibrationTriggerWithEvent::RegisterMethods() {
     using T = VibrationTriggerWithEvent;
     engine::MethodTable::Register("TriggerVibration", typeid(T), &IsTrigger, &TriggerVibrationFromEvent);
     engine::RegisterMethod<T>("TriggerTransientHapticUp", &T::TriggerTransientHapticUp);
@@ -39,15 +41,6 @@ void RegisterMethods() {
     engine::RegisterMethod<T>("TriggerContinuousHaptic", &T::TriggerContinuousHaptic);
     engine::RegisterMethod<T>("StopContinuousHaptic", &T::StopContinuousHaptic);
     engine::RegisterMethod<T>("UpdateContinuousHaptic", &T::UpdateContinuousHaptic);
-}
-}  // namespace
-
-// Registering from the constructor, not from a static initialiser: a static library leaves out an
-// object file nothing refers to, and with it such an initialiser, while every trigger that an
-// animator can call has been constructed.
-VibrationTriggerWithEvent::VibrationTriggerWithEvent() {
-    static const bool registered = (RegisterMethods(), true);
-    (void)registered;
 }
 
 void VibrationTriggerWithEvent::TriggerVibration(engine::HapticType hapticType) {

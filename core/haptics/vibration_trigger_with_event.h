@@ -7,7 +7,8 @@ namespace game {
 
 class VibrationTriggerWithEvent : public engine::Behaviour {
   public:
-    VibrationTriggerWithEvent();
+    // Makes the triggers callable by name from animation events (the module installer calls it).
+    static void RegisterMethods();
 
     void TriggerVibration(engine::HapticType hapticType);
     void TriggerTransientHapticUp(float intensity);

@@ -27,15 +27,9 @@ bool IsTrigger(engine::Component& component) {
 }
 }  // namespace
 
-// Registering from the constructor, not from a static initialiser: a static library leaves out an
-// object file nothing refers to, and with it such an initialiser, while every trigger that an
-// animator can call has been constructed.
-TriggerSoundWithAnimatorEvent::TriggerSoundWithAnimatorEvent() {
-    static const bool registered =
-        (engine::MethodTable::Register("TriggerSound", typeid(TriggerSoundWithAnimatorEvent), &IsTrigger,
-                                       &TriggerSoundFromEvent),
-         true);
-    (void)registered;
+void TriggerSoundWithAnimatorEvent::RegisterMethods() {
+    engine::MethodTable::Register("TriggerSound", typeid(TriggerSoundWithAnimatorEvent), &IsTrigger,
+                                  &TriggerSoundFromEvent);
 }
 
 void TriggerSoundWithAnimatorEvent::TriggerSound(SoundTypes soundTypes) {

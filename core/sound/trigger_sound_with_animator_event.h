@@ -8,7 +8,8 @@ namespace game {
 
 class TriggerSoundWithAnimatorEvent : public engine::Behaviour {
   public:
-    TriggerSoundWithAnimatorEvent();
+    // Makes "TriggerSound" callable from animation events (the module installer calls it).
+    static void RegisterMethods();
 
     void TriggerSound(SoundTypes soundTypes);
 };

@@ -42,7 +42,15 @@ void MethodTable::Register(std::string name, const std::type_info& type, Matcher
                            ClassMatcher matchesClass) {
     Registry& r = TheRegistry();
     std::lock_guard lock(r.mutex);
-    r.byName[std::move(name)].push_back({&type, matches, std::move(call), matchesClass});
+    // Again for the same class (a module installer runs for every runtime): the new one replaces it.
+    auto& entries = r.byName[std::move(name)];
+    for (Entry& e : entries) {
+        if (*e.type == type) {
+            e = {&type, matches, std::move(call), matchesClass};
+            return;
+        }
+    }
+    entries.push_back({&type, matches, std::move(call), matchesClass});
 }
 
 bool MethodTable::Invoke(Component& component, std::string_view name, const MethodArg& arg) {

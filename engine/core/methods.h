@@ -1,8 +1,8 @@
 #pragma once
 // Named methods of component classes, for the few places that call a method by its name: animation
-// events and delayed invokes. A class registers its methods once (usually from a static initialiser
-// in its .cpp); lookup follows inheritance, so a method registered on a base class is found for
-// every derived class.
+// events and delayed invokes. A class registers its methods from its module's installer (registering
+// a name again for the same class replaces it); lookup follows inheritance, so a method registered on a base
+// class is found for every derived class.
 #include <functional>
 #include <string>
 #include <string_view>

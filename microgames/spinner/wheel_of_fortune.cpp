@@ -10,7 +10,6 @@
 #include "engine/core/gameobject.h"
 #include "engine/core/random.h"
 #include "engine/reflect/reflect.h"
-#include "engine/render/render_reflection.h"
 #include "engine/tween/tween.h"
 #include "microgames/framework/micro_game_framework_types.h"
 #include "microgames/framework/rewarded_object_choice.h"
@@ -484,7 +483,6 @@ void WheelOfFortuneManager::OnTurnComplete(bool rewardedWatched) {
 
 void RegisterSpinnerTypes() {
     RegisterMicroGameFrameworkTypes();
-    engine::RegisterWorldRenderTypes();
     engine::Reflect<Particles>("Particles");
     engine::Reflect<Wheel3DButton>("Wheel3DButton")
         .Ref("_animator", &Wheel3DButton::_animator)

@@ -1,10 +1,6 @@
 #include "minigames/patientdialog/patient_types.h"
 
-#include "core/flow/flow_types.h"
-#include "core/input/input_types.h"
 #include "engine/reflect/reflect.h"
-#include "engine/render/render_reflection.h"
-#include "engine/ui/ui_reflection.h"
 #include "minigames/patientdialog/decision_stage_controller.h"
 #include "minigames/patientdialog/dialog_button_handler.h"
 #include "minigames/patientdialog/leaderboard_types.h"
@@ -82,15 +78,11 @@ void RegisterPatientRecordTypes() {
 }
 
 void RegisterPatientDialogTypes() {
-    RegisterFlowTypes();
-    RegisterInputTypes();
-    engine::RegisterUiTypes();
     RegisterPatientRecordTypes();
     RegisterLeaderboardTypes();
     // The patient figure's parts: its balloon is a skinned mesh shaped by two blend shapes.
     engine::Reflect<engine::SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .Property("blendShapeCount", &engine::SkinnedMeshRenderer::SetBlendShapeCount);
-    engine::RegisterWorldRenderTypes();
 
     engine::Reflect<PatientBehaviour>("PatientBehaviour")
         .Ref("_animator", &PatientBehaviour::_animator)
