@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include "console/commands_panel.h"
 #include "console/console_shared.h"
 #include "console/logs_panel.h"
 #include "engine/core/runtime.h"
@@ -81,6 +82,11 @@ void InGameConsoleViewManager::InGameConsoleView::SetLogsPanel(InGameConsoleLogs
     PanelsDict[ActivePanelTypes::Logs] = panel ? panel->gameObject() : nullptr;
 }
 
+void InGameConsoleViewManager::InGameConsoleView::SetCommandsPanel(InGameConsoleCommandsPanel* panel) {
+    CommandsPanel = panel;
+    PanelsDict[ActivePanelTypes::Commands] = panel ? panel->gameObject() : nullptr;
+}
+
 void InGameConsoleViewManager::InGameConsoleView::OnSwitchingButtonClicked() {
     ActivePanel = static_cast<ActivePanelTypes>((static_cast<int>(ActivePanel) + 1) % kActivePanelTypeCount);
     for (auto& [type, object] : PanelsDict)
@@ -141,6 +147,7 @@ void InGameConsoleViewManager::Initialize() {
     engine::Canvas::ForceUpdateCanvases();
 
     view->SetLogsPanel(InGameConsoleLogsPanel::InitializePanel(root->transform()));
+    view->SetCommandsPanel(InGameConsoleCommandsPanel::InitializePanel(root->transform()));
 
     engine::GameObject* buttonObject = engine::GameObject::Create("~_switchingButton", root->transform());
     auto* rect = engine::RequireRectTransform(*buttonObject);

@@ -19,6 +19,7 @@
 #include "engine/core/modules.h"
 #include "engine/core/runtime.h"
 #include "engine/render/screen.h"
+#include "sdk/attribution.h"
 
 namespace game::testing {
 
@@ -46,6 +47,9 @@ class ConsoleFixture : public ::testing::Test {
         log_ = std::make_unique<engine::LogCapture>();
         engine::Screen::SetResolution(1920, 1080, true);
         engine::InstallModules();
+        // The program's request asks the attribution stand-in, which here never answers unless a
+        // test scripts it or sets a request of its own.
+        sdk::AdvertisingId::Current().SetScript({.answers = false});
         OnRestart();
     }
     virtual void OnRestart() {}
@@ -68,7 +72,7 @@ class ConsoleFixture : public ::testing::Test {
         WriteAllowList("{\"_hashedIDFAs\": [\"" + StringExtensions::Sha256(identifier) + "\"]}");
     }
 
-    // Starts the console; the identifier request answers `identifier` (none: it never answers).
+    // Starts the console; the identifier request answers `identifier` (none: the request set before).
     InGameConsole* Start(std::optional<std::string> identifier) {
         if (identifier) {
             InGameConsole::SetIdentifierRequest(

@@ -243,6 +243,28 @@ TEST_F(InGameConsoleTest, TheGateRunsOnceAndAnIdentifierFromAnotherThreadIsCarri
     EXPECT_EQ(console->gateState(), InGameConsole::GateState::Allowed);
 }
 
+TEST_F(InGameConsoleTest, TheAttributionStandInAnswersTheProgramsRequest) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> id;  // none: the device gives no identifier
+        InGameConsole::GateState state;
+    };
+    const Case cases[] = {
+        {"allowed device", testing::kAllowedId, InGameConsole::GateState::Allowed},
+        {"another device", "another-device", InGameConsole::GateState::Refused},
+        {"no identifier", std::nullopt, InGameConsole::GateState::Refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AllowOnly(testing::kAllowedId);
+        sdk::AdvertisingId::Current().SetScript({.id = c.id});
+        InGameConsole* console = Start(std::nullopt);
+        Tick(4);
+        EXPECT_EQ(console->gateState(), c.state);
+    }
+}
+
 TEST_F(InGameConsoleTest, WithoutAnAnswerTheConsoleStaysUndecidedAndItsNoticesDoNotPileUp) {
     InGameConsole* console = Start(std::nullopt);
     for (int i = 0; i < 5000; ++i) Debug::Log("entry");
