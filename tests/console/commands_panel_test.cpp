@@ -332,7 +332,7 @@ TEST_F(CommandsPanelTest, RowsAreBuiltOverSeveralFramesUnderTheSwitchingButtonsS
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
     Panel::FinishScan();
-    std::size_t rows = 0;
+    std::size_t rows = Panel::Rows().size();
     int frames = 0;
     for (; frames < 400 && !Panel::IsBuilt(); ++frames) {
         EXPECT_LE(Panel::Rows().size(), rows + 1);  // at most one new command a frame

@@ -2,6 +2,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/reflect/bind_markers.h"
 #include "sdk/app_backend.h"
 #include "sdk/consent.h"
 #include "sdk/recorder.h"
@@ -71,6 +72,29 @@ TEST_F(SdkServicesTest, FakeCrashIsLoggedWithItsTraceAndReachesTheCrashReporter)
     const auto* trace = std::get_if<std::string>(reports[0].params.Find("trace"));
     ASSERT_NE(trace, nullptr);
     EXPECT_FALSE(trace->empty());
+}
+
+TEST_F(SdkServicesTest, TheDebuggingCommandsAreMarkedForTheConsole) {
+    std::vector<std::string> marked;
+    const engine::BoundMember* logLevel = nullptr;
+    for (const auto& entry : *engine::BindMarkers::Snapshot()) {
+        for (const auto& mark : entry.marks) {
+            if (mark.group != "MEDIATION DEBUGGING" && mark.group != "ANALYTICS DEBUGGING") continue;
+            marked.push_back(mark.group + "/" + mark.label);
+            if (mark.label == "Firebase Log Level") logLevel = entry.member.get();
+        }
+    }
+    EXPECT_EQ(marked,
+              (std::vector<std::string>{
+                  "MEDIATION DEBUGGING/Show Max Debugger", "MEDIATION DEBUGGING/Toggle Creative Debugger",
+                  "ANALYTICS DEBUGGING/Firebase Log Level", "ANALYTICS DEBUGGING/Crashlytics-FakeCrash"}));
+    ASSERT_NE(logLevel, nullptr);
+    ASSERT_EQ(logLevel->parameters.size(), 1u);
+    const auto names = logLevel->parameters[0].type.enumNames();
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_EQ(names[3].first, "Warning");
+    logLevel->call({engine::BoundEnum{names[3].second}});
+    EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "setLogLevel", "Warning"), 1u);
 }
 
 TEST_F(SdkServicesTest, TheCreativeDebuggerTogglesOnThenOff) {
