@@ -114,6 +114,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, int& exit
                    "SDK simulation script, JSON: ads, app backend, advertising identifier, consent, social "
                    "sign-in (default: every SDK answers at once and well)")
         ->check(ExistingOfKind(false));
+    auto* consoleFlag = app.add_flag("--console", options.console,
+                                     "Open the developer console on the content's developer device "
+                                     "(<content>/data/console_device.json)");
+    app.add_option("--console-script", options.consoleScript,
+                   "Commands to run on the console's commands panel once it is open, JSON; each result is "
+                   "printed (docs/program.md)")
+        ->check(ExistingOfKind(false))
+        ->needs(consoleFlag);
     bool quiet = false;
     bool verbose = false;
     auto* quietFlag = app.add_flag("--quiet,-q", quiet, "Show only errors of the game's log on stderr");

@@ -22,6 +22,8 @@ struct Options {
     std::string content;
     std::string remoteConfig;
     std::string sdk;
+    bool console = false;
+    std::string consoleScript;
     Verbosity verbosity = Verbosity::Normal;
 };
 

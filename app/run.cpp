@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/console_script.h"
 #include "app/data_lock.h"
 #include "app/events_file.h"
 #include "app/player/strategy.h"
@@ -212,6 +213,10 @@ int Run(const Options& options) {
         return Fail("cannot use the player's data " + prefsPath.string() + " (see the error above)");
     if (auto failure = ScriptRemoteConfig(options, content)) return Fail(*failure);
     if (auto failure = ScriptSdks(options)) return Fail(*failure);
+    if (options.console)
+        if (auto failure = ConsoleScript::UseDeveloperDevice(content)) return Fail(*failure);
+    auto consoleScript = ConsoleScript::Read(options.consoleScript, error);
+    if (!consoleScript) return Fail("--console-script: " + error);
     EventsFile events;
     if (!events.Open(eventsPath)) return Fail(events.error());
 
@@ -228,6 +233,8 @@ int Run(const Options& options) {
     for (std::int64_t frame = 0; report.completed() < options.levels && frame < limit; ++frame) {
         runtime.Tick(kFrame);
         boot.AfterFrame();
+        if (options.console)
+            if (auto failure = consoleScript->AfterFrame()) return Fail(*failure);
         if (auto failure = CheckStored()) return Fail(*failure);
         if (!events.Append()) return Fail(events.error());
         // A level is reported once its commit is stored and the events up to it are written.

@@ -41,6 +41,7 @@ class AdvertisingId {
   public:
     static AdvertisingId& Current();
     void SetScript(AdvertisingIdScript script) { _script = std::move(script); }
+    const AdvertisingIdScript& script() const { return _script; }
     void Request(std::function<void(const std::string& id)> answer);
 
   private:

@@ -1,0 +1,151 @@
+#include "app/console_script.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "app/player/strategy.h"
+#include "console/commands_panel.h"
+#include "console/in_game_console.h"
+#include "console/in_game_console_view_manager.h"
+#include "engine/assets/content_root.h"
+#include "sdk/attribution.h"
+
+namespace therapist {
+
+namespace {
+
+// The console decides once the identifier has come; the rows follow one step a frame. Ten minutes of
+// game time without them means the console will not open.
+constexpr int kFramesToOpen = 60 * 60 * 10;
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::optional<std::string> ReadText(const nlohmann::json& object, const char* key, const std::string& at,
+                                    std::string& error) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) {
+        error = at + "." + key + ": expected a string";
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+std::optional<std::string> ConsoleScript::UseDeveloperDevice(const std::filesystem::path& content) {
+    const auto file = content / "data" / "console_device.json";
+    std::string error;
+    auto json = engine::ReadJsonFile(file, error);
+    if (!json) return "--console: " + error;
+    if (!json->is_object() || !json->contains("advertisingId") || !(*json)["advertisingId"].is_string())
+        return "--console: " + file.string() + ": $.advertisingId: expected a string";
+    sdk::AdvertisingIdScript script = sdk::AdvertisingId::Current().script();
+    script.id = (*json)["advertisingId"].get<std::string>();
+    sdk::AdvertisingId::Current().SetScript(std::move(script));
+    return std::nullopt;
+}
+
+std::optional<ConsoleScript> ConsoleScript::Read(const std::string& path, std::string& error) {
+    ConsoleScript script;
+    if (path.empty()) return script;
+    auto json = engine::ReadJsonFile(path, error);
+    if (!json) return std::nullopt;
+    auto fail = [&](const std::string& why) -> std::optional<ConsoleScript> {
+        error = path + ": " + why;
+        return std::nullopt;
+    };
+    if (!json->is_object() || !json->contains("commands") || !(*json)["commands"].is_array())
+        return fail("$.commands: expected an array");
+    const auto& commands = (*json)["commands"];
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const std::string at = "$.commands[" + std::to_string(i) + "]";
+        const auto& command = commands[i];
+        if (!command.is_object()) return fail(at + ": expected an object");
+        Step step;
+        std::string why;
+        auto group = ReadText(command, "group", at, why);
+        auto label = group ? ReadText(command, "label", at, why) : std::nullopt;
+        auto press = label ? ReadText(command, "press", at, why) : std::nullopt;
+        if (!press) return fail(why);
+        step.group = *group;
+        step.label = *label;
+        step.press = *press;
+        if (auto editors = command.find("editors"); editors != command.end()) {
+            if (!editors->is_array()) return fail(at + ".editors: expected an array of strings");
+            for (std::size_t e = 0; e < editors->size(); ++e) {
+                if (!(*editors)[e].is_string())
+                    return fail(at + ".editors[" + std::to_string(e) + "]: expected a string");
+                step.editors.push_back((*editors)[e].get<std::string>());
+            }
+        }
+        script._steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<std::string> ConsoleScript::AfterFrame() {
+    if (_done) return std::nullopt;
+    using game::InGameConsole;
+    using Panel = game::InGameConsoleCommandsPanel;
+    InGameConsole* console = InGameConsole::Instance();
+    if (console && console->gateState() == InGameConsole::GateState::Refused)
+        return "--console: the device is not on the console's allow list (content "
+               "Resources/InGameConsole/Config)";
+    if (Panel::Instance()) Panel::FinishScan();
+    if (!Panel::IsBuilt()) {
+        if (++_framesWaited > kFramesToOpen) return "--console: the console did not open";
+        return std::nullopt;
+    }
+    _done = true;
+    return RunAll();
+}
+
+std::optional<std::string> ConsoleScript::RunAll() {
+    using Panel = game::InGameConsoleCommandsPanel;
+    using View = game::InGameConsoleViewManager;
+    Transcript transcript;
+    transcript.Line("console: open, %zu commands", Panel::Rows().size());
+    // The commands panel is shown while the commands run, then the console is closed again (the
+    // corner button cycles no panel, logs, commands), so the player's taps reach the game.
+    View::InGameConsoleView* view = View::Instance();
+    auto cycleTo = [view](View::ActivePanelTypes panel) {
+        for (int i = 0; view && i < View::kActivePanelTypeCount && view->ActivePanel != panel; ++i)
+            view->OnSwitchingButtonClicked();
+    };
+    cycleTo(View::ActivePanelTypes::Commands);
+    std::optional<std::string> failure;
+    for (std::size_t i = 0; i < _steps.size() && !failure; ++i) {
+        const Step& step = _steps[i];
+        const std::string name = step.group + " / " + step.label;
+        Panel::CommandRow* row = Panel::FindCommand(step.group, step.label);
+        if (!row) {
+            failure = "--console-script: command " + std::to_string(i + 1) + ": the console lists no " +
+                      Quoted(step.label) + " in " + Quoted(step.group);
+            break;
+        }
+        std::string typed;
+        for (std::size_t e = 0; e < step.editors.size(); ++e) {
+            if (e >= row->editors.size() || !row->editors[e]->SetText(step.editors[e])) {
+                failure = "--console-script: command " + std::to_string(i + 1) + " (" + name + "): editor " +
+                          std::to_string(e + 1) + " cannot take " + Quoted(step.editors[e]);
+                break;
+            }
+            typed += (e ? ", " : "") + step.editors[e];
+        }
+        if (failure) break;
+        if (!row->FindButton(step.press)) {
+            failure = "--console-script: command " + std::to_string(i + 1) + " (" + name +
+                      ") has no button " + Quoted(step.press);
+            break;
+        }
+        const game::CommandResult result = row->Press(step.press);
+        transcript.Line("console: %s: %s(%s) -> %s%s", name.c_str(), step.press.c_str(), typed.c_str(),
+                        result.ok ? "" : "refused: ", result.text.c_str());
+    }
+    cycleTo(View::ActivePanelTypes::None);
+    return failure;
+}
+
+}  // namespace therapist
