@@ -1,12 +1,13 @@
-# game_module(NAME [DEPS dep...] [LIBS lib...])
+# game_module(NAME [DEPS dep...] [LIBS lib...] [TEST_DEPS module...])
 # Builds the *.cpp files of the calling folder into the library NAME, and tests/<same path>/*.cpp into
-# the test program NAME_tests. A folder with headers only becomes an interface library. A module that
+# the test program NAME_tests, which also links TEST_DEPS (e.g. the boot object, for tests that boot a
+# scene around the module). A folder with headers only becomes an interface library. A module that
 # has a file module.cpp defines its installer there (ENGINE_MODULE_INSTALLER(NAME), engine/core/modules.h);
 # every program that links the module, directly or not, runs it from its generated module list.
 # A module in a folder under tests/ is a module of the test suite only: its tests are its own
 # *_test.cpp files, and the program does not link it.
 function(game_module name)
-    cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+    cmake_parse_arguments(M "" "" "DEPS;LIBS;TEST_DEPS" ${ARGN})
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(rel MATCHES "^tests/")
@@ -37,7 +38,7 @@ function(game_module name)
 
     if(tests)
         add_executable(${name}_tests ${tests})
-        target_link_libraries(${name}_tests PRIVATE ${name} test_support GTest::gmock GTest::gtest_main)
+        target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} test_support GTest::gmock GTest::gtest_main)
         if(test_only)
             game_program(${name}_tests ${rel})
         else()

@@ -5,7 +5,6 @@
 #include "core/data/assets_manager.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/micro_game_system_manager.h"
@@ -19,8 +18,6 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
-#include "screens/rate_us/rate_us_manager.h"
-#include "screens/tutorial/tutorial_manager.h"
 #include "services/remoteconfig/rc_manager.h"
 
 namespace game {
@@ -49,23 +46,14 @@ void ConstructAnimationController() {
     auto controller = std::make_unique<AnimationController>();
     engine::StaticState<AnimationControllerOwner>().controller = std::move(controller);
 }
-
-// The orchestration reaches the boot object without seeing this module.
 }  // namespace
-
-void ConnectBootHooks() {
-    FlowHooks::RegisterBoot({[] { return GameManager::UIManager(); },
-                             [] { return GameManager::Initialized(); },
-                             [] { return GameManager::TikTokEventKeyHolder(); }});
-}
-
-namespace {}  // namespace
 
 void GameManager::Awake() {
     engine::Debug::Log("GameManager Awake called");
     VibrationManager::Initialize();
     engine::Tween::Init(kTweenCapacity, kTweenCapacity);
     S().instance = this;
+    contracts::Service<contracts::MainScene>::Provide(this);
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::Application::SetMultiTouchEnabled(true);
     if (RCManager::IsFetchingCompleted()) {
@@ -76,6 +64,10 @@ void GameManager::Awake() {
     } else {
         RCManager::FetchingCompleted().Subscribe(this, &GameManager::SetLevelOrderAndInitialize);
     }
+}
+
+void GameManager::OnDestroy() {
+    contracts::Service<contracts::MainScene>::Withdraw(this);
 }
 
 void GameManager::Start() {
@@ -130,9 +122,7 @@ void GameManager::FindManagers() {
     _uIManager = GetComponentInChildren<game::UIManager>();
     _miniGameSystemManager = GetComponentInChildren<game::MiniGameSystemManager>();
     _microGameSystemManager = GetComponentInChildren<game::MicroGameSystemManager>();
-    _tutorialManager = GetComponentInChildren<game::TutorialManager>();
     _levelManager = GetComponentInChildren<game::LevelManager>();
-    _rateUsManager = GetComponentInChildren<game::RateUsManager>();
     _soundManager = GetComponentInChildren<game::SoundManager>();
     _MGSBridge = GetComponentInChildren<game::MGSBridge>();
     _connectionCheckerManager = GetComponentInChildren<game::ConnectionCheckerManager>();
@@ -206,8 +196,7 @@ bool GameManager::LoadAuthoredLists() {
 void GameManager::ContinueWhenBothListsLoaded() {
     if (!_miniGamesPrefabList || !_microGameListLoaded || _continued) return;
     _continued = true;
-    if (game::TutorialManager* tutorial = _tutorialManager.get()) tutorial->Initialize();
-    if (game::RateUsManager* rateUs = _rateUsManager.get()) rateUs->Initialize();
+    contracts::ManagersStarting().Raise();
     const bool listsRead = LoadAuthoredLists();
     if (game::SoundManager* sound = _soundManager.get()) sound->Initialize(_soundsList);
     S().initialized = true;
@@ -232,7 +221,6 @@ GAME_MANAGER_ACCESSOR(GameDataManager, _gameDataManager)
 GAME_MANAGER_ACCESSOR(AssetsManager, _assetsManager)
 GAME_MANAGER_ACCESSOR(MiniGameSystemManager, _miniGameSystemManager)
 GAME_MANAGER_ACCESSOR(MicroGameSystemManager, _microGameSystemManager)
-GAME_MANAGER_ACCESSOR(TutorialManager, _tutorialManager)
 GAME_MANAGER_ACCESSOR(SoundManager, _soundManager)
 GAME_MANAGER_ACCESSOR(ConnectionCheckerManager, _connectionCheckerManager)
 #undef GAME_MANAGER_ACCESSOR
@@ -255,6 +243,22 @@ bool GameManager::IsCallableMGS() {
 
 bool GameManager::Initialized() {
     return S().initialized;
+}
+
+game::UIManager* GameManager::UI() const {
+    return _uIManager.get();
+}
+game::LevelManager* GameManager::Levels() const {
+    return _levelManager.get();
+}
+bool GameManager::CallableMGS() const {
+    return _isCallableMGS;
+}
+bool GameManager::ManagersInitialized() const {
+    return Initialized();
+}
+const game::TikTokEventKeyHolder* GameManager::TikTokEventKeys() const {
+    return TikTokEventKeyHolder();
 }
 
 }  // namespace game

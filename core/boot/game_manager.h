@@ -2,12 +2,14 @@
 // The boot object at the root of the main scene. It prepares haptics, tweens and the application
 // settings, waits for the remote-configuration answer, then applies the level order, finds its
 // eleven managers among its children, initialises them in a fixed order, loads the two template
-// lists by address and, once both have arrived, starts the level flow. Afterwards it is the registry
-// through which the managers reach each other, and it opens the level-complete popup whenever a
-// level session completes.
+// lists by address and, once both have arrived, starts the managers that begin then and the level
+// flow. Afterwards it is the registry through which the managers reach each other (the other modules
+// see it as contracts::MainScene), and it opens the level-complete popup whenever a level session
+// completes.
 #include <memory>
 
 #include "core/boot/template_list_assets.h"
+#include "core/contracts/main_scene.h"
 #include "core/data/level_data.h"
 #include "core/data/level_result.h"
 #include "core/data/template_lists.h"
@@ -25,12 +27,10 @@ class LevelManager;
 class MGSBridge;
 class MicroGameSystemManager;
 class MiniGameSystemManager;
-class RateUsManager;
 class SoundManager;
-class TutorialManager;
 class UIManager;
 
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, private contracts::MainScene {
   public:
     static constexpr int kTweenCapacity = 800;
     static constexpr int kTargetFrameRate = 60;
@@ -46,6 +46,7 @@ class GameManager : public engine::Behaviour {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // The continuation after the remote-configuration answer.
     void SetLevelOrderAndInitialize(bool fetchSuccessful);
@@ -63,7 +64,6 @@ class GameManager : public engine::Behaviour {
     static game::AssetsManager* AssetsManager();
     static game::MiniGameSystemManager* MiniGameSystemManager();
     static game::MicroGameSystemManager* MicroGameSystemManager();
-    static game::TutorialManager* TutorialManager();
     static game::SoundManager* SoundManager();
     static const LevelDataList* TotalLevelDataList();
     static game::ConnectionCheckerManager* ConnectionCheckerManager();
@@ -75,6 +75,13 @@ class GameManager : public engine::Behaviour {
     static bool Initialized();
 
   private:
+    // contracts::MainScene
+    game::UIManager* UI() const override;
+    game::LevelManager* Levels() const override;
+    bool CallableMGS() const override;
+    bool ManagersInitialized() const override;
+    const game::TikTokEventKeyHolder* TikTokEventKeys() const override;
+
     void FindManagers();
     void StartListLoads();
     void OnMiniGameListLoaded(engine::AsyncOperationHandle<MiniGamesPrefabListAsset> handle);
@@ -88,8 +95,6 @@ class GameManager : public engine::Behaviour {
     engine::Ref<game::UIManager> _uIManager;
     engine::Ref<game::MiniGameSystemManager> _miniGameSystemManager;
     engine::Ref<game::MicroGameSystemManager> _microGameSystemManager;
-    engine::Ref<game::RateUsManager> _rateUsManager;
-    engine::Ref<game::TutorialManager> _tutorialManager;
     engine::Ref<game::SoundManager> _soundManager;
     engine::Ref<game::MGSBridge> _MGSBridge;
     engine::Ref<game::ConnectionCheckerManager> _connectionCheckerManager;

@@ -57,10 +57,6 @@ void RegisterMainSceneTypes() {
 
 }  // namespace game
 
-namespace game {
-void ConnectBootHooks();  // game_manager.cpp
-}
-
 // The boot object, its template lists and the engine components the main scene authors with the
 // game's content (an animator names its controller, read from animators/<name>.json).
 ENGINE_MODULE_INSTALLER(core_boot) {
@@ -75,5 +71,4 @@ ENGINE_MODULE_INSTALLER(core_boot) {
         .Field("SoundManagerSoundsListPath", &GameManager::SoundManagerSoundsListPath)
         .Field("_tikTokEventKeyHolder", &GameManager::_tikTokEventKeyHolder);
     RegisterTemplateListAssetTypes();
-    ConnectBootHooks();
 }

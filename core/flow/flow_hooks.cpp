@@ -7,7 +7,6 @@ namespace game {
 namespace {
 // Process-wide: registrations are code wiring made once at start-up, not game state.
 struct Registry {
-    FlowHooks::Boot boot;
     FlowHooks::GamePanel panel;
     FlowHooks::Tutorial tutorial;
     FlowHooks::SecondChance secondChance;
@@ -25,9 +24,6 @@ void CallIfSet(const F& f, Args&&... args) {
 }
 }  // namespace
 
-void FlowHooks::RegisterBoot(Boot hooks) {
-    R().boot = std::move(hooks);
-}
 void FlowHooks::RegisterGamePanel(GamePanel hooks) {
     R().panel = std::move(hooks);
 }
@@ -39,17 +35,6 @@ void FlowHooks::RegisterSecondChance(SecondChance hooks) {
 }
 void FlowHooks::RegisterCharacters(Characters hooks) {
     R().characters = std::move(hooks);
-}
-
-UIManager* FlowHooks::UI() {
-    return R().boot.uiManager ? R().boot.uiManager() : nullptr;
-}
-bool FlowHooks::ManagersInitialized() {
-    return R().boot.initialized && R().boot.initialized();
-}
-
-const TikTokEventKeyHolder* FlowHooks::TikTokEventKeys() {
-    return R().boot.tikTokEventKeyHolder ? R().boot.tikTokEventKeyHolder() : nullptr;
 }
 
 void FlowHooks::OpenHideableObjects() {

@@ -1,10 +1,9 @@
 #pragma once
-// What the orchestration needs from modules built on top of it: the boot object (its UI manager,
-// whether its managers are initialised, the per-level attribution tokens), the head-up display,
-// the tutorial hand, the second-chance popup and the customizable characters. Those modules cannot be seen
-// from here, so each registers its side once at start-up, as the player data's and the UI framework's hooks
-// are registered. A group that is not registered reads as absent: no UI manager, managers not initialised, no
-// tokens, and the calls into the screens do nothing.
+// What the orchestration needs from modules built on top of it: the head-up display, the tutorial
+// hand, the second-chance popup and the customizable characters (the boot object is reached through
+// contracts::MainScene). Those modules cannot be seen from here, so each registers its side once at
+// start-up, as the player data's and the UI framework's hooks are registered. A group that is not
+// registered reads as absent: the calls into the screens do nothing.
 #include <functional>
 
 #include "engine/core/event.h"
@@ -12,18 +11,7 @@
 
 namespace game {
 
-class UIManager;
-struct TikTokEventKeyHolder;
-
 struct FlowHooks {
-    // The boot object (GameManager).
-    struct Boot {
-        std::function<UIManager*()> uiManager;
-        // True once every manager before the level flow is initialised.
-        std::function<bool()> initialized;
-        // The authored per-level attribution tokens; may be absent.
-        std::function<const TikTokEventKeyHolder*()> tikTokEventKeyHolder;
-    };
     // The head-up display (GamePanelUI).
     struct GamePanel {
         std::function<void()> openHideableObjects;
@@ -47,15 +35,10 @@ struct FlowHooks {
     };
 
     // Each registration replaces the group; an empty group removes it.
-    static void RegisterBoot(Boot hooks);
     static void RegisterGamePanel(GamePanel hooks);
     static void RegisterTutorial(Tutorial hooks);
     static void RegisterSecondChance(SecondChance hooks);
     static void RegisterCharacters(Characters hooks);
-
-    static UIManager* UI();
-    static bool ManagersInitialized();
-    static const TikTokEventKeyHolder* TikTokEventKeys();
 
     static void OpenHideableObjects();
     static void CloseHideableObjects(bool showMoney);

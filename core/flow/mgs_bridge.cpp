@@ -1,5 +1,6 @@
 #include "core/flow/mgs_bridge.h"
 
+#include "core/contracts/main_scene.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/dialog_mini_game_manager.h"
 #include "core/flow/flow_hooks.h"
@@ -39,7 +40,8 @@ void ConnectDialogueGateHook() {
 namespace {
 
 void ShowPrimaryTransition() {
-    if (UIManager* ui = FlowHooks::UI()) ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
+    if (UIManager* ui = contracts::MainSceneUI())
+        ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/contracts/main_scene.h"
 #include "core/data/game_config.h"
 #include "core/flow/flow_hooks.h"
 #include "core/flow/level_events.h"
@@ -209,7 +210,7 @@ void MicroGameSystemManager::Open(MicroGameManager& microGame, Request& request)
         microGame.AfterDeactivatedFinished.SubscribeOnce(std::move(request.afterDeactivation));
     engine::GameObject* root = RootOf(microGame);
     if (microGame.Is2DGame) {
-        if (UIManager* ui = FlowHooks::UI()) {
+        if (UIManager* ui = contracts::MainSceneUI()) {
             // Placing it gives the root a rectangle transform; made first, so the component handed
             // over is the one that stays.
             ui->Set2DMicroGameUnderOverlay(*engine::RequireRectTransform(*root));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/contracts/main_scene.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/flow_hooks.h"
@@ -80,7 +81,7 @@ void MiniGameManager::AfterDeactivateMinigame() {
 }
 
 void MiniGameManager::HandleCustomizableCharacter() {
-    if (FlowHooks::ManagersInitialized()) FlowHooks::UpdateCharacterViews(*gameObject());
+    if (contracts::ManagersInitialized()) FlowHooks::UpdateCharacterViews(*gameObject());
 }
 
 // ---- reports ----
@@ -113,7 +114,7 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, Param
 }
 
 void MiniGameManager::StageCompleted(bool isSuccess, int stageIndex, Parameters parameter) {
-    if (!FlowHooks::ManagersInitialized()) return;
+    if (!contracts::ManagersInitialized()) return;
     if (stageIndex == -1) stageIndex = _stageIndex++;
     const float duration = engine::Time::time() - MiniGameSystemManager::GamePlayStartTime();
     MiniGameSystemManager::ResetStartTime();
@@ -174,7 +175,7 @@ void MiniGameManager::OpenRewardedPopup() {
 void MiniGameManager::OpenRewardedPopup(int parameter) {
     if (_isFinished) return;
     RewardedPopupOpening.Raise();
-    UIManager* ui = FlowHooks::UI();
+    UIManager* ui = contracts::MainSceneUI();
     if (!ui) {
         engine::Debug::LogError("MiniGameManager: no UI manager to open the second-chance popup");
         return;
@@ -203,7 +204,7 @@ void MiniGameManager::CloseSecondChancePopupThen(bool rewarded) {
     auto act = [self, rewarded] {
         if (MiniGameManager* m = self.get()) m->ActOnSecondChance(rewarded);
     };
-    if (UIManager* ui = FlowHooks::UI()) {
+    if (UIManager* ui = contracts::MainSceneUI()) {
         ui->CloseCurrentPopup(act);
     } else {
         act();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/contracts/main_scene.h"
 #include "core/data/game_config.h"
 #include "core/flow/dialog_mini_game_manager.h"
 #include "core/flow/flow_hooks.h"
@@ -381,7 +382,7 @@ void MiniGameSystemManager::CompleteActivation(MiniGameManager& instance, bool i
     if (MicroGameSystemManager* micro = MicroGameSystemManager::Instance())
         micro->OpenStayingOpenMicroGames(&instance, isRestarted);
     const SessionData* session = LevelEvents::Session();
-    if (UIManager* ui = FlowHooks::UI(); ui && session) {
+    if (UIManager* ui = contracts::MainSceneUI(); ui && session) {
         if (session->IsPrimaryMoneyBubbledLevel())
             ui->OpenOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
         if (session->IsSecondaryMoneyBubbledLevel())
@@ -483,7 +484,7 @@ void MiniGameSystemManager::OnMiniGameFinished(bool isSuccessful, const Analytic
 void MiniGameSystemManager::OnBeforeDeactivateFinished(bool restarted) {
     MiniGameManager* instance = CurrentMiniGameManager();
     if (!instance) return;
-    if (UIManager* ui = FlowHooks::UI()) {
+    if (UIManager* ui = contracts::MainSceneUI()) {
         ui->CloseOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
         ui->CloseOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
     }
@@ -530,7 +531,7 @@ void MiniGameSystemManager::SendLevelCompleteAnalyticEvent(bool isSuccessful,
     for (const auto& [key, value] : parameters) event.AddIfAbsent(key, value);
     TL_AnalyticsUtility::SendEventWithParameters("GD_LevelComplete", std::move(event), true);
 
-    const TikTokEventKeyHolder* holder = FlowHooks::TikTokEventKeys();
+    const TikTokEventKeyHolder* holder = contracts::TikTokEventKeys();
     const SessionData* session = LevelEvents::Session();
     if (!holder || !session) return;
     if (const TikTokEventKeyPair* pair = holder->PairForLevel(session->CurrentLevelIndex() + 1))
@@ -596,14 +597,14 @@ void MiniGameSystemManager::PauseMinigame(bool deactivateMinigame) {
         _toBeClosedOverlaysList.push_back(OverlayTypes::TutorialHandOverlayUI);
     if (UIManager::IsOverlayOpen(OverlayTypes::MiniGameDescriptionOverlayUI))
         _toBeClosedOverlaysList.push_back(OverlayTypes::MiniGameDescriptionOverlayUI);
-    if (UIManager* ui = FlowHooks::UI())
+    if (UIManager* ui = contracts::MainSceneUI())
         for (OverlayTypes overlay : _toBeClosedOverlaysList) ui->CloseOverlay(overlay);
     MiniGameManager* instance = CurrentMiniGameManager();
     if (deactivateMinigame && instance) instance->gameObject()->SetActive(false);
 }
 
 void MiniGameSystemManager::ResumeMinigame(bool activateMinigame) {
-    UIManager* ui = FlowHooks::UI();
+    UIManager* ui = contracts::MainSceneUI();
     for (OverlayTypes overlay : std::exchange(_toBeClosedOverlaysList, {})) {
         if (ui) ui->OpenOverlay(overlay);
         if (overlay == OverlayTypes::MiniGameDescriptionOverlayUI)

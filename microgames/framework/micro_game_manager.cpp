@@ -1,5 +1,6 @@
 #include "microgames/framework/micro_game_manager.h"
 
+#include "core/contracts/main_scene.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/flow_hooks.h"
 #include "core/flow/mini_game_manager.h"
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 
 void ShowToast(const std::string& message) {
-    UIManager* ui = FlowHooks::UI();
+    UIManager* ui = contracts::MainSceneUI();
     FeedbackUI* toast = ui ? ui->GetOverlayUI<FeedbackUI>(OverlayTypes::FeedBackOverlay) : nullptr;
     if (toast) {
         toast->ShowFeedBackText(message);

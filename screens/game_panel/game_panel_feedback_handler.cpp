@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/anim/animation_controller.h"
+#include "core/contracts/main_scene.h"
 #include "core/flow/flow_hooks.h"
 #include "core/flow/level_manager.h"
 #include "core/haptics/vibration_manager.h"
@@ -36,7 +37,7 @@ void GamePanelFeedbackHandler::Enable() {
 }
 
 void GamePanelFeedbackHandler::SetCurrentUIScoreText() {
-    if (!FlowHooks::ManagersInitialized()) return;
+    if (!contracts::ManagersInitialized()) return;
     if (engine::Text* text = _currentScoreText.get())
         text->SetText(std::to_string(LevelManager::Session().Score()));
 }

@@ -1,6 +1,6 @@
 #include "screens/level_end/level_end_popup_ui.h"
 
-#include "core/boot/game_manager.h"
+#include "core/contracts/main_scene.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/ui/ui_manager.h"
@@ -74,7 +74,7 @@ void LevelEndPopupUI::OnAfterOpen(const std::any& parameters) {
 engine::Routine LevelEndPopupUI::CloseWithoutVariant() {
     co_await engine::Wait::NextFrame();
     if (!IsOpen() || _currentPopupObject) co_return;
-    if (UIManager* ui = GameManager::UIManager()) ui->ClosePopup(PopupType);
+    if (UIManager* ui = contracts::MainSceneUI()) ui->ClosePopup(PopupType);
 }
 
 void LevelEndPopupUI::OnAfterClose() {
@@ -83,9 +83,10 @@ void LevelEndPopupUI::OnAfterClose() {
     if (engine::GameObject* root = _variantRoot.get()) engine::Object::Destroy(root);
     _variantRoot.reset();
     _currentPopupObject.reset();
-    if (GameManager::IsCallableMGS()) {
+    const contracts::MainScene* scene = contracts::TheMainScene();
+    if (scene && scene->CallableMGS()) {
         if (MGSBridge* bridge = MGSBridge::Instance()) bridge->OnLevelEndPopupClosed();
-    } else if (LevelManager* levels = GameManager::LevelManager()) {
+    } else if (LevelManager* levels = scene ? scene->Levels() : nullptr) {
         levels->LoadNextLevel();
     }
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/boot/game_manager.h"
+#include "core/contracts/main_scene.h"
 #include "core/data/game_config.h"
 #include "core/flow/level_manager.h"
 #include "core/ui/ui_manager.h"
@@ -39,12 +39,12 @@ void LevelEndPopupVariantUI::UnsubscribeFromAnimEvents() {
 }
 
 void LevelEndPopupVariantUI::CloseCurrentPopup() {
-    if (UIManager* ui = GameManager::UIManager()) ui->CloseCurrentPopup();
+    if (UIManager* ui = contracts::MainSceneUI()) ui->CloseCurrentPopup();
 }
 
 void LevelCompletePopupUIVariant::Initialize(const std::any& parameters) {
     LevelEndPopupVariantUI::Initialize(parameters);
-    if (UIManager* ui = GameManager::UIManager())
+    if (UIManager* ui = contracts::MainSceneUI())
         ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
     if (engine::Text* text = _levelText.get())
         text->SetText(text->text() + fmt::format(" {0}", LevelManager::Session().CurrentLevelIndex() + 1));

@@ -1,6 +1,6 @@
 #include "screens/level_end/x3_collect_popup_ui_variant.h"
 
-#include "core/boot/game_manager.h"
+#include "core/contracts/main_scene.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/level_result.h"
 #include "core/ui/feedback_ui.h"
@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 void ShowToast(const std::string& message) {
-    UIManager* ui = GameManager::UIManager();
+    UIManager* ui = contracts::MainSceneUI();
     if (FeedbackUI* toast = ui ? ui->GetOverlayUI<FeedbackUI>(OverlayTypes::FeedBackOverlay) : nullptr)
         toast->ShowFeedBackText(message);
 }

@@ -1,6 +1,6 @@
 #include "screens/rate_us/android_rate_us.h"
 
-#include "core/boot/game_manager.h"
+#include "core/contracts/main_scene.h"
 #include "core/ui/ui_manager.h"
 #include "engine/prefs/player_prefs.h"
 #include "services/root/transport_layer.h"
@@ -50,7 +50,7 @@ void AndroidRateUs::OnNoThanksClicked() {
 
 void AndroidRateUs::AnimEventTriggerDetectorOnAnimEventOccured(const std::string& eventName) {
     if (eventName != "Finished") return;
-    if (UIManager* ui = GameManager::UIManager()) ui->CloseOverlay(OverlayTypes::AndroidRateUsOverlayUI);
+    if (UIManager* ui = contracts::MainSceneUI()) ui->CloseOverlay(OverlayTypes::AndroidRateUsOverlayUI);
 }
 
 void AndroidRateUs::OnBeforeClose() {

@@ -1,6 +1,7 @@
 #include "screens/rate_us/rate_us_manager.h"
 
-#include "core/boot/game_manager.h"
+#include "core/contracts/listener_order.h"
+#include "core/contracts/main_scene.h"
 #include "core/data/game_config.h"
 #include "core/flow/level_manager.h"
 #include "core/ui/ui_manager.h"
@@ -10,6 +11,11 @@ namespace game {
 
 namespace {
 constexpr const char* kAttemptCountKey = "__RATEUSIOSATTEMPTCOUNT__";
+}
+
+void RateUsManager::Awake() {
+    contracts::ManagersStarting().Subscribe(
+        contracts::order::kRateUsStarts, [this] { Initialize(); }, this);
 }
 
 void RateUsManager::Initialize() {
@@ -32,7 +38,7 @@ void RateUsManager::OnLevelSessionCompleted(const LevelResult&) {
     // A setting of 0 cannot divide: the prompt then shows at the first attempt only.
     const bool due = every == 0 ? attempts == 0 : attempts % every == 0;
     if (!due) return;
-    if (UIManager* ui = GameManager::UIManager()) ui->OpenOverlay(OverlayTypes::AndroidRateUsOverlayUI);
+    if (UIManager* ui = contracts::MainSceneUI()) ui->OpenOverlay(OverlayTypes::AndroidRateUsOverlayUI);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace game {
 class RateUsManager : public engine::Behaviour {
   public:
     // Subscribes to level completions; the boot object calls it after the player data has subscribed.
+    // Initialises when the boot object starts its managers.
+    void Awake() override;
     void Initialize();
 
   private:

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/boot/game_manager.h"
+#include "core/contracts/main_scene.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/ui/ui_manager.h"
@@ -125,7 +125,7 @@ void LevelEndWithAnimation::CloseScreen() {
     if (AnimEventTriggerDetector* events = _buttonAnimatorEvent.get())
         events->AnimEventOccured.Unsubscribe(this, &LevelEndWithAnimation::OnButtonEvent);
     if (_parameters.IsSuccessful)
-        if (UIManager* ui = GameManager::UIManager())
+        if (UIManager* ui = contracts::MainSceneUI())
             ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
 }
 

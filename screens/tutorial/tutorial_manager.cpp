@@ -1,6 +1,7 @@
 #include "screens/tutorial/tutorial_manager.h"
 
-#include "core/boot/game_manager.h"
+#include "core/contracts/listener_order.h"
+#include "core/contracts/main_scene.h"
 #include "core/data/game_config.h"
 #include "core/flow/flow_hooks.h"
 #include "core/flow/level_manager.h"
@@ -39,13 +40,18 @@ bool LevelHasTutorialHand() {
 }  // namespace
 
 TutorialHandOverlayUI* TutorialManager::Overlay() {
-    UIManager* ui = GameManager::UIManager();
+    UIManager* ui = contracts::MainSceneUI();
     return ui ? ui->GetOverlayUI<TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI) : nullptr;
+}
+
+void TutorialManager::Awake() {
+    contracts::ManagersStarting().Subscribe(
+        contracts::order::kTutorialStarts, [this] { Initialize(); }, this);
 }
 
 void TutorialManager::Initialize() {
     S().instance = this;
-    if (UIManager* ui = GameManager::UIManager()) ui->OpenOverlay(OverlayTypes::TutorialHandOverlayUI);
+    if (UIManager* ui = contracts::MainSceneUI()) ui->OpenOverlay(OverlayTypes::TutorialHandOverlayUI);
     LevelManager::LevelSessionStarted().Subscribe(this, &TutorialManager::OnLevelSessionStarted);
     S().isInitialized = true;
     HideHand();
@@ -58,7 +64,7 @@ void TutorialManager::OnLevelSessionStarted() {
 void TutorialManager::ShowHand(const HandMovementData& data) {
     if (!S().isInitialized || !LevelHasTutorialHand()) return;
     S().isAlreadyFinished = false;
-    UIManager* ui = GameManager::UIManager();
+    UIManager* ui = contracts::MainSceneUI();
     if (ui && !UIManager::IsOverlayOpen(OverlayTypes::TutorialHandOverlayUI))
         ui->OpenOverlay(OverlayTypes::TutorialHandOverlayUI);
     if (TutorialHandOverlayUI* overlay = Overlay()) overlay->DoHandMovement(data);

@@ -33,6 +33,8 @@ class TutorialManager : public engine::Behaviour, public ISaltScripts {
 
     // Opens the hand overlay (the hand itself hidden) and follows level starts.
     void Initialize();
+    // Initialises when the boot object starts its managers.
+    void Awake() override;
 
     static void ShowHand(const HandMovementData& data);
     static void HideHand();

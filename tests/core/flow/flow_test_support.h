@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/contracts/main_scene.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/games_that_have_rewarded_objects.h"
@@ -257,8 +258,7 @@ class OrchestrationTest : public engine::testing::HeadlessRuntime {
         data->Initialize();
         ui = boot->AddComponent<UIManager>();
         ui->OverlaysParent = engine::GameObject::Create("Overlays", boot->transform());
-        FlowHooks::RegisterBoot({[this] { return ui.get(); }, [this] { return initialized; },
-                                 [this] { return tikTok.Pairs.empty() ? nullptr : &tikTok; }});
+        contracts::Service<contracts::MainScene>::Provide(&scene);
 
         orchestrators = engine::GameObject::Create("Orchestrators", boot->transform());
         mini = orchestrators->AddComponent<MiniGameSystemManager>();
@@ -288,7 +288,6 @@ class OrchestrationTest : public engine::testing::HeadlessRuntime {
     }
 
     void TearDown() override {
-        FlowHooks::RegisterBoot({});
         FlowHooks::RegisterGamePanel({});
         FlowHooks::RegisterTutorial({});
         FlowHooks::RegisterSecondChance({});
@@ -341,6 +340,21 @@ class OrchestrationTest : public engine::testing::HeadlessRuntime {
     TikTokEventKeyHolder tikTok;
     bool initialized = true;
     std::vector<LevelResult> results;
+
+  private:
+    // The boot object as the orchestration sees it: the fixture's UI manager, flag and tokens.
+    struct Scene final : contracts::MainScene {
+        explicit Scene(OrchestrationTest& test) : test(test) {}
+        UIManager* UI() const override { return test.ui.get(); }
+        LevelManager* Levels() const override { return nullptr; }
+        bool CallableMGS() const override { return false; }
+        bool ManagersInitialized() const override { return test.initialized; }
+        const TikTokEventKeyHolder* TikTokEventKeys() const override {
+            return test.tikTok.Pairs.empty() ? nullptr : &test.tikTok;
+        }
+        OrchestrationTest& test;
+    };
+    Scene scene{*this};
 };
 
 }  // namespace game::testing
