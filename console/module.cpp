@@ -1,4 +1,5 @@
 #include "console/in_game_console.h"
+#include "console/in_game_popup.h"
 #include "engine/core/modules.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -29,6 +30,7 @@ void BindConsoleSettings() {
 // The console starts once, after the first scene of the run has loaded, and asks the attribution SDK
 // for the device's advertising identifier.
 ENGINE_MODULE_INSTALLER(console) {
+    game::RegisterInGamePopupTypes();
     BindConsoleSettings();
     game::InGameConsole::SetIdentifierRequest([](game::InGameConsole::IdentifierCallback answer) {
         sdk::AdvertisingId::Current().Request(std::move(answer));
