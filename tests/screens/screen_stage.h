@@ -17,6 +17,13 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/catalog.h"
 #include "engine/core/gameobject.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/test_input.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
 #include "services/remoteconfig/rc_manager.h"
@@ -41,6 +48,39 @@ class ScreenStage : public engine::testing::HeadlessRuntime {
     // An object under the UI manager: `parent`, when given, is made first under it.
     engine::GameObject* Add(const char* name, engine::GameObject* parent = nullptr) {
         return engine::GameObject::Create(name, (parent ? parent : ui)->transform());
+    }
+
+    // Makes the UI manager's object a canvas over a portrait screen that taps reach, so a test presses
+    // buttons as a finger does: a covered, hidden or disabled button takes no tap.
+    void MakeTappable() {
+        engine::Screen::SetResolution(1080, 1920, true);
+        ui->AddComponent<engine::Canvas>();
+        ui->AddComponent<engine::GraphicRaycaster>();
+    }
+    // An object with a rectangle of this size, centred at `position` on its parent's centre.
+    static engine::GameObject* Rect(const char* name, engine::GameObject* parent, glm::vec2 position,
+                                    glm::vec2 size) {
+        auto* object = engine::GameObject::Create(name, parent->transform());
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+        return object;
+    }
+    static engine::GameObject* FullScreen(const char* name, engine::GameObject* parent) {
+        return Rect(name, parent, {0, 0}, {1080, 1920});
+    }
+    // A button a tap can reach: a rectangle with an image.
+    static engine::Button* Button(const char* name, engine::GameObject* parent, glm::vec2 position) {
+        auto* object = Rect(name, parent, position, {400, 150});
+        object->AddComponent<engine::Image>();
+        return object->AddComponent<engine::Button>();
+    }
+    // Taps one after the other, as a finger would, and lets each land.
+    void TapAll(std::initializer_list<const char*> paths) {
+        for (const char* path : paths) {
+            ASSERT_TRUE(engine::TestInput::Tap(path)) << path;
+            while (engine::TestInput::pending() > 0) Tick();
+        }
     }
 
     // Activates the boot object and lets remote configuration answer: the managers up to the UI

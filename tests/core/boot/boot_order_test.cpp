@@ -42,9 +42,15 @@ TEST_P(BothListsTest, TheLevelFlowStartsOnceWhicheverListArrivesFirst) {
     EXPECT_EQ(arrivals[0].first, microFirst ? "micro" : "mini");
     EXPECT_EQ(arrivals[0].second, arrivals[1].second);
     EXPECT_EQ(Count("loaded"), 1u);
-    // The test's, the optimizer's, the boot object's, the player data's, the rate-us manager's and the
-    // level flow's own: a second run of the continuation would have added two more.
-    EXPECT_EQ(LevelManager::LevelSessionCompleted().Count(), 6u);
+    // A second run of the continuation would handle the level's end twice: two next levels, a score
+    // committed twice.
+    ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 2; }));
+    Tick(60);
+    EXPECT_EQ(Count("completed"), 1u);
+    EXPECT_EQ(Count("popup"), 1u);
+    EXPECT_EQ(Count("loaded"), 2u);
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, BothListsTest, ::testing::Bool(),

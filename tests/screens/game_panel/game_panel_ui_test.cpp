@@ -1,5 +1,5 @@
 // The head-up display: the level caption, the counters counting with each score, the toggles, the
-// restart button and the hideable group.
+// restart button and the hideable group; its buttons are pressed through taps.
 #include "screens/game_panel/game_panel_ui.h"
 
 #include <fmt/format.h>
@@ -12,21 +12,25 @@
 namespace game::testing {
 namespace {
 
+constexpr const char* kRestartPath = "Boot/UI/GamePanelRoot/Main/Hideable/Restart";
+constexpr const char* kVibratePath = "Boot/UI/GamePanelRoot/Main/Hideable/Vibrate";
+
 class GamePanelTest : public ScreenStage {
   protected:
     void SetUp() override {
         ScreenStage::SetUp();
-        auto* parent = Add("GamePanelRoot");
+        MakeTappable();
+        auto* parent = FullScreen("GamePanelRoot", ui);
         panel = Add("GamePanel", parent)->AddComponent<GamePanelUI>();
-        auto* main = Add("Main", parent);
+        auto* main = FullScreen("Main", parent);
         panel->_mainObject = main;
         panel->_levelText = Add("LevelText", main)->AddComponent<engine::Text>();
         panel->_levelText->SetText("LEVEL");
-        auto* hideable = Add("Hideable", main);
+        auto* hideable = FullScreen("Hideable", main);
         panel->_hideableObjects = hideable;
-        panel->_refreshLevelButton = Add("Restart", hideable)->AddComponent<engine::Button>();
-        auto* vibrate = Add("Vibrate", hideable);
-        panel->_vibrateButton = vibrate->AddComponent<engine::Button>();
+        panel->_refreshLevelButton = Button("Restart", hideable, {-300, 800});
+        panel->_vibrateButton = Button("Vibrate", hideable, {300, 800});
+        auto* vibrate = panel->_vibrateButton->gameObject();
         panel->_vibrateOn = Add("On", vibrate);
         panel->_vibrateOff = Add("Off", vibrate);
         auto* counterRoot = Add("CounterRoot", main);
@@ -124,7 +128,7 @@ TEST_F(GamePanelTest, TheVibrationToggleFlipsTheSettingAndItsIcons) {
     const bool before = GameDataManager::IsVibrateEnabled();
     int clicks = 0;
     GamePanelUI::VibrationButtonClicked().Subscribe([&] { ++clicks; });
-    panel->_vibrateButton->onClick.Raise();
+    TapAll({kVibratePath});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(GameDataManager::IsVibrateEnabled(), !before);
     EXPECT_EQ(panel->_vibrateOn->activeSelf(), !before);
@@ -134,7 +138,7 @@ TEST_F(GamePanelTest, TheVibrationToggleFlipsTheSettingAndItsIcons) {
 TEST_F(GamePanelTest, TheRestartButtonReportsThePlayTimeAndAsksForTheRestart) {
     int restarts = 0;
     GamePanelUI::RestartLevelClicked().Subscribe([&] { ++restarts; });
-    panel->_refreshLevelButton->onClick.Raise();
+    TapAll({kRestartPath});
     EXPECT_EQ(restarts, 1);
     const auto sent = sdk::Recorder::Current().Find("app_backend", "logEvent", "UI_Button_Refresh");
     ASSERT_EQ(sent.size(), 1u);

@@ -7,12 +7,6 @@
 
 #include "core/data/game_config.h"
 #include "core/ui/feedback_ui.h"
-#include "engine/render/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/graphic_raycaster.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/test_input.h"
 #include "screens/level_end/x3_collect_popup_ui_variant.h"
 #include "sdk/ad_mediation.h"
 #include "services/facade/layer_managers.h"
@@ -156,19 +150,17 @@ class X3VariantTest : public ScreenStage {
   protected:
     void SetUp() override {
         ScreenStage::SetUp();
-        engine::Screen::SetResolution(1080, 1920, true);
-        ui->AddComponent<engine::Canvas>();
-        ui->AddComponent<engine::GraphicRaycaster>();
+        MakeTappable();
         auto* toastRoot = Add("ToastRoot");
         toast = Add("Toast", toastRoot)->AddComponent<FeedbackUI>();
         toast->OverlayType = OverlayTypes::FeedBackOverlay;
         toast->mainGameObject = Add("Main", toastRoot);
         toast->text = Add("Text", toast->mainGameObject.get())->AddComponent<engine::Text>();
         Boot();
-        auto* parent = Rect("X3", ui, {0, 0}, {1080, 1920});
+        auto* parent = FullScreen("X3", ui);
         variant = engine::GameObject::Create("Variant", parent->transform())
                       ->AddComponent<x3CollectPopupUIVariant>();
-        auto* main = Rect("Main", parent, {0, 0}, {1080, 1920});
+        auto* main = FullScreen("Main", parent);
         main->AddComponent<engine::Animator>()->SetController(
             engine::AnimatorController::FromJson(nlohmann::json::parse(kX3Controller), "x3", nullptr));
         variant->_mainObject = main;
@@ -177,26 +169,6 @@ class X3VariantTest : public ScreenStage {
         variant->_x3Button = Button("X3Button", main, {0, 200});
         variant->_noThanksButton = Button("NoThanksButton", main, {0, -200});
         SetSession(0);
-    }
-    static engine::GameObject* Rect(const char* name, engine::GameObject* parent, glm::vec2 position,
-                                    glm::vec2 size) {
-        auto* object = engine::GameObject::Create(name, parent->transform());
-        auto* rect = object->AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        return object;
-    }
-    static engine::Button* Button(const char* name, engine::GameObject* parent, glm::vec2 position) {
-        auto* object = Rect(name, parent, position, {400, 150});
-        object->AddComponent<engine::Image>();
-        return object->AddComponent<engine::Button>();
-    }
-    // Taps one after the other, as a finger would, and lets them all land.
-    void TapAll(std::initializer_list<const char*> paths) {
-        for (const char* path : paths) {
-            ASSERT_TRUE(engine::TestInput::Tap(path)) << path;
-            while (engine::TestInput::pending() > 0) Tick();
-        }
     }
     void StartAds(sdk::RewardTiming reward) {
         sdk::AdScript ads;

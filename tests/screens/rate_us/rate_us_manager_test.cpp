@@ -1,4 +1,4 @@
-// When the rate-us prompt shows, and what its two buttons do.
+// When the rate-us prompt shows, and what its two buttons do when tapped.
 #include "screens/rate_us/rate_us_manager.h"
 
 #include "core/data/game_config.h"
@@ -9,19 +9,23 @@
 namespace game::testing {
 namespace {
 
+constexpr const char* kRatePath = "Boot/UI/RateUsRoot/Main/Rate";
+constexpr const char* kNoThanksPath = "Boot/UI/RateUsRoot/Main/NoThanks";
+
 class RateUsTest : public ScreenStage {
   protected:
     void SetUp() override {
         ScreenStage::SetUp();
-        auto* parent = Add("RateUsRoot");
+        MakeTappable();
+        auto* parent = FullScreen("RateUsRoot", ui);
         prompt = Add("RateUs", parent)->AddComponent<AndroidRateUs>();
-        auto* main = Add("Main", parent);
+        auto* main = FullScreen("Main", parent);
         main->AddComponent<engine::Animator>()->SetController(Controller("RateUs"));
         prompt->_mainObject = main;
         prompt->_animator = main->GetComponent<engine::Animator>();
         prompt->_animEventTriggerDetector = main->AddComponent<AnimEventTriggerDetector>();
-        prompt->_rateButton = Add("Rate", main)->AddComponent<engine::Button>();
-        prompt->_noThanksButton = Add("NoThanks", main)->AddComponent<engine::Button>();
+        prompt->_rateButton = Button("Rate", main, {0, 200});
+        prompt->_noThanksButton = Button("NoThanks", main, {0, -200});
         manager = root->AddComponent<RateUsManager>();
         Boot();
         manager->Initialize();
@@ -74,9 +78,7 @@ TEST_F(RateUsTest, ADoubleTapOnRateStartsTheReviewOnceAndTheCloseAnimationCloses
     LevelManager::LevelSessionCompleted().Raise(LevelResult::FinishedMiniGame(true, {}, 0, {}));
     ASSERT_TRUE(prompt->IsOpen());
     EXPECT_TRUE(prompt->ButtonsEnabled());
-    prompt->_rateButton->onClick.Raise();
-    prompt->_rateButton->onClick.Raise();
-    prompt->_noThanksButton->onClick.Raise();
+    TapAll({kRatePath, kRatePath, kNoThanksPath});
     EXPECT_EQ(sdk::Recorder::Current().Count("store_review", "requestReviewFlow"), 1u);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("__RATEUSANDROID__", 0), 1);
     Tick(60);
@@ -89,12 +91,12 @@ TEST_F(RateUsTest, NoThanksClosesWithoutReviewAndAReopenedPromptAnswersAgain) {
     GameConfig::SetRateUsShowInEachXCall(1);
     SetSession(0);
     LevelManager::LevelSessionCompleted().Raise(LevelResult::FinishedMiniGame(true, {}, 0, {}));
-    prompt->_noThanksButton->onClick.Raise();
+    TapAll({kNoThanksPath});
     Tick(60);
     EXPECT_FALSE(prompt->IsOpen());
     LevelManager::LevelSessionCompleted().Raise(LevelResult::FinishedMiniGame(true, {}, 0, {}));
     ASSERT_TRUE(prompt->IsOpen());
-    prompt->_rateButton->onClick.Raise();  // one handler per button, even after a second opening
+    TapAll({kRatePath});  // one handler per button, even after a second opening
     EXPECT_EQ(sdk::Recorder::Current().Count("store_review", "requestReviewFlow"), 1u);
 }
 

@@ -31,9 +31,7 @@ class TrainingDayTest : public ScreenStage {
   protected:
     void SetUp() override {
         ScreenStage::SetUp();
-        engine::Screen::SetResolution(1080, 1920, true);
-        ui->AddComponent<engine::Canvas>();
-        ui->AddComponent<engine::GraphicRaycaster>();
+        MakeTappable();
         popup = Add("LevelCompletePopup")->AddComponent<LevelEndPopupUI>();
         popup->_variantTemplate = {"Screens/TrainingDayVariant"};
         Boot();
