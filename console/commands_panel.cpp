@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "console/in_game_console.h"
+#include "console/view_building.h"
 #include "engine/core/font.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {
@@ -50,19 +50,8 @@ CommandsPanelStatics& Statics() {
     return engine::StaticState<CommandsPanelStatics>();
 }
 
-engine::RectTransform* MakeRect(const char* name, engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    auto* rect = engine::RequireRectTransform(*object);
-    rect->SetLocalScale(glm::vec3(1));
-    return rect;
-}
-
-void Stretch(engine::RectTransform* rect) {
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-}
+using detail::MakeRect;
+using detail::Stretch;
 
 // A container across the full width of its parent, hanging from its top edge.
 void FullWidthRow(engine::RectTransform* rect, float height) {
@@ -234,7 +223,7 @@ CommandResult Panel::CommandRow::Press(std::string_view button) {
         if (button == "Set") return Set();
         if (button == "Call") return Call();
         if (button == "Call Getter") return CallGetter();
-        if (button == "Call Setter") return CallSetter();
+        if (button == "Call Setter") return Set();  // a setter's one editor
         return {false, "no button \"" + std::string(button) + "\""};
     } catch (const CommandArgumentError& e) {
         engine::Debug::LogError(what + ": " + e.what() + "; nothing was changed");
@@ -288,14 +277,6 @@ CommandResult Panel::CommandRow::CallGetter() {
     return {true, text};
 }
 
-CommandResult Panel::CommandRow::CallSetter() {
-    const engine::BoundMember& member = *data.Binding;
-    if (!member.set || editors.empty()) return {false, "no setter"};
-    const engine::BoundValue value = editors.back()->Read();
-    member.set(value);
-    return {true, CommandValues::ToText(value, member.type)};
-}
-
 // ---- the panel ----------------------------------------------------------------------------------
 
 InGameConsoleCommandsPanel* Panel::Instance() {
@@ -333,21 +314,14 @@ InGameConsoleCommandsPanel* Panel::InitializePanel(engine::Transform* parent) {
     rect->SetOffsetMax({0, 0});
     rect->gameObject()->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.87f};
 
-    engine::RectTransform* viewRect = MakeRect("~CommandItemsScrollRect", rect);
-    Stretch(viewRect);
-    auto* scroll = viewRect->gameObject()->AddComponent<engine::ScrollRect>();
-    viewRect->gameObject()->AddComponent<engine::RectMask2D>();
-    scroll->horizontal = false;
+    engine::ScrollRect* scroll = detail::MakeScrollView("~CommandItemsScrollRect", rect, {0, 0}, {1, 1});
+    auto* viewRect = static_cast<engine::RectTransform*>(scroll->transform());
     panel->_scrollCommandItemsField = scroll;
 
     engine::RectTransform* content = MakeRect("~CommandItemsScrollRectContent", viewRect);
     content->gameObject()->AddComponent<engine::Image>()->color = kClear;
     const float viewHeight = viewRect->rect().height;
-    content->SetPivot({0.5f, 1});
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({1, 1});
-    content->SetAnchoredPosition({0, 0});
-    content->SetSizeDelta({0, viewHeight});
+    detail::TopContent(content, viewHeight);
     auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     layout->SetPadding({0, 0, static_cast<int>(0.075f * viewHeight), 0});
     layout->SetChildControlWidth(true);

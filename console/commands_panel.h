@@ -111,7 +111,6 @@ class InGameConsoleCommandsPanel : public engine::Behaviour {
         CommandResult Set();
         CommandResult Call();
         CommandResult CallGetter();
-        CommandResult CallSetter();
         std::thread::id _mainThread = std::this_thread::get_id();
     };
 

@@ -37,12 +37,8 @@ class InGamePopup : public engine::Behaviour {
         TitleInfo(std::string text, TextStyling styling = {})
             : Text(std::move(text)), Styling(std::move(styling)) {}
     };
-    struct ContentInfo {
-        std::string Text;
-        TextStyling Styling;
-        ContentInfo() = default;
-        ContentInfo(std::string text, TextStyling styling = {})
-            : Text(std::move(text)), Styling(std::move(styling)) {}
+    struct ContentInfo : TitleInfo {
+        using TitleInfo::TitleInfo;
     };
     struct ButtonInfo {
         std::string Text;

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "console/in_game_console.h"
+#include "console/view_building.h"
 #include "engine/core/font.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -31,36 +31,10 @@ LogsPanelStatics& Statics() {
     return engine::StaticState<LogsPanelStatics>();
 }
 
-engine::RectTransform* MakeRect(const char* name, engine::Transform* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    return engine::RequireRectTransform(*object);
-}
-
-void Stretch(engine::RectTransform* rect, glm::vec2 anchorMin = {0, 0}, glm::vec2 anchorMax = {1, 1}) {
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-}
-
-// A top-anchored content rectangle of the given height.
-void TopContent(engine::RectTransform* rect, float height) {
-    rect->SetPivot({0.5f, 1});
-    rect->SetAnchorMin({0, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetAnchoredPosition({0, 0});
-    rect->SetSizeDelta({0, height});
-}
-
-engine::ScrollRect* MakeScrollView(const char* name, engine::Transform* parent, glm::vec2 anchorMin,
-                                   glm::vec2 anchorMax) {
-    engine::RectTransform* rect = MakeRect(name, parent);
-    Stretch(rect, anchorMin, anchorMax);
-    auto* scroll = rect->gameObject()->AddComponent<engine::ScrollRect>();
-    rect->gameObject()->AddComponent<engine::RectMask2D>();
-    scroll->horizontal = false;
-    return scroll;
-}
+using detail::MakeRect;
+using detail::MakeScrollView;
+using detail::Stretch;
+using detail::TopContent;
 
 InGameConsoleLogItem* MakeRow(engine::Transform* parent) {
     engine::RectTransform* rect = MakeRect("~LogItem", parent);

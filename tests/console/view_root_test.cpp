@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "console/commands_panel.h"
 #include "console/in_game_console_view_manager.h"
 #include "console/logs_panel.h"
 #include "engine/ui/test_input.h"
@@ -42,6 +43,7 @@ TEST_F(ViewRootTest, TapsCycleNoPanelLogsCommandsAndBack) {
         Tick(3);
         EXPECT_EQ(view->ActivePanel, panel);
         EXPECT_EQ(InGameConsoleLogsPanel::Instance()->gameObject()->activeSelf(), panel == P::Logs);
+        EXPECT_EQ(InGameConsoleCommandsPanel::Instance()->gameObject()->activeSelf(), panel == P::Commands);
         for (auto& [type, object] : view->PanelsDict) {
             if (object.get()) {
                 EXPECT_EQ(object->activeSelf(), type == panel);
