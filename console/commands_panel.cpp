@@ -360,8 +360,9 @@ Panel::CommandsDictionary Panel::Scan(const std::vector<engine::BoundEntry>& ent
     CommandsDictionary dictionary;
     for (const auto* list : {&methods, &properties, &fields}) {
         for (const auto& [entry, mark] : *list) {
+            const std::string& name = mark->group;
             auto group = std::find_if(dictionary.begin(), dictionary.end(),
-                                      [&](const auto& g) { return g.first == mark->group; });
+                                      [&name](const auto& g) { return g.first == name; });
             if (group == dictionary.end()) group = dictionary.insert(dictionary.end(), {mark->group, {}});
             group->second.push_back({mark->group, mark->label, entry->member});
         }

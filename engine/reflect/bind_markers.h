@@ -261,7 +261,8 @@ void BindMethod(std::string name, R (*method)(A...),
                                   std::to_string(arguments.size()));
         return [&]<std::size_t... I>(std::index_sequence<I...>)->BoundValue {
             // Every argument is converted before the call, so a bad one calls nothing.
-            auto converted = std::tuple<std::remove_cvref_t<A>...>{detail::FromBound<A>(arguments[I])...};
+            [[maybe_unused]] auto converted =
+                std::tuple<std::remove_cvref_t<A>...>{detail::FromBound<A>(arguments[I])...};
             if constexpr (std::is_void_v<R>) {
                 method(std::get<I>(std::move(converted))...);
                 return BoundValue{};
