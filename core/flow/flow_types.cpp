@@ -6,6 +6,8 @@
 #include "core/flow/flow_type_names.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/mgs_bridge.h"
+#include "core/flow/micro_game_manager.h"
+#include "core/flow/micro_game_open_condition.h"
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
@@ -32,6 +34,29 @@ void RegisterOrchestration() {
 }  // namespace
 
 void RegisterFlowTypes() {
+    engine::RegisterEnum<MicroGameTypes>(
+        "MicroGameTypes",
+        {"RewardedObjectPopupCharacterRW", "MysteryBox", "Spinner", "RewardedObjectPopupItemWithMoney",
+         "RewardedObjectPopupCharacterWithMoney", "RewardedObjectPopupItemRW", "Toolset", "Chestroom",
+         "ChestroomKeySystem", "ProgressionSystem", "CustomizableCharacterPopupRW",
+         "CustomizableCharacterPopupWithMoney"});
+    engine::Reflect<MicroGameConditionWrapper>("MicroGameConditionWrapper")
+        .Field("MicroGameTypes", &MicroGameConditionWrapper::MicroGameTypes);
+    auto microGameManager = engine::Reflect<MicroGameManager>("MicroGameManager");
+    AuthoredLightAndShadowSettings::ReflectFields(microGameManager)
+        .Field("_defaultReflectionMode", &MicroGameManager::_defaultReflectionMode)
+        .Field("Is2DGame", &MicroGameManager::Is2DGame)
+        .Field("_stayOpen", &MicroGameManager::_stayOpen)
+        .Ref("_rewardedButton", &MicroGameManager::_rewardedButton)
+        .Ref("_buyMoneyButton", &MicroGameManager::_buyMoneyButton)
+        .Ref("_noThanksButton", &MicroGameManager::_noThanksButton)
+        .Ref("_rewardedButtonObject", &MicroGameManager::_rewardedButtonObject)
+        .Ref("_buyMoneyButtonObject", &MicroGameManager::_buyMoneyButtonObject)
+        .Ref("_noThanksButtonObject", &MicroGameManager::_noThanksButtonObject)
+        .Field("_timeScale", &MicroGameManager::_timeScale)
+        .Field("_hideGamePanel", &MicroGameManager::_hideGamePanel)
+        .Field("_showMoneyInPanel", &MicroGameManager::_showMoneyInPanel);
+    engine::Reflect<MicroGameTemplate>("MicroGameTemplate").Base<MicroGameManager>();
     // Here rather than in a helper: the mini-game base lets this function read its authored fields.
     engine::Reflect<HideableSpriteList>("HideableSpriteList").Field("Object", &HideableSpriteList::Object);
     engine::Reflect<HideableGameObjectList>("HideableGameObjectList")

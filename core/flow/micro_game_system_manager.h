@@ -8,12 +8,12 @@
 
 #include "core/data/game_types.h"
 #include "core/data/template_lists.h"
+#include "core/flow/micro_game_manager.h"
+#include "core/flow/micro_game_open_condition.h"
 #include "engine/assets/async_operation.h"
 #include "engine/assets/template.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "microgames/framework/micro_game_manager.h"
-#include "microgames/framework/micro_game_open_condition.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include "engine/core/gameobject.h"
 #include "engine/reflect/reflect.h"
 #include "microgames/character/customizable_character_popup.h"
-#include "microgames/framework/micro_game_framework_types.h"
 
 namespace game {
 
@@ -41,7 +40,6 @@ void CustomizableCharacterBehaviour::SetStateForItems(const std::vector<CharItem
 }
 
 void RegisterCustomizableCharacterTypes() {
-    RegisterMicroGameFrameworkTypes();
     FlowHooks::RegisterCharacters({&UpdateViewsBelow});
     EnumRegistry::Register<HeadSlotTypes>(CustomizableCharacterBehaviour::kHeadSlotTypeName,
                                           {{"DefaultItem", HeadSlotTypes::DefaultItem},

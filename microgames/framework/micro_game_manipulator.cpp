@@ -1,9 +1,9 @@
 #include "microgames/framework/micro_game_manipulator.h"
 
+#include "core/flow/micro_game_manager.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/render/light_and_shadow_settings.h"
 #include "engine/core/log.h"
-#include "microgames/framework/micro_game_manager.h"
 
 namespace game {
 

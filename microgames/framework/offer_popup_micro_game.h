@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/anim/anim_event_trigger_detector.h"
+#include "core/flow/micro_game_manager.h"
 #include "core/ui/base_ui.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/text.h"
-#include "microgames/framework/micro_game_manager.h"
 
 namespace game {
 

@@ -3,7 +3,6 @@
 #include "core/flow/mini_game_manager.h"
 #include "engine/core/log.h"
 #include "engine/reflect/reflect.h"
-#include "microgames/framework/micro_game_framework_types.h"
 #include "microgames/framework/rewarded_object_choice.h"
 #include "services/facade/tl_analytics_utility.h"
 
@@ -77,7 +76,6 @@ void MysteryBox::DoOnRewardedAdWatched() {
 }
 
 void RegisterRewardedObjectTypes() {
-    RegisterMicroGameFrameworkTypes();
     engine::Reflect<RewardedObjectPopup>("RewardedObjectPopup").Base<OfferPopupMicroGame>();
     engine::Reflect<MysteryBox>("MysteryBox").Base<OfferPopupMicroGame>();
 }

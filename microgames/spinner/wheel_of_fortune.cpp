@@ -11,7 +11,6 @@
 #include "engine/core/random.h"
 #include "engine/reflect/reflect.h"
 #include "engine/tween/tween.h"
-#include "microgames/framework/micro_game_framework_types.h"
 #include "microgames/framework/rewarded_object_choice.h"
 #include "services/facade/tl_analytics_utility.h"
 
@@ -482,7 +481,6 @@ void WheelOfFortuneManager::OnTurnComplete(bool rewardedWatched) {
 }
 
 void RegisterSpinnerTypes() {
-    RegisterMicroGameFrameworkTypes();
     engine::Reflect<Particles>("Particles");
     engine::Reflect<Wheel3DButton>("Wheel3DButton")
         .Ref("_animator", &Wheel3DButton::_animator)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/anim/anim_event_trigger_detector.h"
+#include "core/flow/micro_game_manager.h"
 #include "core/tween/tween_wrapper.h"
 #include "core/ui/base_ui.h"
 #include "engine/anim/animator.h"
@@ -16,7 +17,6 @@
 #include "engine/core/object.h"
 #include "engine/core/subscription_set.h"
 #include "engine/render/text_mesh.h"
-#include "microgames/framework/micro_game_manager.h"
 
 namespace game {
 

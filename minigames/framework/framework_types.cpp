@@ -1,7 +1,5 @@
 #include "minigames/framework/framework_types.h"
 
-#include "core/flow/flow_types.h"
-#include "core/input/input_types.h"
 #include "engine/reflect/reflect.h"
 #include "minigames/framework/drag_follow_controller.h"
 #include "minigames/framework/level_root_mini_game_manager.h"
@@ -10,8 +8,6 @@
 namespace game {
 
 void RegisterMiniGameFrameworkTypes() {
-    RegisterFlowTypes();  // the bases: the mini-game base and the input handler
-    RegisterInputTypes();
     engine::Reflect<MasterControllerBase>("MasterControllerBase")
         .Field("OnGameStart", &MasterControllerBase::OnGameStart)
         .Field("OnGameEnd", &MasterControllerBase::OnGameEnd);

@@ -20,6 +20,7 @@
 #include "core/flow/flow_hooks.h"
 #include "core/flow/flow_types.h"
 #include "core/flow/level_events.h"
+#include "core/flow/micro_game_manager.h"
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
@@ -29,7 +30,6 @@
 #include "engine/core/gameobject.h"
 #include "engine/core/runtime.h"
 #include "engine/reflect/reflect.h"
-#include "microgames/framework/micro_game_manager.h"
 #include "sdk/recorder.h"
 #include "tests/support/headless_runtime.h"
 

@@ -1,6 +1,6 @@
 // The micro-game base: time scale, the three offer buttons and their rewarded-video origin, the
 // stay-open flag, the head-up display and the closing report; and the stand-alone runner.
-#include "microgames/framework/micro_game_manager.h"
+#include "core/flow/micro_game_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The open rules of the twelve micro-game types, as one table: for each, a world where it opens and
 // the worlds that keep it shut, whether it stays open during play, and whether it is drawn in 2D.
-#include "microgames/framework/micro_game_open_condition.h"
+#include "core/flow/micro_game_open_condition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "microgames/framework/micro_game_open_condition.h"
+#include "core/flow/micro_game_open_condition.h"
 
 #include <algorithm>
 #include <vector>

@@ -101,7 +101,7 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     int _prize = 0;  // the offer's price in primary money
 
   private:
-    friend void RegisterMicroGameFrameworkTypes();
+    friend void RegisterFlowTypes();
 
     void ForEachButton(void (*apply)(engine::Button&)) const;
     void AddButtonHandlers();

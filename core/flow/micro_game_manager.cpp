@@ -1,4 +1,4 @@
-#include "microgames/framework/micro_game_manager.h"
+#include "core/flow/micro_game_manager.h"
 
 #include "core/contracts/main_scene.h"
 #include "core/data/game_data_manager.h"
