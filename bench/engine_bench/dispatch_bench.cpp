@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "common/alloc_counter.h"
+#include <vector>
+
+#include "common/floor_ratio.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/runtime.h"
+#include "engine_bench/floors.h"
 
 namespace {
 
@@ -12,20 +15,22 @@ class Spinner : public engine::Behaviour {
     int ticks = 0;
 };
 
-// One frame over N behaviours that each override Update: the cost per Update call is time / N.
+// One frame over N behaviours that each override Update, against its floor: a plain loop of virtual
+// Update calls over the same behaviours. engine_ns is the frame's time per behaviour.
 void BM_UpdateDispatch(benchmark::State& state) {
     engine::Runtime runtime;
     const auto n = static_cast<int>(state.range(0));
-    for (int i = 0; i < n; ++i) engine::GameObject::Create("s")->AddComponent<Spinner>();
+    std::vector<engine::Behaviour*> behaviours;
+    for (int i = 0; i < n; ++i)
+        behaviours.push_back(engine::GameObject::Create("s")->AddComponent<Spinner>());
     runtime.Tick(1.0 / 60.0);
-    const auto before = bench::AllocationCount();
-    for (auto _ : state) runtime.Tick(1.0 / 60.0);
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before),
-                                                  benchmark::Counter::kAvgIterations);
-    state.counters["per_update_ns"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(state.iterations() * n);
+    bench::FloorRatio ratio;
+    for (auto _ : state) {
+        ratio.Engine(state, [&] { runtime.Tick(1.0 / 60.0); });
+        ratio.Floor([&] { bench::CallUpdates(behaviours); });
+    }
+    ratio.Report(state, n);
 }
-BENCHMARK(BM_UpdateDispatch)->Arg(10000);
+BENCHMARK(BM_UpdateDispatch)->Arg(10000)->Apply(bench::FloorBenchmark);
 
 }  // namespace

@@ -85,9 +85,23 @@ struct MethodKey {
     }
 };
 
+// Raise takes values as `const T&` (references as they are), so a raise copies nothing itself.
+template <class T>
+using RaiseParam = std::conditional_t<std::is_reference_v<T>, T, const T&>;
+
+// Calls the (instance, method) a key names: a method subscription of `Event` is called through this,
+// one call from the raise to the method, with no function object in between.
+template <class M, class... Args>
+void CallMethod(const MethodKey& key, RaiseParam<Args>... args) {
+    void (M::*method)(Args...);
+    std::memcpy(&method, key.bytes, sizeof method);
+    (static_cast<M*>(const_cast<void*>(key.instance))->*method)(std::forward<RaiseParam<Args>>(args)...);
+}
+
 template <class... Args>
 struct Handler {
-    std::function<void(Args...)> fn;
+    std::function<void(Args...)> fn;  // empty when `callMethod` calls `method`
+    void (*callMethod)(const MethodKey&, RaiseParam<Args>...) = nullptr;
     SubscriptionToken token;
     ObjectId owner;  // valid() when the handler is bound to an owner's lifetime
     MethodKey method;
@@ -95,11 +109,15 @@ struct Handler {
     int order = 0;                             // SubscriptionOrder
 
     bool Matches(const MethodKey& key, ObjectId ownerId) const { return method == key && owner == ownerId; }
+    template <class... A>
+    void Call(A&... args) const {
+        if (callMethod) {
+            callMethod(method, args...);
+        } else {
+            fn(args...);
+        }
+    }
 };
-
-// Raise takes values as `const T&` (references as they are), so a raise copies nothing itself.
-template <class T>
-using RaiseParam = std::conditional_t<std::is_reference_v<T>, T, const T&>;
 
 template <class C>
 ObjectId OwnerIdOf(const C* instance) {
@@ -131,6 +149,55 @@ std::ptrdiff_t FindToken(const List& list, SubscriptionToken token) {
     return -1;
 }
 
+// The handler list of a main-thread event, shared by the event and the raises running over it: a
+// change while a raise shares it copies it first. The count is a plain integer, not an atomic one,
+// so that a raise costs two increments and no locked instruction; these events are main-thread only.
+template <class H>
+class SharedList {
+  public:
+    SharedList() = default;
+    SharedList(const SharedList& other) noexcept : block_(other.block_) {
+        if (block_) ++block_->refs;
+    }
+    SharedList(SharedList&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+    SharedList& operator=(SharedList other) noexcept {
+        std::swap(block_, other.block_);
+        return *this;
+    }
+    ~SharedList() { reset(); }
+
+    explicit operator bool() const { return block_ != nullptr; }
+    const std::vector<H>& items() const { return block_->items; }
+    // Only this holder names the list (no raise is running over it).
+    bool unique() const { return block_ && block_->refs == 1; }
+
+    // The list to change: created when there is none, copied when a raise shares it.
+    std::vector<H>& Writable() {
+        if (!block_) {
+            block_ = new Block;
+        } else if (block_->refs > 1) {
+            auto* copy = new Block{1, block_->items};
+            reset();
+            block_ = copy;
+        }
+        return block_->items;
+    }
+
+    void reset() {
+        if (block_ && --block_->refs == 0) Free(block_);
+        block_ = nullptr;
+    }
+
+  private:
+    struct Block {
+        std::uint32_t refs = 1;
+        std::vector<H> items;
+    };
+    // Out of line, so that releasing a snapshot at the end of a raise stays a decrement and a test.
+    [[gnu::noinline]] static void Free(Block* block) { delete block; }
+    Block* block_ = nullptr;
+};
+
 // Calls one handler of a snapshot; false when its owner is gone (the caller may then prune).
 // `detach` removes a once-handler from the live list before its call.
 template <class H, class Detach, class... A>
@@ -140,7 +207,7 @@ bool CallHandler(const H& h, bool checkOwner, Detach&& detach, A&... args) {
         if (h.fired->exchange(true)) return true;
         detach(h.token);
     }
-    Guarded("event handler", [&] { h.fn(args...); });
+    Guarded("event handler", [&] { h.Call(args...); });
     return true;
 }
 
@@ -159,10 +226,12 @@ class Event {
 
     // An empty function is ignored (an empty token), as adding a null delegate is.
     SubscriptionToken Subscribe(Function fn, const Object* owner = nullptr) {
-        return Add(std::move(fn), owner ? owner->GetInstanceID() : ObjectId{}, {}, false);
+        if (!fn) return {};
+        return Add(Handler{std::move(fn), nullptr, {}, OwnerOf(owner), {}, nullptr});
     }
     SubscriptionToken Subscribe(SubscriptionOrder order, Function fn, const Object* owner = nullptr) {
-        return Add(std::move(fn), owner ? owner->GetInstanceID() : ObjectId{}, {}, false, order.value);
+        if (!fn) return {};
+        return Add(Handler{std::move(fn), nullptr, {}, OwnerOf(owner), {}, nullptr, order.value});
     }
 
     // Bound to the instance's lifetime when C derives from engine::Object.
@@ -174,13 +243,20 @@ class Event {
     requires std::is_base_of_v<M, C> SubscriptionToken Subscribe(SubscriptionOrder order, C* instance,
                                                                  void (M::*method)(Args...)) {
         if (!instance || !method) return {};
-        return Add(detail::BindMethod<Args...>(instance, method), detail::OwnerIdOf(instance),
-                   detail::MethodKey::Of<M>(instance, method), false, order.value);
+        return Add(Handler{{},
+                           &detail::CallMethod<M, Args...>,
+                           {},
+                           detail::OwnerIdOf(instance),
+                           detail::MethodKey::Of<M>(instance, method),
+                           nullptr,
+                           order.value});
     }
 
     // Runs at most once, then detaches itself.
     SubscriptionToken SubscribeOnce(Function fn, const Object* owner = nullptr) {
-        return Add(std::move(fn), owner ? owner->GetInstanceID() : ObjectId{}, {}, true);
+        if (!fn) return {};
+        return Add(Handler{
+            std::move(fn), nullptr, {}, OwnerOf(owner), {}, std::make_shared<std::atomic<bool>>(false)});
     }
 
     // Removes the most recent subscription of this (instance, method); false when there is none.
@@ -188,37 +264,44 @@ class Event {
     requires std::is_base_of_v<M, C>
     bool Unsubscribe(C* instance, void (M::*method)(Args...)) {
         if (!list_ || !instance) return false;
-        const auto at =
-            detail::FindLast(*list_, detail::MethodKey::Of<M>(instance, method), detail::OwnerIdOf(instance));
+        const auto at = detail::FindLast(list_.items(), detail::MethodKey::Of<M>(instance, method),
+                                         detail::OwnerIdOf(instance));
         return EraseAt(at);
     }
 
     bool Unsubscribe(SubscriptionToken token) {
         if (!list_ || !token) return false;
-        return EraseAt(detail::FindToken(*list_, token));
+        return EraseAt(detail::FindToken(list_.items(), token));
     }
 
     void Raise(detail::RaiseParam<Args>... args) {
-        // Sharing the list is the snapshot: later changes copy it instead of touching this one.
-        const std::shared_ptr<List> snapshot = list_;
-        if (!snapshot) return;
+        if (!list_) return;
         bool sawDead = false;
-        auto detach = [this](SubscriptionToken token) { Unsubscribe(token); };
-        for (const Handler& h : *snapshot)
-            if (!detail::CallHandler(h, true, detach, args...)) sawDead = true;
-        if (sawDead) PruneDeadOwners(snapshot.get());
+        {
+            // Sharing the list is the snapshot: later changes copy it instead of touching this one.
+            const List snapshot = list_;
+            for (const Handler& h : snapshot.items()) {
+                if (h.owner.valid() && !IsAlive(h.owner)) {
+                    sawDead = true;
+                    continue;
+                }
+                if (h.fired && !Fire(h)) continue;
+                Guarded("event handler", [&] { h.Call(args...); });
+            }
+        }
+        if (sawDead) PruneDeadOwners();
     }
 
     // Subscriptions that would run now (owners alive, once-handlers not yet fired).
     std::size_t Count() const {
         std::size_t n = 0;
         if (list_)
-            for (const Handler& h : *list_) n += Live(h) ? 1 : 0;
+            for (const Handler& h : list_.items()) n += Live(h) ? 1 : 0;
         return n;
     }
     bool HasSubscribers() const {
         if (list_)
-            for (const Handler& h : *list_)
+            for (const Handler& h : list_.items())
                 if (Live(h)) return true;
         return false;
     }
@@ -226,51 +309,50 @@ class Event {
 
   private:
     using Handler = detail::Handler<Args...>;
-    using List = std::vector<Handler>;
+    using List = detail::SharedList<Handler>;
 
     static bool Live(const Handler& h) {
         return (!h.owner.valid() || IsAlive(h.owner)) && !(h.fired && h.fired->load());
     }
+    static bool OwnerGone(const Handler& h) { return h.owner.valid() && !IsAlive(h.owner); }
 
-    // The list to change: shared with a running raise, it is copied first.
-    List& Writable() {
-        if (!list_) {
-            list_ = std::make_shared<List>();
-        } else if (list_.use_count() > 1) {
-            list_ = std::make_shared<List>(*list_);
-        }
-        return *list_;
-    }
+    static ObjectId OwnerOf(const Object* owner) { return owner ? owner->GetInstanceID() : ObjectId{}; }
 
-    SubscriptionToken Add(Function fn, ObjectId owner, detail::MethodKey key, bool once, int order = 0) {
-        if (!fn) return {};
-        const SubscriptionToken token = detail::NextSubscriptionToken();
-        List& list = Writable();
+    SubscriptionToken Add(Handler handler) {
+        handler.token = detail::NextSubscriptionToken();
+        std::vector<Handler>& list = list_.Writable();
         // Pruning here too keeps an event that is rarely raised from collecting dead owners.
-        std::erase_if(list, [](const Handler& h) { return h.owner.valid() && !IsAlive(h.owner); });
+        std::erase_if(list, OwnerGone);
         // After every handler of the same or a lower order: at the end unless orders were named.
         auto at = list.end();
-        while (at != list.begin() && std::prev(at)->order > order) --at;
-        list.insert(at, Handler{std::move(fn), token, owner, key,
-                                once ? std::make_shared<std::atomic<bool>>(false) : nullptr, order});
+        while (at != list.begin() && std::prev(at)->order > handler.order) --at;
+        const SubscriptionToken token = handler.token;
+        list.insert(at, std::move(handler));
         return token;
+    }
+
+    // A once-handler about to run: false when an earlier raise ran it; else it leaves the live list
+    // first. Out of line, as the rare case, so that a raise keeps few registers.
+    [[gnu::noinline]] bool Fire(const Handler& h) {
+        if (h.fired->exchange(true)) return false;
+        Unsubscribe(h.token);
+        return true;
     }
 
     bool EraseAt(std::ptrdiff_t at) {
         if (at < 0) return false;
-        List& list = Writable();
+        std::vector<Handler>& list = list_.Writable();
         list.erase(list.begin() + at);
         return true;
     }
 
     // After a raise that met dead owners; skipped while an outer raise still shares the list (it
     // prunes when it ends), so that a raise never has to copy.
-    void PruneDeadOwners(const List* raised) {
-        if (list_.get() != raised || list_.use_count() > 1) return;
-        std::erase_if(*list_, [](const Handler& h) { return h.owner.valid() && !IsAlive(h.owner); });
+    [[gnu::noinline]] void PruneDeadOwners() {
+        if (list_.unique()) std::erase_if(list_.Writable(), OwnerGone);
     }
 
-    std::shared_ptr<List> list_;
+    List list_;
 };
 
 // An event that happens once: subscribers before the raise are called by it (and then released); a
@@ -390,8 +472,8 @@ class ThreadSafeEvent {
     SubscriptionToken Add(Function fn, detail::MethodKey key, bool once) {
         if (!fn) return {};
         const SubscriptionToken token = detail::NextSubscriptionToken();
-        Handler h{std::move(fn), token, ObjectId{}, key,
-                  once ? std::make_shared<std::atomic<bool>>(false) : nullptr};
+        Handler h{std::move(fn), nullptr, token,
+                  ObjectId{},    key,     once ? std::make_shared<std::atomic<bool>>(false) : nullptr};
         std::lock_guard lock(mutex_);
         auto next = std::make_shared<List>(*list_);
         next->push_back(std::move(h));

@@ -23,9 +23,4 @@ void Object::Destroy(Object* object, float delay) {
     rt.objects().RequestDestroy(object, rt.time().time + (delay > 0 ? delay : 0));
 }
 
-Object* ResolveObject(ObjectId id) {
-    Runtime* rt = Runtime::TryCurrent();
-    return rt ? rt->objects().Resolve(id) : nullptr;
-}
-
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Base of everything the runtime tracks by id, and `Ref<T>`: a handle (index + generation) that reads
 // null once its object is gone, so nothing is ever called on a dead object.
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,8 +39,30 @@ class Object {
     ObjectId id_;
 };
 
+namespace detail {
+// One entry of a runtime's id table.
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+};
+// The current runtime's id table where it lies now (empty without a runtime): published by that
+// runtime's object store whenever the table moves, so that resolving an id is two dependent loads on
+// every hot path that checks liveness.
+struct ObjectTable {
+    const ObjectSlot* slots = nullptr;
+    std::size_t size = 0;
+    const void* store = nullptr;  // the object store that published it
+};
+inline ObjectTable g_currentObjects;
+}  // namespace detail
+
 // The live object with this id, or null.
-Object* ResolveObject(ObjectId id);
+inline Object* ResolveObject(ObjectId id) {
+    const detail::ObjectTable& table = detail::g_currentObjects;
+    if (id.index >= table.size) return nullptr;
+    const detail::ObjectSlot& s = table.slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
 inline bool IsAlive(ObjectId id) {
     return ResolveObject(id) != nullptr;
 }

@@ -12,7 +12,16 @@ namespace engine {
 ObjectStore::ObjectStore() {
     slots_.push_back({});
 }  // index 0 is never used
-ObjectStore::~ObjectStore() = default;
+ObjectStore::~ObjectStore() {
+    Unpublish();
+}
+
+void ObjectStore::Publish() {
+    detail::g_currentObjects = {slots_.data(), slots_.size(), this};
+}
+void ObjectStore::Unpublish() {
+    if (detail::g_currentObjects.store == this) detail::g_currentObjects = {};
+}
 
 ObjectId ObjectStore::Register(Object* object) {
     std::uint32_t index;
@@ -22,8 +31,9 @@ ObjectId ObjectStore::Register(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.push_back({});
+        if (detail::g_currentObjects.store == this) Publish();
     }
-    Slot& s = slots_[index];
+    detail::ObjectSlot& s = slots_[index];
     s.object = object;
     if (++s.generation == 0) s.generation = 1;  // generation 0 means "no object"
     return {index, s.generation};
@@ -69,6 +79,42 @@ void ObjectStore::RunStarts() {
     }
 }
 
+namespace {
+
+// Behaviours live wherever their objects were allocated, so each call of a long list would wait for
+// memory; asking for an entry a few calls ahead overlaps those waits with the calls before it.
+constexpr std::size_t kPrefetchAhead = 8;
+
+void Prefetch(const Behaviour* b) {
+    // The vtable pointer and the flags read here, and the first fields of a derived class.
+    __builtin_prefetch(b);
+    __builtin_prefetch(reinterpret_cast<const char*>(b) + 64);
+}
+
+}  // namespace
+
+template <class Call>
+bool ObjectStore::CallEach(std::vector<Behaviour*>& entries, std::uint8_t need, Call call) {
+    bool dropped = false;
+    // Entries are only appended (by Dispatch itself) or removed (by Compact) outside this loop, so
+    // indexing stays valid while callbacks create and destroy objects.
+    const std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) Prefetch(entries[i + kPrefetchAhead]);
+        Behaviour* b = entries[i];
+        if (!b->enableCalled_ || !(b->needs_ & need)) continue;
+        try {
+            call(b);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, b->name());
+        } catch (...) {
+            Debug::Write(LogType::Exception, b->name() + ": unknown exception", {});
+        }
+        dropped |= !(b->needs_ & need);
+    }
+    return dropped;
+}
+
 void ObjectStore::Dispatch(List list) {
     if (!arriving_.empty()) {
         std::sort(arriving_.begin(), arriving_.end(), Earlier);
@@ -87,33 +133,19 @@ void ObjectStore::Dispatch(List list) {
     std::vector<Behaviour*>& entries = *lists[static_cast<int>(list)];
     const std::uint8_t need = kNeeds[static_cast<int>(list)];
     bool dropped = false;
-    // Entries are only appended (by Dispatch itself) or removed (by Compact) outside this loop, so
-    // indexing stays valid while callbacks create and destroy objects.
-    const std::size_t count = entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = entries[i];
-        if (!b->enableCalled_ || !(b->needs_ & need)) continue;
-        try {
-            switch (list) {
-                case List::Update:
-                    b->Update();
-                    break;
-                case List::Late:
-                    b->LateUpdate();
-                    break;
-                case List::Fixed:
-                    b->FixedUpdate();
-                    break;
-                case List::Gui:
-                    b->OnGUI();
-                    break;
-            }
-        } catch (const std::exception& e) {
-            Debug::LogException(e, b->name());
-        } catch (...) {
-            Debug::Write(LogType::Exception, b->name() + ": unknown exception", {});
-        }
-        dropped |= !(b->needs_ & need);
+    switch (list) {
+        case List::Update:
+            dropped = CallEach(entries, need, [](Behaviour* b) { b->Update(); });
+            break;
+        case List::Late:
+            dropped = CallEach(entries, need, [](Behaviour* b) { b->LateUpdate(); });
+            break;
+        case List::Fixed:
+            dropped = CallEach(entries, need, [](Behaviour* b) { b->FixedUpdate(); });
+            break;
+        case List::Gui:
+            dropped = CallEach(entries, need, [](Behaviour* b) { b->OnGUI(); });
+            break;
     }
     if (dropped) std::erase_if(entries, [need](Behaviour* b) { return !(b->needs_ & need); });
 }

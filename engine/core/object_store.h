@@ -22,9 +22,13 @@ class ObjectStore {
     void Unregister(ObjectId id);
     Object* Resolve(ObjectId id) const {
         if (id.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[id.index];
+        const detail::ObjectSlot& s = slots_[id.index];
         return s.generation == id.generation ? s.object : nullptr;
     }
+    // Makes this store's table the one ResolveObject reads (the runtime does, as it becomes current),
+    // or stops it being that.
+    void Publish();
+    void Unpublish();
 
     GameObject* Own(std::unique_ptr<GameObject> object);
     std::size_t liveObjectCount() const { return owned_.size(); }
@@ -46,19 +50,19 @@ class ObjectStore {
     void BroadcastOnGUI();
 
   private:
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 0;
-    };
     enum class List { Update, Late, Fixed, Gui };
     void Dispatch(List list);
+    // Calls `call` on every listed behaviour that is enabled and still needs it; true when one of
+    // them turned out not to override it (Dispatch then drops it from the list).
+    template <class Call>
+    static bool CallEach(std::vector<Behaviour*>& entries, std::uint8_t need, Call call);
     void Compact();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void Bury(GameObject* object);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out);
 
-    std::vector<Slot> slots_;
+    std::vector<detail::ObjectSlot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::unique_ptr<GameObject>> owned_;
 

@@ -21,6 +21,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(options), random_(options.se
     time_.maximumDeltaTime = options.maximumDeltaTime;
     log_.SetEchoToStderr(options.echoLogToStderr);
     objects_ = std::make_unique<ObjectStore>();
+    objects_->Publish();
     scenes_ = std::make_unique<SceneManager>();
     // Set up front, not on first use: the first user may be another thread, which must not touch
     // the runtime's state.
@@ -40,8 +41,10 @@ Runtime::~Runtime() {
         last.reset();
     }
     statics_.clear();
+    objects_->Unpublish();
     objects_.reset();
     g_current = previous_;
+    if (previous_) previous_->objects_->Publish();
 }
 
 Runtime& Runtime::Current() {

@@ -305,7 +305,7 @@ void TweenEngine::SetPaused(TweenDescriptor d, bool paused) {
 
 // ---- cancelling and queries ----
 
-bool TweenEngine::TargetAlive(const Slot& s, GameObject*& go) const {
+[[gnu::always_inline]] inline bool TweenEngine::TargetAlive(const Slot& s, GameObject*& go) const {
     if (s.component.valid() && !ResolveObject(s.component)) return false;
     if (!s.target.valid()) return true;
     Object* object = ResolveObject(s.target);
@@ -377,44 +377,58 @@ void TweenEngine::Update() {
     if (!newSequences_.empty()) DropEmptySequences();
 }
 
-void TweenEngine::Step(std::uint32_t index, double frameDt) {
+// The step of every running tween, each frame: its rare parts (the first step, a pass that ends)
+// are out of line, so that the common one is a short path inlined into the frame's loop.
+[[gnu::always_inline]] inline void TweenEngine::Step(std::uint32_t index, double frameDt) {
     Slot& s = slots_[index];  // the pool never moves while tweens live
-    const std::uint64_t id = s.id;
-    auto stillRunning = [&] {
-        ReleaseIfIdle(index);
-        return s.id == id && s.state == SlotState::Active && !s.paused;
-    };
     GameObject* go = nullptr;
     if (!TargetAlive(s, go)) {
         End(index, false, 0);
         return;
     }
     double dt = frameDt;
-    if (!s.stepped) {
-        dt += s.ignoreTimeScale ? s.carryUnscaled : s.carryScaled;
-        s.stepped = true;
-    }
-    if (!s.started) {
-        s.delayLeft -= dt;
-        if (s.delayLeft > kEpsilon) return;
-        dt = std::max(0.0, -s.delayLeft);
-        s.delayLeft = 0;
-        Begin(s, go);
-        if (s.hasOnStart) {
-            Invoke(index, kRunningStart, "tween on-start", [&] { callbacks_[index].onStart(); });
-            if (!stillRunning()) return;
-        }
+    if (!s.stepped || !s.started) [[unlikely]] {
+        if (!FirstSteps(index, go, dt)) return;
     }
     s.passed += dt;
     const bool passEnded = s.passed >= s.duration - kEpsilon;
     float progress = passEnded ? 1.0f : static_cast<float>(s.passed / s.duration);
     if (s.backward) progress = 1 - progress;
     const glm::vec4 value = Apply(index, go, progress);
-    if (s.onUpdate != UpdateKind::None) {
-        CallOnUpdate(index, value);
-        if (!stillRunning()) return;
-    }
+    if (s.onUpdate != UpdateKind::None && !CallOnUpdate(index, value)) return;
     if (s.passed < s.duration - kEpsilon) return;  // also when on-update lengthened the tween
+    EndPass(index, frameDt);
+}
+
+bool TweenEngine::StillRunning(std::uint32_t index, std::uint64_t id) {
+    ReleaseIfIdle(index);
+    const Slot& s = slots_[index];
+    return s.id == id && s.state == SlotState::Active && !s.paused;
+}
+
+bool TweenEngine::FirstSteps(std::uint32_t index, GameObject* go, double& dt) {
+    Slot& s = slots_[index];
+    const std::uint64_t id = s.id;
+    if (!s.stepped) {
+        dt += s.ignoreTimeScale ? s.carryUnscaled : s.carryScaled;
+        s.stepped = true;
+    }
+    if (!s.started) {
+        s.delayLeft -= dt;
+        if (s.delayLeft > kEpsilon) return false;
+        dt = std::max(0.0, -s.delayLeft);
+        s.delayLeft = 0;
+        Begin(s, go);
+        if (s.hasOnStart) {
+            Invoke(index, kRunningStart, "tween on-start", [&] { callbacks_[index].onStart(); });
+            if (!StillRunning(index, id)) return false;
+        }
+    }
+    return true;
+}
+
+void TweenEngine::EndPass(std::uint32_t index, double frameDt) {
+    Slot& s = slots_[index];
     const double leftover = std::max(0.0, s.passed - s.duration);
     const double carryFraction = frameDt > 0 ? std::min(leftover, frameDt) / frameDt : 0;
     if (s.legsLeft == 0) {
@@ -443,6 +457,8 @@ void TweenEngine::PrepareRotation(Slot& s) {
     if (s.kind != TweenKind::RotateLocal) return;
     s.turnsAboutZOnly = s.from.x == s.to.x && s.from.y == s.to.y;
     if (s.turnsAboutZOnly) s.baseRotation = TweenEulerToQuat({s.from.x, s.from.y, 0});
+    // With no x and y part the base is the identity, and the step is the z turn alone.
+    s.turnsFromIdentity = s.turnsAboutZOnly && s.from.x == 0 && s.from.y == 0;
 }
 
 glm::vec4 TweenEngine::StartValue(const Slot& s, GameObject* go) {
@@ -486,7 +502,8 @@ glm::vec4 TweenEngine::StartValue(const Slot& s, GameObject* go) {
     }
 }
 
-glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go, float progress) {
+[[gnu::always_inline]] inline glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go,
+                                                           float progress) {
     const Slot& s = slots_[index];
     const float eased =
         s.useCurve ? callbacks_[index].curve.Evaluate(progress) : EvaluateEase(s.ease, progress);
@@ -521,7 +538,11 @@ glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go, float progress
                                       static_cast<int>(s.kind) - static_cast<int>(TweenKind::ScaleX), v.x));
             break;
         case TweenKind::RotateLocal:
-            t->SetLocalRotation(s.turnsAboutZOnly ? s.baseRotation * ZQuat(v.z) : TweenEulerToQuat(v));
+            if (s.turnsFromIdentity) {
+                t->SetLocalRotation(ZQuat(v.z));
+            } else {
+                t->SetLocalRotation(s.turnsAboutZOnly ? s.baseRotation * ZQuat(v.z) : TweenEulerToQuat(v));
+            }
             break;
         case TweenKind::RotateAround:
             t->SetLocalRotation(s.baseRotation * glm::angleAxis(glm::radians(v.x), s.axis));
@@ -553,7 +574,8 @@ glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go, float progress
     return v;
 }
 
-void TweenEngine::CallOnUpdate(std::uint32_t index, glm::vec4 value) {
+bool TweenEngine::CallOnUpdate(std::uint32_t index, glm::vec4 value) {
+    const std::uint64_t id = slots_[index].id;
     Callbacks& c = callbacks_[index];
     switch (slots_[index].onUpdate) {
         case UpdateKind::Float:
@@ -568,6 +590,7 @@ void TweenEngine::CallOnUpdate(std::uint32_t index, glm::vec4 value) {
         case UpdateKind::None:
             break;
     }
+    return StillRunning(index, id);
 }
 
 template <class F>

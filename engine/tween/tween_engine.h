@@ -102,7 +102,8 @@ class TweenEngine {
         std::uint64_t id = 0;
     };
 
-    // What the per-frame step reads, kept apart from the callbacks so the step stays in cache.
+    // What the per-frame step reads, kept apart from the callbacks so the step stays in cache; the
+    // fields a running tween's step reads come first, in its first two cache lines.
     struct Slot {
         std::uint64_t id = 0;
         SlotState state = SlotState::Free;
@@ -118,24 +119,25 @@ class TweenEngine {
         bool fromGiven = false;
         bool backward = false;  // on the return leg of a ping-pong
         bool pingPong = false;
-        bool turnsAboutZOnly = false;  // a local-rotation tween whose x and y stay put
-        std::uint8_t running = 0;      // `Running` bits of the callbacks now executing
-        std::uint16_t busy = 0;        // callbacks of this slot on the stack: it may not be reused
-        std::int32_t legsLeft = 0;     // passes (or ping-pong legs) after the current one; < 0: endless
-        double delayLeft = 0;
+        bool turnsAboutZOnly = false;    // a local-rotation tween whose x and y stay put
+        bool turnsFromIdentity = false;  // ... and both are 0
+        std::uint8_t running = 0;        // `Running` bits of the callbacks now executing
+        std::uint16_t busy = 0;          // callbacks of this slot on the stack: it may not be reused
+        std::int32_t legsLeft = 0;       // passes (or ping-pong legs) after the current one; < 0: endless
         double duration = 0;
-        double passed = 0;       // into the current pass
-        double carryScaled = 0;  // time credited to the first step, by the clock the tween will use
-        double carryUnscaled = 0;
+        double passed = 0;  // into the current pass
         std::uint64_t firstUpdate = 0;
         ObjectId target;
         ObjectId component;  // the component driven through an interface, when there is one
-        IColorTarget* color = nullptr;
-        IFillTarget* fill = nullptr;
-        IAnchoredTarget* anchored = nullptr;
         glm::vec4 from{0};
         glm::vec4 to{0};
         glm::quat baseRotation{1, 0, 0, 0};
+        double delayLeft = 0;
+        double carryScaled = 0;  // time credited to the first step, by the clock the tween will use
+        double carryUnscaled = 0;
+        IColorTarget* color = nullptr;
+        IFillTarget* fill = nullptr;
+        IAnchoredTarget* anchored = nullptr;
         glm::vec3 axis{0, 1, 0};
         Link prev, next;  // neighbours in a sequence
         Link sequence;
@@ -177,11 +179,19 @@ class TweenEngine {
     void CancelSlot(std::uint32_t index, bool callOnComplete);
 
     void Step(std::uint32_t index, double frameDt);
+    // The first steps of a tween: the carry of the frame it started in, its delay, its start. False
+    // when it does not go on this frame.
+    [[gnu::noinline]] bool FirstSteps(std::uint32_t index, GameObject* go, double& dt);
+    // A pass that reached its end: the next pass or leg, or the end of the tween.
+    [[gnu::noinline]] void EndPass(std::uint32_t index, double frameDt);
+    // The tween in this slot is still the one with `id`, running (a callback may have ended it).
+    bool StillRunning(std::uint32_t index, std::uint64_t id);
     void Begin(Slot& s, GameObject* go);
     static glm::vec4 StartValue(const Slot& s, GameObject* go);
     static void PrepareRotation(Slot& s);
     glm::vec4 Apply(std::uint32_t index, GameObject* go, float progress);
-    void CallOnUpdate(std::uint32_t index, glm::vec4 value);
+    // Calls the on-update; false when the tween does not go on.
+    [[gnu::noinline]] bool CallOnUpdate(std::uint32_t index, glm::vec4 value);
     // Ends a live tween: optionally runs its completions, then hands on to its sequence.
     void End(std::uint32_t index, bool runCompletions, double carryFraction);
     void RunCompletions(std::uint32_t index, double carryFraction);
