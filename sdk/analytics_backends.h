@@ -1,9 +1,13 @@
 #pragma once
 // Stand-ins for the three analytics back ends (the app backend's analytics, the game-analytics SDK's
-// design events, the social network's app events). Each call is recorded, nothing else happens.
+// design events, the social network's app events). Each call is recorded; the social network's SDK
+// starts after its latency (or fails to, when scripted so) and reports ready from then on.
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "sdk/parameters.h"
+#include "sdk/sim_clock.h"
 
 namespace sdk {
 
@@ -11,16 +15,44 @@ struct AppBackendAnalytics {
     static constexpr std::string_view kSdk = "app_backend";
     static void LogEvent(std::string_view name, Parameters params = {});
     static void SetUserProperty(std::string_view name, std::string_view value);
+    static void SetAnalyticsCollectionEnabled(bool enabled);
 };
 
 struct GameAnalytics {
     static constexpr std::string_view kSdk = "game_analytics";
+    static void Initialize();
     static void NewDesignEvent(std::string_view name);
+    static void NewDesignEvent(std::string_view name, float value);
+    static void SetEnabledEventSubmission(bool enabled);
 };
 
-struct SocialAppEvents {
+struct SocialAppEventsScript {
+    bool initSucceeds = true;
+    bool readyAtStart = false;  // the SDK was started before the game asks (ready from the first call)
+    Latency latency{};
+};
+
+class SocialAppEvents {
+  public:
     static constexpr std::string_view kSdk = "social";
+    static SocialAppEvents& Current();
+
+    void SetScript(SocialAppEventsScript script) {
+        _script = script;
+        if (script.readyAtStart) _initialized = true;
+    }
+    bool IsInitialized() const { return _initialized; }
+    // Answers after the latency; a failed start leaves the SDK not ready.
+    void Init(std::function<void()> onInitialized);
+    void ActivateApp();
+    void SetAdvertiserIDCollectionEnabled(bool enabled);
+
     static void LogAppEvent(std::string_view name, Parameters params = {});
+    static void LogAppEvent(std::string_view name, std::optional<float> value, Parameters params);
+
+  private:
+    SocialAppEventsScript _script;
+    bool _initialized = false;
 };
 
 }  // namespace sdk

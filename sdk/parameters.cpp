@@ -21,6 +21,8 @@ std::string ValueText(const Value& value) {
                 return v ? "True" : "False";
             } else if constexpr (std::is_same_v<T, std::string>) {
                 return v;
+            } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                return {};
             } else {
                 return engine::invariant::ToString(v);
             }
@@ -34,6 +36,8 @@ nlohmann::ordered_json ValueJson(const Value& value) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, float>) {
                 return ShortestDouble(v);
+            } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                return nullptr;
             } else {
                 return v;
             }
@@ -57,6 +61,13 @@ void Parameters::Set(std::string key, Value value) {
 bool Parameters::AddIfAbsent(std::string key, Value value) {
     if (Contains(key)) return false;
     _entries.emplace_back(std::move(key), std::move(value));
+    return true;
+}
+
+bool Parameters::Remove(std::string_view key) {
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == key; });
+    if (it == _entries.end()) return false;
+    _entries.erase(it);
     return true;
 }
 

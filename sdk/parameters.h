@@ -12,10 +12,12 @@
 
 namespace sdk {
 
-using Value = std::variant<bool, int, long long, float, double, std::string>;
+// nullptr is a value the game set to nothing; the analytics dispatcher removes such keys (with an
+// error line) before any back end sees the map.
+using Value = std::variant<bool, int, long long, float, double, std::string, std::nullptr_t>;
 
 // Text form of a value: numbers in the invariant culture, bools as "True"/"False" (what the SDKs
-// receive when a value is passed as text).
+// receive when a value is passed as text), nothing for a null.
 std::string ValueText(const Value& value);
 nlohmann::ordered_json ValueJson(const Value& value);
 
@@ -32,6 +34,8 @@ class Parameters {
     bool AddIfAbsent(std::string key, Value value);
     const Value* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    // Removes the key; false when it was absent.
+    bool Remove(std::string_view key);
 
     std::size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }

@@ -1,37 +1,70 @@
 #include "services/facade/tl_analytics_utility.h"
 
-#include "sdk/analytics_backends.h"
+#include <exception>
+#include <string>
+
 #include "services/facade/game_progress_tracing.h"
+#include "services/log/transport_layer_logger.h"
 
 namespace game {
 
 namespace {
-void SendToAll(std::string_view eventName, const AnalyticsParameters& parameters) {
-    sdk::GameAnalytics::NewDesignEvent(eventName);
-    sdk::AppBackendAnalytics::LogEvent(eventName, parameters);
-    sdk::SocialAppEvents::LogAppEvent(eventName, parameters);
+constexpr AnalyticPlatform kAll[] = {AnalyticPlatform::GameAnalytics, AnalyticPlatform::Firebase,
+                                     AnalyticPlatform::Facebook};
+
+void MergeProgress(AnalyticsParameters& parameters) {
+    for (const auto& [key, value] : GameProgressTracing::Parameters()) parameters.AddIfAbsent(key, value);
 }
 }  // namespace
 
 void TL_AnalyticsUtility::SendEvent(std::string_view eventName, bool withGameProgressTracing) {
     if (withGameProgressTracing) {
-        SendToAll(eventName, GameProgressTracing::Parameters());
-        return;
+        AnalyticManager::SendEvent(eventName, GameProgressTracing::Parameters());
+    } else {
+        AnalyticManager::SendEvent(eventName,
+                                   std::vector<AnalyticPlatform>(std::begin(kAll), std::end(kAll)));
     }
-    sdk::GameAnalytics::NewDesignEvent(eventName);
-    sdk::AppBackendAnalytics::LogEvent(eventName);
-    sdk::SocialAppEvents::LogAppEvent(eventName);
 }
 
 void TL_AnalyticsUtility::SendEventWithParameters(std::string_view eventName, AnalyticsParameters parameters,
                                                   bool withGameProgressTracing) {
-    if (withGameProgressTracing)
-        for (const auto& [key, value] : GameProgressTracing::Parameters()) parameters.AddIfAbsent(key, value);
-    SendToAll(eventName, parameters);
+    if (withGameProgressTracing) MergeProgress(parameters);
+    AnalyticManager::SendEvent(eventName, std::move(parameters));
 }
 
 void TL_AnalyticsUtility::SetUserProperty(std::string_view property, std::string_view value) {
-    sdk::AppBackendAnalytics::SetUserProperty(property, value);
+    AnalyticManager::SetUserProperty(property, value);
+}
+
+void TL_AnalyticsUtility::SendEvent(std::string_view eventName, bool withGameProgressTracing,
+                                    std::vector<AnalyticPlatform> toPlatforms) {
+    try {
+        if (withGameProgressTracing) {
+            AnalyticManager::SendEvent(eventName, GameProgressTracing::Parameters(), std::move(toPlatforms));
+        } else {
+            AnalyticManager::SendEvent(eventName, std::move(toPlatforms));
+        }
+    } catch (const std::exception& e) {
+        TransportLayerLogger::LogError(std::string("Exception in TL_AnalyticsUtility.SendEvent -> ") +
+                                       e.what());
+    }
+}
+
+void TL_AnalyticsUtility::SendEventWithValue(std::string_view eventName, float value) {
+    AnalyticManager::SendEvent(eventName, value,
+                               std::vector<AnalyticPlatform>(std::begin(kAll), std::end(kAll)));
+}
+
+void TL_AnalyticsUtility::SendEventWithParameters(std::string_view eventName, AnalyticsParameters parameters,
+                                                  bool withGameProgressTracing,
+                                                  std::vector<AnalyticPlatform> platforms) {
+    if (withGameProgressTracing) MergeProgress(parameters);
+    AnalyticManager::SendEvent(eventName, std::move(parameters), std::move(platforms));
+}
+
+void TL_AnalyticsUtility::SetUserProperties(
+    const std::vector<std::pair<std::string, std::string>>& properties) {
+    AnalyticManager::SetUserProperties(properties);
 }
 
 }  // namespace game

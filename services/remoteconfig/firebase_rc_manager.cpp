@@ -2,7 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "services/log/transport_layer_logger.h"
-#include "services/remoteconfig/firebase_manager.h"
+#include "services/sdk/firebase_manager.h"
 
 namespace game {
 

@@ -12,11 +12,12 @@
 #include "engine/prefs/player_prefs.h"
 #include "sdk/app_backend.h"
 #include "sdk/attribution.h"
+#include "services/analytics/user_properties.h"
 #include "services/facade/tl_analytics_utility.h"
 #include "services/log/transport_layer_logger.h"
-#include "services/remoteconfig/firebase_manager.h"
 #include "services/remoteconfig/firebase_rc_manager.h"
 #include "services/sdk/config_assets.h"
+#include "services/sdk/firebase_manager.h"
 #include "services/sdk/service_stubs.h"
 
 namespace game {
@@ -73,9 +74,8 @@ void FetchConfigs() {
 void OverrideAttributes(std::function<void()> continuation) {
     sdk::AdvertisingId::Current().Request([continuation = std::move(continuation)](const std::string& id) {
         const bool available = !id.empty() && id != kNoAdvertisingId;
-        TL_AnalyticsUtility::SetUserProperty("TL_VSI", available ? "True" : "False");
-        TL_AnalyticsUtility::SetUserProperty("TL_BuildNumber",
-                                             std::to_string(EditorRetrievedData::Current().BuildNumber()));
+        UserProperties::SetTL_VSI(available ? 1 : 0);
+        UserProperties::SetTL_BuildNumber(EditorRetrievedData::Current().BuildNumber());
         continuation();
     });
 }

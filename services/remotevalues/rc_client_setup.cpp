@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/game_config.h"
+#include "services/analytics/user_properties.h"
 #include "services/facade/rc_default_values.h"
 #include "services/facade/tl_analytics_utility.h"
 #include "services/remoteconfig/rc_manager.h"
@@ -48,8 +49,8 @@ void RCClientSetup::ApplyConfiguration(bool isStartupApply, bool isAppResumeAppl
     RCDefaultValues::SetInterstitialShowGap(
         RCManager::GetIntSetting("InterstitialShowGap", RCDefaultValues::InterstitialShowGap()));
     if (isStartupApply) return;
-    TL_AnalyticsUtility::SetUserProperty("TL_ConfigInCache", RCManager::InCacheConfigId());
-    TL_AnalyticsUtility::SetUserProperty("TL_ConfigApplied", RCManager::UsingConfigId());
+    UserProperties::SetTL_ConfigInCache(RCManager::InCacheConfigId());
+    UserProperties::SetTL_ConfigApplied(RCManager::UsingConfigId());
     // The country is "-" until a country lookup reports one.
     TL_AnalyticsUtility::SendEventWithParameters("ConfigTag",
                                                  {{"InCacheConfig", RCManager::InCacheConfigId()},

@@ -7,11 +7,14 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "services/analytics/analytic_manager.h"
+#include "services/facade/game_progress_tracing.h"
 #include "services/facade/layer_managers.h"
 #include "services/log/transport_layer_logger.h"
 #include "services/remoteconfig/rc_manager.h"
 #include "services/remotevalues/rc_client_setup.h"
 #include "services/sdk/service_stubs.h"
+#include "services/sessions/session_counter.h"
 
 namespace game {
 
@@ -157,6 +160,8 @@ void TransportLayer::InitializeAppTrackingManager() {
 }
 
 void TransportLayer::InitializeAnalytics() {
+    AnalyticManager::Initialize(transform());
+    AnalyticManager::EnableAnalytics();
     CrashReportManager().Initialize();
     FirebaseAuthManager::Initialize();
     NotificationManager::Initialize();
@@ -164,9 +169,12 @@ void TransportLayer::InitializeAnalytics() {
 }
 
 void TransportLayer::Initialize() {
+    GameProgressTracing::Initialize();
     gameObject()->set_name("TransportLayer");
     AdManager().SdkInitialized.Subscribe(this, &TransportLayer::AdManagerSdkInitialized);
     LayerManagers::InitializeAds();
+    SessionCounter::DayCountCalculation();
+    SessionCounter::OnSessionCountChanged().Subscribe(this, &TransportLayer::OnSessionChanged);
     game::SocialPlatformManager& social = SocialPlatformManager();
     social.Initialize(false);
     if (social.IsLoggedin()) social.Authenticate(nullptr);
@@ -184,11 +192,18 @@ void TransportLayer::Start() {
 engine::Routine TransportLayer::StartRoutine() {
     S().started = true;
     co_await engine::Wait::Until([] { return S().initialized; });
+    SessionCounter::Start();
     _startUpSessionChange = false;
+}
+
+void TransportLayer::OnSessionChanged() {
+    if (!_startUpSessionChange) RCManager::InGameFetch();
 }
 
 void TransportLayer::OnApplicationPause(bool paused) {
     SocialPlatformManager().OnApplicationPause(paused);
+    SessionCounter::OnApplicationPause(paused);
+    AnalyticManager::OnApplicationPause(paused);
     S().applicationPauseStatusChanged.Raise(paused);
 }
 
@@ -207,6 +222,7 @@ void TransportLayer::AdManagerSdkInitialized() {
 
 void TransportLayer::OnConsentStatusChanged(Consent::Status, Consent::Status, bool canCollect) {
     S().consentCanCollect = canCollect;
+    AnalyticManager::SetConsentStatus(canCollect);
 }
 
 }  // namespace game

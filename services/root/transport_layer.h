@@ -87,6 +87,7 @@ class TransportLayer : public engine::Behaviour {
   private:
     engine::Routine StartRoutine();
     void AdManagerSdkInitialized();
+    void OnSessionChanged();
     void OnConsentStatusChanged(Consent::Status oldStatus, Consent::Status newStatus, bool canCollect);
 
     bool _startUpSessionChange = true;

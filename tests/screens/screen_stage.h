@@ -27,11 +27,15 @@
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
 #include "services/remoteconfig/rc_manager.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game::testing {
 
 class ScreenStage : public engine::testing::HeadlessRuntime {
+  protected:
+    ScreenStage() { engine::testing::AnalyticsReady(); }
+
   protected:
     void SetUp() override {
         RegisterMainSceneTypes();

@@ -27,11 +27,15 @@
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
 #include "services/remoteconfig/rc_manager.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game::testing {
 
 class MainSceneTest : public engine::testing::HeadlessRuntime {
+  protected:
+    MainSceneTest() { engine::testing::AnalyticsReady(); }
+
   protected:
     // Tinder levels, which the test mini-game plays.
     static constexpr const char* kTestLevelOrder = R"("Ia","Ib","Ic")";

@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/gameobject.h"
 #include "sdk/recorder.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -15,6 +16,9 @@ namespace {
 using engine::NetworkReachability;
 
 class ConnectionCheckerTest : public engine::testing::HeadlessRuntime {
+  protected:
+    ConnectionCheckerTest() { engine::testing::AnalyticsReady(); }
+
   protected:
     void SetUp() override {
         auto* root = engine::GameObject::Create("Popup");

@@ -8,6 +8,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "sdk/recorder.h"
 #include "tests/core/data/fake_game.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -17,6 +18,9 @@ using engine::PlayerPrefs;
 using testing::Fake;
 
 class GameDataManagerTest : public engine::testing::HeadlessRuntime {
+  protected:
+    GameDataManagerTest() { engine::testing::AnalyticsReady(); }
+
   protected:
     GameDataManager* Start() {
         auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameDataManager>();
@@ -222,7 +226,7 @@ TEST_F(GameDataManagerTest, TheSoundButtonFlipsTheSettingReportsItAndSwitchesThe
     EXPECT_EQ(PlayerPrefs::GetInt(GameDataBase::SOUNDKEY), 1);
     auto off = sdk::Recorder::Current().Find("app_backend", "logEvent", "UI_Button_SoundOFF");
     ASSERT_EQ(off.size(), 1u);
-    EXPECT_EQ(off[0].params.ToJson().dump(), R"({"LevelIndex":12,"Level_Tag":"Cc"})");
+    EXPECT_EQ(off[0].params.ToJson().dump(), R"({"LevelIndex":"12","Level_Tag":"Cc"})");
     EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "logEvent", "UI_Button_SoundON"), 1u);
 }
 

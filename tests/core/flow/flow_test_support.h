@@ -31,6 +31,7 @@
 #include "engine/core/runtime.h"
 #include "engine/reflect/reflect.h"
 #include "sdk/recorder.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game::testing {
@@ -244,6 +245,9 @@ inline std::shared_ptr<engine::Template> LoadTemplate(const std::string& address
 }
 
 class OrchestrationTest : public engine::testing::HeadlessRuntime {
+  protected:
+    OrchestrationTest() { engine::testing::AnalyticsReady(); }
+
   protected:
     void SetUp() override {
         RegisterFakeFlowTypes();

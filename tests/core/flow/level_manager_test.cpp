@@ -25,6 +25,7 @@
 #include "sdk/recorder.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/tl_touch_tracking_utility.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -81,6 +82,9 @@ LevelData Record(LevelIDs id, MiniGameTypes type, int miniGameLevel = 0) {
 }
 
 class LevelManagerTest : public engine::testing::HeadlessRuntime {
+  protected:
+    LevelManagerTest() { engine::testing::AnalyticsReady(); }
+
   public:
     using HeadlessRuntime::Tick;
 
@@ -356,9 +360,9 @@ TEST_F(LevelManagerTest, LevelsWithoutAUsableMiniGameAreSkipped) {
               3u);  // the invalid address twice, the empty template once
     auto skipped = sdk::Recorder::Current().Find("app_backend", "logEvent", "VS_MGS_NoMinigame_Exception");
     ASSERT_EQ(skipped.size(), 2u);
-    EXPECT_EQ(std::get<int>(*skipped[0].params.Find("LevelIndex")), 0);
+    EXPECT_EQ(std::get<std::string>(*skipped[0].params.Find("LevelIndex")), "0");
     EXPECT_EQ(std::get<std::string>(*skipped[0].params.Find("LevelTag")), "Ca");
-    EXPECT_EQ(std::get<int>(*skipped[1].params.Find("LevelIndex")), 1);
+    EXPECT_EQ(std::get<std::string>(*skipped[1].params.Find("LevelIndex")), "1");
     EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Cc);
     EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 2);
     EXPECT_EQ(Events("GD_LevelStart"), 1u);

@@ -73,8 +73,8 @@ TEST_F(MGSBridgeTest, AnOptionReportsTheChoiceHidesTheWorldAndLoadsTheInnerLevel
     const auto choice = EventRecords("UI_Button_Minigame_Choice");
     ASSERT_EQ(choice.size(), 1u);
     EXPECT_EQ(*choice[0].params.Find("Inner_Minigame_Type"), sdk::Value(std::string("Tinder")));
-    EXPECT_EQ(*choice[0].params.Find("Inner_Minigame_Level"), sdk::Value(4));
-    EXPECT_EQ(*choice[0].params.Find("Stage_Index"), sdk::Value(2));
+    EXPECT_EQ(*choice[0].params.Find("Inner_Minigame_Level"), sdk::Value(std::string("4")));
+    EXPECT_EQ(*choice[0].params.Find("Stage_Index"), sdk::Value(std::string("2")));
     EXPECT_FALSE(Trace::Has("dialog:disable"));
     Tick(31);
     EXPECT_TRUE(Trace::Has("dialog:disable"));

@@ -58,9 +58,9 @@ TEST_F(MiniGameManagerTest, TheCallersParametersNeverReplaceTheBasesKeys) {
     game->FinishMiniGame(false, 0, {{"IsSuccess", true}, {"ScreenName", std::string("Other")}, {"Extra", 7}});
     const auto events = EventRecords("GD_LevelComplete");
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(*events[0].params.Find("IsSuccess"), sdk::Value(false));
+    EXPECT_EQ(*events[0].params.Find("IsSuccess"), sdk::Value(std::string("False")));
     EXPECT_EQ(*events[0].params.Find("ScreenName"), sdk::Value(std::string("Game")));
-    EXPECT_EQ(*events[0].params.Find("Extra"), sdk::Value(7));
+    EXPECT_EQ(*events[0].params.Find("Extra"), sdk::Value(std::string("7")));
 }
 
 TEST_F(MiniGameManagerTest, TheEndScoreIsGainedOnceEvenAfterARestart) {
@@ -83,8 +83,8 @@ TEST_F(MiniGameManagerTest, StagesCountThemselvesAndEachMeasuresFromThePreviousR
     ASSERT_EQ(events.size(), 3u);
     for (int stage = 0; stage < 3; ++stage) {
         const auto& params = events[static_cast<std::size_t>(stage)].params;
-        EXPECT_EQ(*params.Find("StageIndex"), sdk::Value(stage));
-        EXPECT_NEAR(std::get<float>(*params.Find("m_stageDuration")), 0.5f, 0.02f);
+        EXPECT_EQ(*params.Find("StageIndex"), sdk::Value(std::to_string(stage)));
+        EXPECT_NEAR(std::get<double>(*params.Find("m_stageDuration")), 0.5, 0.02);
     }
 }
 

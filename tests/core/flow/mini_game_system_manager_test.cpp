@@ -215,7 +215,7 @@ TEST_F(MiniGameSystemManagerTest, WithoutTheBridgeLevelCompleteIsSentTwiceTheSec
         EXPECT_FALSE(events[0].params.Contains("m_LevelDuration"));
         if (!withBridge) {
             EXPECT_TRUE(events[1].params.Contains("m_LevelDuration"));
-            EXPECT_EQ(*events[1].params.Find("IsSuccess"), sdk::Value(false));
+            EXPECT_EQ(*events[1].params.Find("IsSuccess"), sdk::Value(std::string("False")));
         }
     }
 }

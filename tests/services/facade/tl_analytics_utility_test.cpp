@@ -4,6 +4,7 @@
 
 #include "sdk/recorder.h"
 #include "services/facade/game_progress_tracing.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -11,18 +12,24 @@ namespace {
 
 class TLAnalyticsUtilityTest : public engine::testing::HeadlessRuntime {
   protected:
+    TLAnalyticsUtilityTest() { engine::testing::AnalyticsReady(); }
+
     void SetUp() override {
+        first_ = sdk::Recorder::Current().Records().size();  // after the back ends' start-up calls
         GameProgressTracing::SetSource([] {
             return sdk::Parameters{
                 {"TriggerAction", "Popup/Next"}, {"LevelIndex", 7}, {"PrevOppLevelIndex", -1}};
         });
     }
-    static std::vector<std::string> Routes() {
+    std::vector<std::string> Routes() const {
         std::vector<std::string> routes;
-        for (const sdk::Record& r : sdk::Recorder::Current().Records())
-            routes.push_back(r.sdk + " " + r.name + " " + r.params.ToJson().dump());
+        const auto& records = sdk::Recorder::Current().Records();
+        for (std::size_t i = first_; i < records.size(); ++i)
+            routes.push_back(records[i].sdk + " " + records[i].name + " " +
+                             records[i].params.ToJson().dump());
         return routes;
     }
+    std::size_t first_ = 0;
 };
 
 TEST_F(TLAnalyticsUtilityTest, WithoutTracingTheBareNameGoesToTheThreeBackEnds) {
@@ -34,10 +41,13 @@ TEST_F(TLAnalyticsUtilityTest, WithoutTracingTheBareNameGoesToTheThreeBackEnds) 
 
 TEST_F(TLAnalyticsUtilityTest, WithTracingTheProgressParametersGoToTheBackEndsThatTakeParameters) {
     TL_AnalyticsUtility::SendEvent("GD_LevelStart", true);
-    const std::string progress = R"({"TriggerAction":"Popup/Next","LevelIndex":7,"PrevOppLevelIndex":-1})";
-    EXPECT_EQ(Routes(), (std::vector<std::string>{"game_analytics GD_LevelStart {}",
-                                                  "app_backend GD_LevelStart " + progress,
-                                                  "social GD_LevelStart " + progress}));
+    // The app backend takes texts (numbers only under "m_" keys); the social network the map as built.
+    EXPECT_EQ(
+        Routes(),
+        (std::vector<std::string>{
+            "game_analytics GD_LevelStart {}",
+            R"(app_backend GD_LevelStart {"TriggerAction":"Popup/Next","LevelIndex":"7","PrevOppLevelIndex":"-1"})",
+            R"(social GD_LevelStart {"TriggerAction":"Popup/Next","LevelIndex":7,"PrevOppLevelIndex":-1})"}));
 }
 
 TEST_F(TLAnalyticsUtilityTest, MergingProgressParametersKeepsTheCallersValues) {
@@ -46,7 +56,7 @@ TEST_F(TLAnalyticsUtilityTest, MergingProgressParametersKeepsTheCallersValues) {
     auto sent = sdk::Recorder::Current().Find("app_backend", "logEvent", "UI_Button_SoundON");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].params.ToJson().dump(),
-              R"({"LevelIndex":3,"Level_Tag":"Ca","TriggerAction":"Popup/Next","PrevOppLevelIndex":-1})");
+              R"({"LevelIndex":"3","Level_Tag":"Ca","TriggerAction":"Popup/Next","PrevOppLevelIndex":"-1"})");
 
     TL_AnalyticsUtility::SendEventWithParameters("ConfigTag", {{"CountryCode", "-"}}, false);
     EXPECT_EQ(sdk::Recorder::Current().Find("app_backend", "logEvent", "ConfigTag")[0].params.ToJson().dump(),

@@ -12,6 +12,7 @@
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
 #include "services/sdk/service_stubs.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -36,7 +37,11 @@ class RCManagerTest : public engine::testing::HeadlessRuntime {
         sdk::RemoteConfig::Current().SetScript(
             {.fetchSucceeds = succeeds, .serverValues = std::move(values)});
     }
-    void Start() { RCManager::Initialize(setup); }
+    // Analytics come up here, after the test scripted the app backend's dependency check.
+    void Start() {
+        engine::testing::AnalyticsReady();
+        RCManager::Initialize(setup);
+    }
     bool TickUntilAnswered(int limit = 60 * 30) {
         for (int i = 0; i < limit && answers.empty(); ++i) Tick();
         return !answers.empty();
@@ -270,7 +275,7 @@ TEST_F(RCManagerTest, ReportsTheAdvertisingIdentifierAndTheResponseTime) {
     EXPECT_EQ(RCManager::UsingConfigId(), "c7");
     const auto vsi = sdk::Recorder::Current().Find("app_backend", "setUserProperty", "TL_VSI");
     ASSERT_EQ(vsi.size(), 1u);
-    EXPECT_EQ(*vsi[0].params.Find("value"), sdk::Value(std::string("True")));
+    EXPECT_EQ(*vsi[0].params.Find("value"), sdk::Value(std::string("1")));
     const auto responses = sdk::Recorder::Current().Find("app_backend", "logEvent", "RC_ResponseTime");
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_EQ(*responses[0].params.Find("segment_0_25"), sdk::Value(std::string("2")));

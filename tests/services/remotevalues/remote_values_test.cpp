@@ -7,6 +7,7 @@
 #include "services/remoteconfig/rc_manager.h"
 #include "services/remotevalues/rc_client_setup.h"
 #include "services/remotevalues/remote_value_readers.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -65,6 +66,9 @@ TEST_F(RemoteValueReadersTest, NumberListsKeepUnreadableItemsAsZeroAndSaySo) {
 }
 
 class RCClientSetupTest : public engine::testing::HeadlessRuntime {
+  protected:
+    RCClientSetupTest() { engine::testing::AnalyticsReady(); }
+
   protected:
     // The client runs to its answer with these server values, applying through RCClientSetup.
     void Answer(sdk::RemoteValues values) {

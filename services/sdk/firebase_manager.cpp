@@ -1,4 +1,4 @@
-#include "services/remoteconfig/firebase_manager.h"
+#include "services/sdk/firebase_manager.h"
 
 #include <string>
 
