@@ -11,8 +11,8 @@ namespace engine::testing {
 inline void AnalyticsReady() {
     sdk::SocialAppEvents::Current().SetScript({.readyAtStart = true});
     game::AnalyticManager::Initialize();
-    game::AnalyticManager::EnableAnalytics();
     game::FirebaseAnalyticsHandler::Handle_InitializeFinish(game::FirebaseInitializeStatus::Initialized);
+    game::AnalyticManager::EnableAnalytics();
 }
 
 }  // namespace engine::testing
