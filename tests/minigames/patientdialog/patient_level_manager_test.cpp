@@ -18,6 +18,7 @@
 #include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 #include "sdk/recorder.h"
 #include "tests/minigames/patientdialog/patient_player.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -38,6 +39,8 @@ std::string TextOf(const AnalyticsParameters& parameters, const char* key) {
 
 class PatientTest : public engine::testing::HeadlessRuntime {
   protected:
+    PatientTest() { engine::testing::AnalyticsReady(); }
+
     void SetUp() override {
         RegisterMainSceneTypes();
         RegisterPatientDialogTypes();
