@@ -1,12 +1,12 @@
-// Plays the test mini-game as a person trying it would: a tap on the screen, then one stage reported
-// by the game itself; the game finishes on its own.
+// Plays the test mini-game as a person trying it would: one tap on the screen, which the game counts
+// as a stage; the game finishes on its own.
 #include <glm/glm.hpp>
 
 #include "app/player/strategy.h"
+#include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/render/screen.h"
 #include "engine/ui/test_input.h"
-#include "minigames/test/test_mini_game_manager.h"
 
 namespace therapist {
 namespace {
@@ -14,12 +14,10 @@ namespace {
 class TestGameStrategy final : public GameStrategy {
   public:
     void Play(PlayerContext&) override {
-        if (_played) return;
+        auto* current = game::MiniGameSystemManager::CurrentMiniGameManager();
+        if (_played || !current || !current->gameObject()->activeInHierarchy()) return;
         _played = true;
         engine::TestInput::TapAt({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
-        if (auto* test = dynamic_cast<game::TestMiniGameManager*>(
-                game::MiniGameSystemManager::CurrentMiniGameManager()))
-            test->CompleteStage(true);
     }
 
   private:

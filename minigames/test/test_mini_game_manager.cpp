@@ -3,8 +3,11 @@
 #include "core/standalone/standalone_types.h"
 #include "core/tween/ltween_extension.h"
 #include "engine/core/gameobject.h"
+#include "engine/input/input.h"
 #include "engine/reflect/reflect.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace game {
 
@@ -13,15 +16,31 @@ void TestMiniGameManager::CompleteStage(bool isSuccess) {
     if (_scorePerStage > 0) GainScore(_scorePerStage, {});
 }
 
+void TestMiniGameManager::Update() {
+    if (!_playing) return;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        if (touch.phase != engine::TouchPhase::Ended) continue;
+        // A finger that went down on the screen's buttons pressed them, not the game.
+        engine::UiSystem* ui = engine::UiSystem::TryGet();
+        const auto* pointer = ui ? ui->events.GetPointerData(touch.fingerId) : nullptr;
+        if (pointer && pointer->pointerPressRaycast.isValid() && pointer->pointerPressRaycast.ui) continue;
+        CompleteStage(true);
+    }
+}
+
 void TestMiniGameManager::OnJustAfterMiniGameActivated() {
     // Bound to this object: a mini-game disposed before its time is up never finishes.
-    auto timer =
-        engine::Tween::DelayedCall(gameObject(), _playSeconds, [this] { FinishMiniGame(_succeeds, 0); });
+    _playing = true;
+    auto timer = engine::Tween::DelayedCall(gameObject(), _playSeconds, [this] {
+        _playing = false;
+        FinishMiniGame(_succeeds, 0);
+    });
     timer.SetIgnoreTimeScale(true);
     _finishTimer = LTweenExtension::GetWrapped(timer, gameObject());
 }
 
 void TestMiniGameManager::OnJustBeforeMiniGameDeActivated() {
+    _playing = false;
     _finishTimer.Cancel(false);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A mini-game for trying the level flow without a real game: built on the template mini-game, it
 // finishes by itself an authored time after it became active, with an authored outcome, and can be
-// asked to report a stage or a score on the way.
+// asked to report a stage or a score on the way; while active, each tap on the game (not on
+// the screen's buttons) reports a stage.
 #include "core/standalone/template_mini_game_manager.h"
 #include "core/tween/tween_wrapper.h"
 
@@ -18,11 +19,13 @@ class TestMiniGameManager : public TemplateMiniGameManager {
     void CompleteStage(bool isSuccess);
 
   protected:
+    void Update() override;
     void OnJustAfterMiniGameActivated() override;
     void OnJustBeforeMiniGameDeActivated() override;
 
   private:
     TweenWrapper _finishTimer;
+    bool _playing = false;  // from the activation to the finish
 };
 
 void RegisterTestMiniGameTypes();

@@ -316,6 +316,7 @@ class OrchestrationTest : public engine::testing::HeadlessRuntime {
     // The level flow's part of a level start: the session record, then LevelDataLoaded.
     void StartLevel(const std::string& address = "Mini/Fake", bool restarted = false) {
         flow.record.MinigameTemplate = LoadTemplate(address);
+        ASSERT_NE(flow.record.MinigameTemplate, nullptr) << address << " does not load (see the log)";
         flow.record.MinigameManagerPrefab = flow.record.MinigameTemplate->GetComponent<MiniGameManager>();
         LevelEvents::LevelDataLoaded().Raise(restarted);
     }

@@ -1,10 +1,11 @@
 // The test mini-game of the content folder, played by the orchestrator: it finishes by itself and
-// reports stages and scores on request.
+// reports stages and scores on request and a stage for each tap while it plays.
 #include "minigames/test/test_mini_game_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/content_root.h"
+#include "engine/input/input.h"
 #include "tests/core/flow/flow_test_support.h"
 
 namespace game::testing {
@@ -42,6 +43,21 @@ TEST_F(TestMiniGameManagerTest, AReportedStageSendsItsEventAndItsScore) {
     static_cast<TestMiniGameManager*>(Current())->CompleteStage(true);
     EXPECT_EQ(Events("GD_StageComplete"), 1u);
     EXPECT_EQ(scored, std::vector<int>{5});
+}
+
+TEST_F(TestMiniGameManagerTest, EachTapWhileItPlaysReportsAStageAndAFinishedGameTakesNone) {
+    auto tap = [this] {
+        engine::InputQueue::Press(0, {100, 100});
+        engine::InputQueue::Release(0, {100, 100});
+        Tick(3);
+    };
+    tap();
+    tap();
+    EXPECT_EQ(Events("GD_StageComplete"), 2u);
+    Tick(5 * 60);
+    ASSERT_EQ(results.size(), 1u);
+    tap();
+    EXPECT_EQ(Events("GD_StageComplete"), 2u);
 }
 
 }  // namespace
