@@ -89,6 +89,15 @@ class MainSceneTest : public engine::testing::HeadlessRuntime {
         return sdk::Recorder::Current().Count("app_backend", "logEvent", name);
     }
 
+    // Every error and exception logged so far, one a line, for a failure message.
+    std::string Errors() {
+        std::string out;
+        for (const auto& entry : log().Entries())
+            if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception)
+                out += entry.message + "\n";
+        return out;
+    }
+
     std::vector<std::string> trace;
 
   private:

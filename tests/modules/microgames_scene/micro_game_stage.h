@@ -78,15 +78,6 @@ class MicroGameStage : public MainSceneTest {
         TapPath(PathOf(*root->gameObject()) + "/" + relative);
     }
 
-    // Every error and exception logged so far, one a line, for a failure message.
-    std::string Errors() {
-        std::string out;
-        for (const auto& entry : log().Entries())
-            if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception)
-                out += entry.message + "\n";
-        return out;
-    }
-
     static bool IsShown(const std::string& path) {
         const engine::GameObject* object = engine::GameObject::Find(path);
         return object && object->activeInHierarchy();
