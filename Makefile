@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD = build/$(PRESET)
 
-.PHONY: deps configure build run test bench test-asan test-tsan test-clang clean format
+.PHONY: deps configure build run test bench test-asan test-tsan test-clang clean format check-format check-deps
 
 deps:
 	@scripts/deps
@@ -35,6 +35,14 @@ test-clang: deps
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Fails, naming each file, when a tracked source is not formatted as .clang-format says.
+check-format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
+
+# Fails, with file and line, on an include against the layers or the declared modules, or a module cycle.
+check-deps: configure
+	@scripts/check_deps $(BUILD)
 
 clean:
 	rm -rf build
