@@ -22,6 +22,9 @@ class TestMiniGameManager : public TemplateMiniGameManager {
     void Update() override;
     void OnJustAfterMiniGameActivated() override;
     void OnJustBeforeMiniGameDeActivated() override;
+    // A paused mini-game (its object switched off, as under the chest room) does not play on.
+    void OnEnable() override { _finishTimer.Resume(); }
+    void OnDisable() override { _finishTimer.Pause(); }
 
   private:
     TweenWrapper _finishTimer;

@@ -1,0 +1,310 @@
+#include "microgames/chestroom/chestroom_micro_game.h"
+
+#include <algorithm>
+
+#include "core/data/game_config.h"
+#include "core/data/game_data_hooks.h"
+#include "core/data/game_data_manager.h"
+#include "core/flow/flow_hooks.h"
+#include "core/flow/mini_game_manager.h"
+#include "core/flow/mini_game_system_manager.h"
+#include "core/haptics/vibration_manager.h"
+#include "core/ui/feedback_ui.h"
+#include "core/ui/ui_manager.h"
+#include "engine/core/gameobject.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/reflect/reflect.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "services/facade/tl_ad_utility.h"
+#include "services/facade/tl_analytics_utility.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kRewardedChestOrigin = "RewardedChest";
+
+struct ChestroomState {
+    engine::Event<int, bool, bool> chestOpened;
+    engine::Event<ChestBehaviour*> chestClicked;
+    int sessionScoreOnlyNonRewarded = 0;
+    int sessionSecondaryScoreOnlyNonRewarded = 0;
+};
+
+ChestroomState& S() {
+    return engine::StaticState<ChestroomState>();
+}
+
+// A whole number from `min` to `max`, both included.
+int InclusiveRandom(int min, int max) {
+    if (max < min) std::swap(min, max);
+    return engine::Random::Range(min, max + 1);
+}
+
+void ConnectChestroomHooks() {
+    GameDataHooks::RegisterEventSource(GameDataEventSource::ChestOpened, [](GameDataManager& m) {
+        BaseChestBehaviour::ChestOpened().Subscribe(
+            [](int amount, bool isRewarded, bool primary) {
+                GameDataManager::OnChestOpened(amount, isRewarded, primary);
+            },
+            &m);
+    });
+}
+
+void ShowNoVideoToast() {
+    UIManager* ui = FlowHooks::UI();
+    if (FeedbackUI* toast = ui ? ui->GetOverlayUI<FeedbackUI>(OverlayTypes::FeedBackOverlay) : nullptr) {
+        toast->ShowFeedBackText("No video available!");
+    } else {
+        engine::Debug::LogError("Chest room: no feedback toast to show \"No video available!\"");
+    }
+}
+
+}  // namespace
+
+// ---- chests ----
+
+engine::Event<int, bool, bool>& BaseChestBehaviour::ChestOpened() {
+    return S().chestOpened;
+}
+
+engine::Event<ChestBehaviour*>& ChestBehaviour::ChestClicked() {
+    return S().chestClicked;
+}
+
+void BaseChestBehaviour::Awake() {
+    if (AnimEventTriggerDetector* d = _animEventTriggerDetector.get()) {
+        d->AnimEventOccured.Subscribe(this, &BaseChestBehaviour::OnAnimEvent);
+        _listening = true;
+    }
+}
+
+void BaseChestBehaviour::OnDestroy() {
+    if (_listening)
+        if (AnimEventTriggerDetector* d = _animEventTriggerDetector.get())
+            d->AnimEventOccured.Unsubscribe(this, &BaseChestBehaviour::OnAnimEvent);
+    _listening = false;
+}
+
+void BaseChestBehaviour::OnPointerClick(const engine::PointerEventData&) {
+    OnClicked();
+}
+
+void BaseChestBehaviour::SetMoneyAmount(int amount) {
+    _containingMoney = amount;
+    if (engine::TextMesh* text = _moneyAmountText.get()) text->text = std::to_string(amount);
+}
+
+void BaseChestBehaviour::PlayOpenAnimation() {
+    VibrationManager::Vibrate(engine::HapticType::Success);
+    if (engine::Animator* a = _animator.get(); a && a->isActiveAndEnabled()) a->SetTrigger("Open");
+}
+
+void BaseChestBehaviour::OnAnimEvent(const std::string& name) {
+    if (name == "Opened") ChestOpened().Raise(_containingMoney, IsRewarded(), IsPrimaryScore());
+}
+
+void ChestBehaviour::OnClicked() {
+    if (_isOpened) return;
+    ChestClicked().Raise(this);
+}
+
+void ChestBehaviour::Open() {
+    _isOpened = true;
+    SetMoneyAmount(InclusiveRandom(GameConfig::NormalChestMinScore(), GameConfig::NormalChestMaxScore()));
+    PlayOpenAnimation();
+}
+
+void RewardedChestBehaviour::OnClicked() {
+    if (_clickBlock) return;
+    _clickBlock = true;
+    TL_AnalyticsUtility::SendEvent("UI_Button_Rewarded_Chest", true);
+    if (TL_AdUtility::HasRewardedVideo()) {
+        if (!_listening) {
+            TL_AdUtility::OnRewardedAdWatched().Subscribe(this, &RewardedChestBehaviour::OnRewardedAdWatched);
+            _listening = true;
+        }
+        // A show that cannot even start sends no result: the chest answers taps again at once.
+        if (!TL_AdUtility::ShowRewardedAd(kRewardedChestOrigin, "")) {
+            StopListening();
+            _clickBlock = false;
+        }
+        return;
+    }
+    ShowNoVideoToast();
+    _clickBlock = false;
+}
+
+void RewardedChestBehaviour::OnRewardedAdWatched(const std::string&, const std::string& from,
+                                                 AdResult result) {
+    if (from != kRewardedChestOrigin) return;
+    StopListening();
+    if (result != AdResult::REWARD) {
+        _clickBlock = false;
+        return;
+    }
+    SetMoneyAmount(InclusiveRandom(GameConfig::MegaChestMinScore(), GameConfig::MegaChestMaxScore()));
+    PlayOpenAnimation();
+}
+
+void RewardedChestBehaviour::StopListening() {
+    if (_listening)
+        TL_AdUtility::OnRewardedAdWatched().Unsubscribe(this, &RewardedChestBehaviour::OnRewardedAdWatched);
+    _listening = false;
+}
+
+void RewardedChestBehaviour::OnDestroy() {
+    StopListening();
+    BaseChestBehaviour::OnDestroy();
+}
+
+void KeyBehaviour::UseKey() {
+    IsUsed = true;
+    if (engine::Animator* a = _animator.get(); a && a->isActiveAndEnabled()) a->SetTrigger("Use");
+}
+
+void KeyBehaviour::ResetKey() {
+    IsUsed = false;
+    if (engine::Animator* a = _animator.get(); a && a->isActiveAndEnabled()) a->SetTrigger("Reset");
+}
+
+// ---- room ----
+
+int ChestroomMicroGame::SessionScoreOnlyNonRewarded() {
+    return S().sessionScoreOnlyNonRewarded;
+}
+
+int ChestroomMicroGame::SessionSecondaryScoreOnlyNonRewarded() {
+    return S().sessionSecondaryScoreOnlyNonRewarded;
+}
+
+void ChestroomMicroGame::OnJustBeforeMicroGameActivated() {
+    ChestBehaviour::ChestClicked().Subscribe(this, &ChestroomMicroGame::OnChestClicked);
+    BaseChestBehaviour::ChestOpened().Subscribe(this, &ChestroomMicroGame::OnChestOpened);
+    ResetGame();
+    FillRandom();
+}
+
+void ChestroomMicroGame::OnJustBeforeMicroGameDeActivated() {
+    ChestBehaviour::ChestClicked().Unsubscribe(this, &ChestroomMicroGame::OnChestClicked);
+    BaseChestBehaviour::ChestOpened().Unsubscribe(this, &ChestroomMicroGame::OnChestOpened);
+    _leaveDelay.Cancel(false);
+}
+
+void ChestroomMicroGame::ResetGame() {
+    _x3KeysAreUsed = false;
+    for (const engine::Ref<KeyBehaviour>& key : _keyBehaviours)
+        if (KeyBehaviour* k = key.get()) k->ResetKey();
+    for (const engine::Ref<BaseChestBehaviour>& chest : _chests)
+        if (BaseChestBehaviour* c = chest.get()) c->ResetChest();
+}
+
+void ChestroomMicroGame::FillRandom() {
+    std::vector<BaseChestBehaviour*> left;
+    for (const engine::Ref<BaseChestBehaviour>& chest : _chests)
+        if (BaseChestBehaviour* c = chest.get()) left.push_back(c);
+    for (const engine::Ref<engine::GameObject>& place : _chestParents) {
+        engine::GameObject* parent = place.get();
+        if (!parent || left.empty()) continue;
+        const auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
+        BaseChestBehaviour* chest = left[index];
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(index));
+        chest->transform()->SetParent(parent->transform(), false);
+        chest->transform()->SetLocalPosition(glm::vec3(0));
+    }
+}
+
+KeyBehaviour* ChestroomMicroGame::GetUsableKey() const {
+    for (const engine::Ref<KeyBehaviour>& key : _keyBehaviours)
+        if (KeyBehaviour* k = key.get(); k && !k->IsUsed) return k;
+    return nullptr;
+}
+
+void ChestroomMicroGame::OnChestClicked(ChestBehaviour* chest) {
+    KeyBehaviour* key = GetUsableKey();
+    if (!key || !chest) return;
+    key->UseKey();
+    chest->Open();
+    if (!GetUsableKey() && _x3KeysAreUsed) {
+        engine::GameObject* self = gameObject();
+        _leaveDelay = TweenWrapper(engine::Tween::DelayedCall(self, 1,
+                                                              [this] {
+                                                                  if (!IsClosing()) OnNoThanksClicked();
+                                                              })
+                                       .SetIgnoreTimeScale(),
+                                   self);
+    }
+}
+
+void ChestroomMicroGame::OnChestOpened(int amount, bool isRewarded, bool gainPrimaryScore) {
+    if (isRewarded) return;
+    if (gainPrimaryScore) {
+        S().sessionScoreOnlyNonRewarded += amount;
+    } else {
+        S().sessionSecondaryScoreOnlyNonRewarded += amount;
+    }
+}
+
+void ChestroomMicroGame::HandleRewardedButtonEvent() {
+    TL_AnalyticsUtility::SendEventWithParameters(
+        "UI_Button_Rewarded_MoreKeys",
+        {{"PrimaryMoneyEarned", SessionScoreOnlyNonRewarded()},
+         {"SecondaryMoneyEarned", SessionSecondaryScoreOnlyNonRewarded()}},
+        true);
+}
+
+void ChestroomMicroGame::DoOnRewardedAdWatched() {
+    _x3KeysAreUsed = true;
+    for (const engine::Ref<KeyBehaviour>& key : _keyBehaviours)
+        if (KeyBehaviour* k = key.get()) k->ResetKey();
+    // The extra keys are given once.
+    if (engine::Button* b = _rewardedButton.get()) b->gameObject()->SetActive(false);
+    if (engine::GameObject* o = _rewardedButtonObject.get()) o->SetActive(false);
+}
+
+void ChestroomMicroGame::DoOnNoThanksClicked() {
+    ChestGameFinished.Raise();
+    TL_AnalyticsUtility::SendEventWithParameters(
+        "UI_Screen_ChestRoom_Close",
+        {{"TotalPrimaryMoney", SessionScoreOnlyNonRewarded()},
+         {"TotalSecondaryMoney", SessionSecondaryScoreOnlyNonRewarded()}},
+        true);
+    if (UIManager* ui = FlowHooks::UI()) ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
+    MiniGameManager* miniGame = MiniGame() ? MiniGame() : MiniGameSystemManager::CurrentMiniGameManager();
+    if (miniGame) {
+        if (engine::Camera* camera = miniGame->MiniGameCamera()) camera->gameObject()->SetActive(true);
+        if (engine::Canvas* canvas = miniGame->MiniGameCanvas()) canvas->set_enabled(true);
+    }
+    // The room stays open after the extra keys were granted, so it closes here when it leaves.
+    if (_stayOpen && !IsClosing()) {
+        SetButtonsDeactive();
+        HandleMicroGameClosing(false);
+    }
+}
+
+void RegisterChestroomTypes() {
+    ConnectChestroomHooks();
+    engine::Reflect<BaseChestBehaviour>("BaseChestBehaviour")
+        .Ref("_moneyAmountText", &BaseChestBehaviour::_moneyAmountText)
+        .Ref("_animator", &BaseChestBehaviour::_animator)
+        .Ref("_animEventTriggerDetector", &BaseChestBehaviour::_animEventTriggerDetector);
+    engine::Reflect<ChestBehaviour>("ChestBehaviour")
+        .Base<BaseChestBehaviour>()
+        .Field("_isPrimaryScore", &ChestBehaviour::_isPrimaryScore);
+    engine::Reflect<RewardedChestBehaviour>("RewardedChestBehaviour")
+        .Base<BaseChestBehaviour>()
+        .Field("_isPrimaryScore", &RewardedChestBehaviour::_isPrimaryScore);
+    engine::Reflect<KeyBehaviour>("KeyBehaviour").Ref("_animator", &KeyBehaviour::_animator);
+    engine::Reflect<ChestroomMicroGame>("ChestroomMicroGame")
+        .Base<MicroGameManager>()
+        .Ref("_mainObject", &ChestroomMicroGame::_mainObject)
+        .Ref("_chests", &ChestroomMicroGame::_chests)
+        .Ref("_chestParents", &ChestroomMicroGame::_chestParents)
+        .Ref("_keyBehaviours", &ChestroomMicroGame::_keyBehaviours);
+}
+
+}  // namespace game

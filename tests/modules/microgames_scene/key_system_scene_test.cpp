@@ -1,0 +1,239 @@
+// The key bubble and the chest room on the main scene: a tapped bubble flies its key into the next
+// slot and the third key opens the chest room over the paused mini-game; a bubble left alone pops by
+// itself at the level's end. In the room each key opens one chest, a video gives three more keys once,
+// the mega chest pays for a video of its own, and the room leaves by itself once the keys are used up.
+#include <gtest/gtest.h>
+
+#include "core/data/game_config.h"
+#include "core/data/game_data_base.h"
+#include "engine/prefs/player_prefs.h"
+#include "microgames/chestroom/chestroom_micro_game.h"
+#include "microgames/keysystem/chestroom_key_system_micro_game.h"
+#include "tests/modules/microgames_scene/micro_game_stage.h"
+
+namespace game::testing {
+namespace {
+
+class KeySystemSceneTest : public MicroGameStage {
+  protected:
+    void SetUp() override {
+        MicroGameStage::SetUp();
+        GameConfig::SetKeyUsingGames({"I"});
+    }
+    void HoldKeys(int keys) { engine::PlayerPrefs::SetInt(GameDataClass::REWARDEDKEYKEY, keys); }
+    static int StoredKeys() { return engine::PlayerPrefs::GetInt(GameDataClass::REWARDEDKEYKEY, 0); }
+    static int FilledSlots(const ChestroomKeySystemMicroGame& keys) {
+        int filled = 0;
+        for (int i = 0; i < keys._keySlots->SlotCount(); ++i)
+            if (keys._keySlots->SlotAt(i)->Slot()->IsFilled()) ++filled;
+        return filled;
+    }
+    static void TapBubble(const ChestroomKeySystemMicroGame& keys) {
+        keys._keyBubbleOverlayUI->KeyBubble()->OnPointerDown({});
+    }
+    static std::vector<int> DuringLevel() {
+        std::vector<int> out;
+        for (const sdk::Parameters& p : EventParameters("GD_KeyBalloon_Pop"))
+            if (const sdk::Value* v = p.Find("DuringLevel")) out.push_back(std::get<int>(*v));
+        return out;
+    }
+    static int IntParameter(const sdk::Parameters& p, const char* key) {
+        const sdk::Value* v = p.Find(key);
+        return v ? std::get<int>(*v) : -1;
+    }
+};
+
+struct HeldKeys {
+    int held;
+    bool chestroom;  // the popped key is the third
+};
+
+class TappedBubbleTest : public KeySystemSceneTest, public ::testing::WithParamInterface<HeldKeys> {};
+
+TEST_P(TappedBubbleTest, FliesItsKeyIntoTheNextSlot) {
+    const HeldKeys c = GetParam();
+    HoldKeys(c.held);
+    auto* keys =
+        BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
+    ASSERT_NE(keys, nullptr) << Errors();
+    EXPECT_EQ(FilledSlots(*keys), c.held) << "keys held from earlier levels show";
+    TapBubble(*keys);
+    TapBubble(*keys);  // a second tap while it pops gives nothing
+    EXPECT_EQ(DuringLevel(), std::vector<int>{1});
+    EXPECT_EQ(GameDataManager::KeyCount(), c.held) << "the key is given when it arrives";
+    Tick(40);
+    if (c.chestroom) {
+        EXPECT_NE(FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom), nullptr) << Errors();
+        EXPECT_EQ(StoredKeys(), 0) << "the room takes the three keys";
+    } else {
+        EXPECT_EQ(StoredKeys(), c.held + 1);
+        EXPECT_EQ(FilledSlots(*keys), c.held + 1);
+    }
+    EXPECT_TRUE(GameDataManager::CollectedKeyThisRound());
+}
+
+INSTANTIATE_TEST_SUITE_P(KeySystem, TappedBubbleTest,
+                         ::testing::Values(HeldKeys{0, false}, HeldKeys{1, false}, HeldKeys{2, true}),
+                         [](const auto& info) { return "Holding" + std::to_string(info.param.held); });
+
+TEST_F(KeySystemSceneTest, ABubbleLeftAlonePopsAtTheLevelsEndAndGivesOneKey) {
+    auto* keys =
+        BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
+    ASSERT_NE(keys, nullptr) << Errors();
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    EXPECT_EQ(DuringLevel(), std::vector<int>{0});
+    EXPECT_EQ(StoredKeys(), 1);
+    // The next level's bubble stays closed: the completed session cleared the level's flag, so it opens
+    // again, and with one key held it shows the first slot filled.
+    auto* next = FindOpen<ChestroomKeySystemMicroGame>(MicroGameTypes::ChestroomKeySystem);
+    if (!next)
+        TickUntil([&] {
+            return (next = FindOpen<ChestroomKeySystemMicroGame>(MicroGameTypes::ChestroomKeySystem));
+        });
+    ASSERT_NE(next, nullptr) << Errors();
+    EXPECT_EQ(FilledSlots(*next), 1);
+}
+
+TEST_F(KeySystemSceneTest, AKeyStillFlyingWhenTheLevelEndsIsGivenOnce) {
+    auto* keys =
+        BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
+    ASSERT_NE(keys, nullptr) << Errors();
+    // Let the mini-game run almost to its end, then tap: the level ends while the key flies.
+    Tick(50);
+    if (FindOpen<ChestroomKeySystemMicroGame>(MicroGameTypes::ChestroomKeySystem)) TapBubble(*keys);
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    EXPECT_EQ(StoredKeys(), 1);
+    EXPECT_EQ(DuringLevel().size(), 1u);
+}
+
+TEST_F(KeySystemSceneTest, ThreeKeysHeldAtTheStartOpenTheChestroom) {
+    HoldKeys(3);
+    auto* room = BootUntilOpen<ChestroomMicroGame>(kTestLevelOrder, MicroGameTypes::Chestroom);
+    ASSERT_NE(room, nullptr) << Errors();
+    EXPECT_EQ(StoredKeys(), 0);
+}
+
+class ChestroomSceneTest : public KeySystemSceneTest {
+  protected:
+    ChestroomMicroGame* OpenRoom() {
+        HoldKeys(2);
+        auto* keys =
+            BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
+        if (!keys) return nullptr;
+        TapBubble(*keys);
+        ChestroomMicroGame* room = nullptr;
+        TickUntil([&] { return (room = FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom)) != nullptr; },
+                  120);
+        return room;
+    }
+    // Taps key chest `index` and lets its opening animation end.
+    void OpenChest(ChestroomMicroGame& room, std::size_t index) {
+        room._chests[index]->OnPointerClick({});
+        Tick(40);
+    }
+    static int Money() { return GameDataManager::Score() + GameDataManager::SecondaryScore(); }
+};
+
+TEST_F(ChestroomSceneTest, EachKeyOpensOneChestAndTheExtraKeysEndTheRoom) {
+    StartAds();
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    EXPECT_FALSE(MiniGameSystemManager::CurrentMiniGameManager()->gameObject()->activeInHierarchy())
+        << "the mini-game is paused under the room";
+    const int primaryBefore = ChestroomMicroGame::SessionScoreOnlyNonRewarded();
+    const int secondaryBefore = ChestroomMicroGame::SessionSecondaryScoreOnlyNonRewarded();
+    std::optional<bool> finished;
+    MicroGameSystemManager::MicroGameFinished().Subscribe([&](bool watched) { finished = watched; });
+
+    const int moneyAtOpening = Money();
+    int money = Money();
+    for (std::size_t i = 0; i < 4; ++i) {
+        OpenChest(*room, i);
+        const int paid = Money() - money;
+        money = Money();
+        if (i < 3) {
+            EXPECT_GE(paid, 50) << i;
+            EXPECT_LE(paid, 500) << i;
+        } else {
+            EXPECT_EQ(paid, 0) << "no key is left";
+        }
+    }
+    OpenChest(*room, 0);
+    EXPECT_EQ(Money(), money) << "an opened chest pays once";
+
+    TapBelow(*room, "Main/Canvas/MoreKeysButton");
+    ASSERT_TRUE(TickUntil([&] { return room->ExtraKeysGranted(); }, 120)) << Errors();
+    EXPECT_EQ(EventParameters("UI_Button_Rewarded_MoreKeys").size(), 1u);
+    for (std::size_t i = 3; i < 6; ++i) OpenChest(*room, i);
+    EXPECT_FALSE(finished.has_value());
+    ASSERT_TRUE(TickUntil([&] { return finished.has_value(); }, 90)) << Errors();
+    EXPECT_FALSE(*finished);
+
+    const auto closes = EventParameters("UI_Screen_ChestRoom_Close");
+    ASSERT_EQ(closes.size(), 1u);
+    const int totalPrimary = IntParameter(closes[0], "TotalPrimaryMoney");
+    const int totalSecondary = IntParameter(closes[0], "TotalSecondaryMoney");
+    EXPECT_EQ(totalPrimary, ChestroomMicroGame::SessionScoreOnlyNonRewarded());
+    EXPECT_EQ(totalSecondary, ChestroomMicroGame::SessionSecondaryScoreOnlyNonRewarded());
+    EXPECT_EQ(totalPrimary - primaryBefore + totalSecondary - secondaryBefore, Money() - moneyAtOpening)
+        << "the totals are what the six key chests paid";
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+}
+
+struct MegaChestCase {
+    const char* name;
+    sdk::RewardTiming reward;
+    bool pays;
+};
+
+class MegaChestTest : public ChestroomSceneTest, public ::testing::WithParamInterface<MegaChestCase> {};
+
+TEST_P(MegaChestTest, PaysForAVideoOutsideTheTotals) {
+    const MegaChestCase c = GetParam();
+    StartAds(c.reward);
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    auto* mega = room->_mainObject->GetComponentInChildren<RewardedChestBehaviour>(true);
+    ASSERT_NE(mega, nullptr);
+    const int totals = ChestroomMicroGame::SessionScoreOnlyNonRewarded() +
+                       ChestroomMicroGame::SessionSecondaryScoreOnlyNonRewarded();
+    const int money = Money();
+    mega->OnPointerClick({});
+    mega->OnPointerClick({});  // ignored while the video is asked for
+    Tick(90);
+    EXPECT_EQ(EventParameters("UI_Button_Rewarded_Chest").size(), 1u);
+    const int paid = Money() - money;
+    if (c.pays) {
+        EXPECT_GE(paid, 750);
+        EXPECT_LE(paid, 1500);
+    } else {
+        EXPECT_EQ(paid, 0);
+        mega->OnPointerClick({});  // it can be asked for again
+        EXPECT_EQ(EventParameters("UI_Button_Rewarded_Chest").size(), 2u);
+    }
+    EXPECT_EQ(ChestroomMicroGame::SessionScoreOnlyNonRewarded() +
+                  ChestroomMicroGame::SessionSecondaryScoreOnlyNonRewarded(),
+              totals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chestroom, MegaChestTest,
+                         ::testing::Values(MegaChestCase{"Rewarded", sdk::RewardTiming::BeforeClose, true},
+                                           MegaChestCase{"Interrupted", sdk::RewardTiming::Never, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChestroomSceneTest, TheChestsAreShuffledIntoEveryPlace) {
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    std::vector<std::string> order;
+    for (const auto& place : room->_chestParents) {
+        ASSERT_EQ(place->transform()->childCount(), 1u) << place->name();
+        order.push_back(place->transform()->GetChild(0)->gameObject()->name());
+    }
+    // Nine chests in nine places: the authored order comes back about once in 360 000 shuffles.
+    std::vector<std::string> authored;
+    for (const auto& chest : room->_chests) authored.push_back(chest->gameObject()->name());
+    EXPECT_NE(order, authored);
+}
+
+}  // namespace
+}  // namespace game::testing
