@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/contracts/main_scene.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "core/haptics/vibration_manager.h"
@@ -56,7 +56,7 @@ void ConnectChestroomHooks() {
 }
 
 void ShowNoVideoToast() {
-    UIManager* ui = FlowHooks::UI();
+    UIManager* ui = contracts::MainSceneUI();
     if (FeedbackUI* toast = ui ? ui->GetOverlayUI<FeedbackUI>(OverlayTypes::FeedBackOverlay) : nullptr) {
         toast->ShowFeedBackText("No video available!");
     } else {
@@ -273,7 +273,8 @@ void ChestroomMicroGame::DoOnNoThanksClicked() {
         {{"TotalPrimaryMoney", SessionScoreOnlyNonRewarded()},
          {"TotalSecondaryMoney", SessionSecondaryScoreOnlyNonRewarded()}},
         true);
-    if (UIManager* ui = FlowHooks::UI()) ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
+    if (UIManager* ui = contracts::MainSceneUI())
+        ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
     MiniGameManager* miniGame = MiniGame() ? MiniGame() : MiniGameSystemManager::CurrentMiniGameManager();
     if (miniGame) {
         if (engine::Camera* camera = miniGame->MiniGameCamera()) camera->gameObject()->SetActive(true);

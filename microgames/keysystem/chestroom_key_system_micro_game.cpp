@@ -1,8 +1,8 @@
 #include "microgames/keysystem/chestroom_key_system_micro_game.h"
 
+#include "core/contracts/main_scene.h"
 #include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
@@ -51,7 +51,7 @@ engine::Event<>& ChestroomKeySystemMicroGame::BubblePopped() {
 }
 
 void ChestroomKeySystemMicroGame::OnJustBeforeMicroGameActivated() {
-    if (UIManager* ui = FlowHooks::UI()) {
+    if (UIManager* ui = contracts::MainSceneUI()) {
         if (engine::GameObject* parent = ui->Floating3DItemOverlayUIsHandlerParent.get())
             UIManager::Set2DMicroGameUnderOverlay(*this, parent->transform());
     }
@@ -134,7 +134,8 @@ void ChestroomKeySystemMicroGame::OpenChestroom() {
         return;
     }
     _chestroomRequested = true;
-    if (UIManager* ui = FlowHooks::UI()) ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
+    if (UIManager* ui = contracts::MainSceneUI())
+        ui->ShowTransition(TransitionParticleTypes::PrimarySetParticles);
     engine::Ref<ChestroomKeySystemMicroGame> self(this);
     MiniGameManager* over = MiniGame() ? MiniGame() : MiniGameSystemManager::CurrentMiniGameManager();
     micro->OpenMicroGame(
