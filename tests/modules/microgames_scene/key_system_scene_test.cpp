@@ -34,12 +34,8 @@ class KeySystemSceneTest : public MicroGameStage {
     static std::vector<int> DuringLevel() {
         std::vector<int> out;
         for (const sdk::Parameters& p : EventParameters("GD_KeyBalloon_Pop"))
-            if (const sdk::Value* v = p.Find("DuringLevel")) out.push_back(std::get<int>(*v));
+            out.push_back(std::stoi(ParameterText(p, "DuringLevel")));
         return out;
-    }
-    static int IntParameter(const sdk::Parameters& p, const char* key) {
-        const sdk::Value* v = p.Find(key);
-        return v ? std::get<int>(*v) : -1;
     }
 };
 
@@ -171,8 +167,8 @@ TEST_F(ChestroomSceneTest, EachKeyOpensOneChestAndTheExtraKeysEndTheRoom) {
 
     const auto closes = EventParameters("UI_Screen_ChestRoom_Close");
     ASSERT_EQ(closes.size(), 1u);
-    const int totalPrimary = IntParameter(closes[0], "TotalPrimaryMoney");
-    const int totalSecondary = IntParameter(closes[0], "TotalSecondaryMoney");
+    const int totalPrimary = std::stoi(ParameterText(closes[0], "TotalPrimaryMoney"));
+    const int totalSecondary = std::stoi(ParameterText(closes[0], "TotalSecondaryMoney"));
     EXPECT_EQ(totalPrimary, ChestroomMicroGame::SessionScoreOnlyNonRewarded());
     EXPECT_EQ(totalSecondary, ChestroomMicroGame::SessionSecondaryScoreOnlyNonRewarded());
     EXPECT_EQ(totalPrimary - primaryBefore + totalSecondary - secondaryBefore, Money() - moneyAtOpening)

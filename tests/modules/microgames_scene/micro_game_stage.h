@@ -83,6 +83,12 @@ class MicroGameStage : public MainSceneTest {
         return object && object->activeInHierarchy();
     }
 
+    // A parameter of a recorded event as text, however the back end typed it; "" when absent.
+    static std::string ParameterText(const sdk::Parameters& parameters, const char* key) {
+        const sdk::Value* value = parameters.Find(key);
+        return value ? sdk::ValueText(*value) : std::string();
+    }
+
     // The parameters of every analytics event of this name sent to the app back end, in order.
     static std::vector<sdk::Parameters> EventParameters(const char* name) {
         std::vector<sdk::Parameters> out;
