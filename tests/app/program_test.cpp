@@ -1,0 +1,479 @@
+// The program itself, run as a child process on temporary data directories: what a user sees on
+// stderr and in the exit code when options, content, the player's data or the disk are bad, and what
+// is stored afterwards.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLevelKey = "__FISHLEVELSAVEKEY__";
+constexpr const char* kMoneyKey = "__SCORESAVEKEY__";
+// Levels of the test mini-game, which pays the same for every level: a run's money tells how many
+// levels were paid.
+constexpr const char* kTestGameConfig =
+    R"({"latencyFrames": 30, "values": {"ConfigID": "t", "LevelOrder": "\"Ia\",\"Ib\",\"Ic\""}})";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+struct Outcome {
+    int exitCode = -1;  // the signal's number + 128 when killed
+    std::string out;
+    std::string err;
+
+    // The numbers of the level lines printed, in order.
+    std::vector<int> Levels() const {
+        std::vector<int> levels;
+        static const std::regex line(R"(^level (-?\d+) )");
+        std::istringstream in(out);
+        for (std::string text; std::getline(in, text);) {
+            std::smatch match;
+            if (std::regex_search(text, match, line)) levels.push_back(std::stoi(match[1]));
+        }
+        return levels;
+    }
+};
+
+struct Limits {
+    std::optional<rlim_t> fileSize;                      // RLIMIT_FSIZE in bytes
+    std::optional<std::chrono::milliseconds> killAfter;  // SIGKILL after this long
+    bool unprivileged = false;  // run as nobody when the test runs as root, so file modes hold
+};
+
+constexpr uid_t kNobody = 65534;
+
+// One run of the program with these arguments; its output goes to files beside the data.
+Outcome RunProgram(const fs::path& scratch, const std::vector<std::string>& args, const Limits& limits = {}) {
+    const fs::path outPath = scratch / "stdout.txt";
+    const fs::path errPath = scratch / "stderr.txt";
+    std::vector<std::string> argv = {THERAPIST_PROGRAM};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0) _exit(120);
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        // The output files were opened before the limit: only the program's own writes meet it.
+        if (limits.fileSize) {
+            const rlimit limit{*limits.fileSize, *limits.fileSize};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (limits.unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(122);
+        std::vector<char*> raw;
+        for (auto& arg : argv) raw.push_back(arg.data());
+        raw.push_back(nullptr);
+        execv(raw[0], raw.data());
+        _exit(121);
+    }
+    Outcome outcome;
+    if (child < 0) return outcome;
+    if (limits.killAfter) {
+        std::this_thread::sleep_for(*limits.killAfter);
+        kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.out = ReadFile(outPath);
+    outcome.err = ReadFile(errPath);
+    return outcome;
+}
+
+// The stored player data, read as another program would.
+class Store {
+  public:
+    explicit Store(const fs::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+    ~Store() { sqlite3_close(db_); }
+    bool ok() const { return db_ != nullptr; }
+
+    std::optional<std::string> Value(const std::string& key) const {
+        auto rows = Query("SELECT value FROM kv WHERE key = '" + key + "'");
+        if (rows.empty()) return std::nullopt;
+        return rows[0];
+    }
+    std::optional<long long> Number(const std::string& key) const {
+        auto text = Value(key);
+        if (!text) return std::nullopt;
+        return std::stoll(*text);
+    }
+    void Set(const std::string& key, const std::string& type, const std::string& value) const {
+        Exec("INSERT INTO kv (key, type, value) VALUES ('" + key + "', '" + type + "', '" + value +
+             "') ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    }
+    std::vector<std::string> Query(const std::string& sql) const {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            rows.emplace_back(text ? text : "");
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+    void Exec(const std::string& sql) const {
+        if (db_) sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "therapist-program-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        scratch = pattern;
+        data = scratch / "data";
+        fs::create_directories(data);
+        testGame = scratch / "test_game.json";
+        WriteFile(testGame, kTestGameConfig);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        // Read-only leftovers of a case are made writable again so the folder can go.
+        for (const auto& entry : fs::recursive_directory_iterator(scratch, ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(scratch, ignored);
+    }
+
+    // A run on the data directory, playing the test mini-game's levels unless told otherwise.
+    Outcome Play(std::vector<std::string> args = {}, const Limits& limits = {}) const {
+        std::vector<std::string> all = {"--data-dir", data.string()};
+        if (std::find(args.begin(), args.end(), "--remote-config") == args.end())
+            all.insert(all.end(), {"--remote-config", testGame.string()});
+        all.insert(all.end(), args.begin(), args.end());
+        return RunProgram(scratch, all, limits);
+    }
+    // A writable copy of the content folder.
+    fs::path CopyContent() const {
+        const fs::path copy = scratch / "content";
+        fs::copy(THERAPIST_CONTENT_DIR, copy, fs::copy_options::recursive);
+        return copy;
+    }
+    fs::path Prefs() const { return data / "prefs.db"; }
+
+    fs::path scratch, data, testGame;
+};
+
+struct RefusedOption {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class RefusedOptionTest : public ProgramTest, public ::testing::WithParamInterface<RefusedOption> {};
+
+// Refused before anything is played or stored.
+TEST_P(RefusedOptionTest, EndsNonZeroSayingWhyAndStoresNothing) {
+    std::vector<std::string> args;
+    for (const auto& arg : GetParam().args) args.push_back(arg == "<dir>" ? scratch.string() : arg);
+    const Outcome run = Play(args);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{});
+    EXPECT_FALSE(fs::exists(Prefs()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RefusedOptionTest,
+    ::testing::Values(
+        RefusedOption{"NegativeSeed", {"--seed", "-5"}, "not a whole number"},
+        RefusedOption{"SeedBeyondItsRange", {"--seed", "12345678901234567890123"}, "not a whole number"},
+        RefusedOption{"LevelsNotANumber", {"--levels", "abc"}, "\"abc\" is not a whole number"},
+        RefusedOption{"RemoteConfigIsADirectory", {"--remote-config", "<dir>"}, "is a directory, not a file"},
+        RefusedOption{"SdkScriptIsADirectory", {"--sdk", "<dir>"}, "is a directory, not a file"},
+        RefusedOption{"QuietAndVerbose", {"--quiet", "--verbose"}, "excludes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenContent {
+    const char* name;
+    std::function<void(const fs::path& content)> damage;
+    const char* message;
+};
+
+class BrokenContentTest : public ProgramTest, public ::testing::WithParamInterface<BrokenContent> {};
+
+// The log's own message (file, place, reason) reaches stderr, and the run ends without a level.
+TEST_P(BrokenContentTest, EndsNonZeroWithTheLogsMessage) {
+    const fs::path content = CopyContent();
+    GetParam().damage(content);
+    const Outcome run = Play({"--content", content.string(), "--levels", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("therapist: "), std::string::npos) << "the exit says why:\n" << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest,
+                         ::testing::Values(BrokenContent{"CatalogueNotJson",
+                                                         [](const fs::path& c) {
+                                                             WriteFile(c / "catalog.json", "{");
+                                                         },
+                                                         "catalog.json"},
+                                           BrokenContent{"CatalogueIsADirectory",
+                                                         [](const fs::path& c) {
+                                                             fs::remove(c / "catalog.json");
+                                                             fs::create_directory(c / "catalog.json");
+                                                         },
+                                                         "catalog.json"},
+                                           BrokenContent{"BootSceneIsADirectory",
+                                                         [](const fs::path& c) {
+                                                             fs::remove(c / "scenes/Boot.json");
+                                                             fs::create_directory(c / "scenes/Boot.json");
+                                                         },
+                                                         "Boot.json"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, LevelsAreStoredAndTheNextRunContinuesAfterThem) {
+    const Outcome first = Play({"--levels", "2"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.Levels(), (std::vector<int>{1, 2}));
+    const Outcome second = Play({"--levels", "1"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.Levels(), (std::vector<int>{3}));
+    Store store(Prefs());
+    EXPECT_EQ(store.Number(kLevelKey), 3);
+}
+
+// The player acts as a person would: only once the level has started.
+TEST_F(ProgramTest, EachLevelsStageIsReportedAfterItsStart) {
+    const fs::path events = scratch / "events.jsonl";
+    const Outcome run = Play({"--levels", "2", "--events", events.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> order;
+    std::istringstream in(ReadFile(events));
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::json::parse(line);
+        const std::string name = record.value("name", "");
+        if (record.value("sdk", "") == "app_backend" &&
+            (name == "GD_LevelStart" || name == "GD_StageComplete" || name == "GD_LevelComplete"))
+            order.push_back(name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"GD_LevelStart", "GD_StageComplete", "GD_LevelComplete",
+                                               "GD_LevelStart", "GD_StageComplete", "GD_LevelComplete"}));
+}
+
+TEST_F(ProgramTest, ASecondProgramOnTheSameDataIsRefusedAndTheFirstKeepsIt) {
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    // The test holds the data directory as a running program would.
+    const int held = open((data / "therapist.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    const Outcome second = Play({"--levels", "1"});
+    close(held);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("is in use by another therapist"), std::string::npos) << second.err;
+    EXPECT_EQ(second.Levels(), std::vector<int>{});
+    EXPECT_EQ(Store(Prefs()).Number(kLevelKey), 1);
+}
+
+TEST_F(ProgramTest, EventsNamingThePlayersDataAreRefusedAndTheSaveStays) {
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    for (const char* side : {"", "-wal", "-shm"}) {
+        const Outcome run = Play({"--events", Prefs().string() + side});
+        EXPECT_EQ(run.exitCode, 1) << side;
+        EXPECT_NE(run.err.find("is part of the player's data"), std::string::npos) << run.err;
+    }
+    Store store(Prefs());
+    ASSERT_TRUE(store.ok());
+    EXPECT_EQ(store.Number(kLevelKey), 1);
+}
+
+struct UnwritableSave {
+    const char* name;
+    std::vector<const char*> readOnly;  // files of the data directory made read-only after a first run
+};
+
+class UnwritableSaveTest : public ProgramTest, public ::testing::WithParamInterface<UnwritableSave> {};
+
+TEST_P(UnwritableSaveTest, IsRefusedAtTheStartAndTheSaveStays) {
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    for (const char* file : GetParam().readOnly) {
+        if (!fs::exists(data / file)) WriteFile(data / file, "");
+        fs::permissions(data / file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    // Root ignores file modes: the program runs as nobody, the data directory its own.
+    if (geteuid() == 0) {
+        for (const auto& path : {scratch, data}) ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+        for (const auto& entry : fs::directory_iterator(data))
+            ASSERT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+    const Outcome run = Play({"--levels", "1"}, {.unprivileged = true});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{});
+    EXPECT_EQ(Store(Prefs()).Number(kLevelKey), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnwritableSaveTest,
+                         ::testing::Values(UnwritableSave{"PrefsFile", {"prefs.db"}},
+                                           UnwritableSave{"LeftoverSideFiles",
+                                                          {"prefs.db-wal", "prefs.db-shm"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, ADamagedSaveFileIsReportedAndLeftAsItWas) {
+    WriteFile(Prefs(), std::string(4096, 'x'));
+    const Outcome run = Play({"--levels", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(Prefs()), std::string(4096, 'x'));
+}
+
+struct StoredValue {
+    const char* name;
+    const char* key;
+    const char* value;
+    int firstLevel;        // the level the run plays first
+    long long levelAfter;  // the stored level index after one level
+    long long moneyAfter;  // the stored money after it; -1: whatever the level paid
+    const char* logged;    // what stderr says about the value ("": nothing needs saying)
+};
+
+class StoredValueTest : public ProgramTest, public ::testing::WithParamInterface<StoredValue> {};
+
+TEST_P(StoredValueTest, IsReportedAndReplacedBySomethingSane) {
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    Store(Prefs()).Set(GetParam().key, "int", GetParam().value);
+    const Outcome run = Play({"--levels", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{GetParam().firstLevel});
+    EXPECT_NE(run.err.find(GetParam().logged), std::string::npos) << run.err;
+    Store store(Prefs());
+    EXPECT_EQ(store.Number(kLevelKey), GetParam().levelAfter);
+    const auto money = store.Number(kMoneyKey);
+    ASSERT_TRUE(money.has_value());
+    EXPECT_GE(*money, 0) << "money never wraps negative";
+    if (GetParam().moneyAfter >= 0) {
+        EXPECT_EQ(*money, GetParam().moneyAfter);
+    }
+}
+
+constexpr long long kIntMax = 2147483647;
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredValueTest,
+    ::testing::Values(
+        // Kept in kv_damaged for inspection (see the next test), then the default.
+        StoredValue{"LevelIndexNotANumber", kLevelKey, "abc", 1, 1, -1, "__FISHLEVELSAVEKEY__"},
+        StoredValue{"NegativeLevelIndex", kLevelKey, "-4", 1, 1, -1, "level index -4 is below 0"},
+        StoredValue{"MoneyNearItsLimit", kMoneyKey, "2147483640", 2, 2, kIntMax, ""},
+        StoredValue{"MoneyBeyondAnInt", kMoneyKey, "99999999999", 2, 2, kIntMax,
+                    "beyond the range of an int"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, ADamagedStoredValueIsKeptForInspection) {
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    Store(Prefs()).Set(kLevelKey, "int", "abc");
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    Store store(Prefs());
+    EXPECT_EQ(store.Query("SELECT value FROM kv_damaged WHERE key = '__FISHLEVELSAVEKEY__'"),
+              std::vector<std::string>{"abc"});
+}
+
+// A small file size limit stands for a full disk: the events file or the save meets it first.
+class FullDiskTest : public ProgramTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FullDiskTest, EndsNonZeroAndTheNextRunContinuesFromTheLastStoredLevel) {
+    const bool eventsAside = GetParam();
+    std::vector<std::string> events;
+    if (eventsAside) events = {"--events", "/dev/null"};
+    auto args = [&](const char* levels) {
+        std::vector<std::string> all = {"--levels", levels};
+        all.insert(all.end(), events.begin(), events.end());
+        return all;
+    };
+    ASSERT_EQ(Play(args("1")).exitCode, 0);
+    const Outcome full = Play(args("300"), {.fileSize = 64 * 1024});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_NE(full.err.find("therapist: "), std::string::npos) << full.err;
+    const std::vector<int> printed = full.Levels();
+    ASSERT_LT(printed.size(), 300u) << "the limit was never reached";
+    const int lastPrinted = printed.empty() ? 1 : printed.back();
+    const Outcome next = Play(args("1"));
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    ASSERT_EQ(next.Levels().size(), 1u);
+    EXPECT_GE(next.Levels()[0], lastPrinted + 1) << "a printed level was lost";
+    EXPECT_LE(next.Levels()[0], lastPrinted + 2)
+        << "only the level being stored may have been stored unprinted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FullDiskTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SaveFillsIt" : "EventsFillIt"; });
+
+// Killed at random moments during a long run, again and again: the save is never corrupt, never
+// behind the last level printed, and a level's reward is paid once with its level.
+TEST_F(ProgramTest, KilledAtRandomMomentsTheSaveStaysWholeAndHonest) {
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    const long long perLevel = *Store(Prefs()).Number(kMoneyKey);
+    ASSERT_GT(perLevel, 0);
+    std::mt19937 random(20261229);
+    std::uniform_int_distribution<int> wait(5, 120);
+    const fs::path events = scratch / "events.jsonl";
+    long long lastPrinted = 1;
+    for (int kill = 0; kill < 50; ++kill) {
+        const Outcome run = Play({"--levels", "1000", "--events", events.string()},
+                                 {.killAfter = std::chrono::milliseconds(wait(random))});
+        ASSERT_EQ(run.exitCode, 128 + SIGKILL) << "kill " << kill << " came after the end\n" << run.err;
+        if (!run.Levels().empty()) lastPrinted = run.Levels().back();
+        Store store(Prefs());
+        ASSERT_TRUE(store.ok()) << "kill " << kill;
+        ASSERT_EQ(store.Query("PRAGMA integrity_check"), std::vector<std::string>{"ok"}) << "kill " << kill;
+        const auto level = store.Number(kLevelKey);
+        const auto money = store.Number(kMoneyKey);
+        ASSERT_TRUE(level && money) << "kill " << kill;
+        ASSERT_GE(*level, lastPrinted) << "kill " << kill << ": behind the last level printed";
+        ASSERT_EQ(*money, *level * perLevel) << "kill " << kill << ": a reward paid twice or lost";
+        // The events sent up to the last level printed are in the file (rewritten by each run).
+        std::size_t completions = 0;
+        std::istringstream in(ReadFile(events));
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"name\":\"GD_LevelComplete\"") != std::string::npos &&
+                line.find("\"sdk\":\"app_backend\"") != std::string::npos)
+                ++completions;
+        EXPECT_GE(completions, run.Levels().size()) << "kill " << kill << ": events of printed levels lost";
+    }
+}
+
+}  // namespace
