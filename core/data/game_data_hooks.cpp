@@ -2,18 +2,20 @@
 
 #include <array>
 
+#include "engine/core/runtime.h"
+
 namespace game {
 
 namespace {
-// Process-wide: registrations are code wiring made once at start-up, not game state.
+// Per runtime: the module installers connect them for every runtime, so a fresh runtime (and every
+// test) starts from the wiring of the modules it installs, with nothing left by an earlier one.
 struct Registry {
     std::array<GameDataHooks::Connector, static_cast<std::size_t>(GameDataEventSource::Count)> connectors{};
     GameDataHooks::SessionSource session = nullptr;
     GameDataHooks::SoundSwitch sound = nullptr;
 };
 Registry& R() {
-    static Registry registry;
-    return registry;
+    return engine::StaticState<Registry>();
 }
 }  // namespace
 

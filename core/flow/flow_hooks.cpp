@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/runtime.h"
+
 namespace game {
 
 namespace {
-// Process-wide: registrations are code wiring made once at start-up, not game state.
+// Per runtime: the module installers connect them for every runtime, so a fresh runtime (and every
+// test) starts from the wiring of the modules it installs, with nothing left by an earlier one.
 struct Registry {
     FlowHooks::GamePanel panel;
     FlowHooks::Tutorial tutorial;
@@ -14,8 +17,7 @@ struct Registry {
 };
 
 Registry& R() {
-    static Registry registry;
-    return registry;
+    return engine::StaticState<Registry>();
 }
 
 template <class F, class... Args>

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "core/connection/connection_checker_manager.h"
+#include "core/contracts/level_flow.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/money.h"
 #include "core/flow/flow_hooks.h"
-#include "core/flow/level_manager_hooks.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
@@ -92,8 +92,7 @@ void LevelManager::Initialize(const std::vector<LevelData>& levelList,
 
 void LevelManager::Subscribe() {
     LevelSessionCompleted().Subscribe(this, &LevelManager::OnLevelSessionCompleted);
-    if (engine::Event<>* restart = LevelManagerHooks::RestartLevelClicked())
-        restart->Subscribe(this, &LevelManager::OnRestartLevelClicked);
+    contracts::RestartLevelClicked().Subscribe(this, &LevelManager::OnRestartLevelClicked);
     MiniGameSystemManager::MiniGameScored().Subscribe(this, &LevelManager::OnMiniGameScored);
     MiniGameSystemManager::MiniGameSecondaryScored().Subscribe(this,
                                                                &LevelManager::OnMiniGameSecondaryScored);

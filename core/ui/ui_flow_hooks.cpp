@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/runtime.h"
+
 namespace game {
 
 namespace {
@@ -10,7 +12,8 @@ struct SignalHooks {
     UIFlowHooks::SignalUnsubscriber unsubscribe = nullptr;
 };
 
-// Process-wide: registrations are code wiring made once at start-up, not game state.
+// Per runtime: the module installers connect them for every runtime, so a fresh runtime (and every
+// test) starts from the wiring of the modules it installs, with nothing left by an earlier one.
 struct Registry {
     UIFlowHooks::DialogueGate gate = nullptr;
     std::array<SignalHooks, static_cast<std::size_t>(UIFlowSignal::Count)> signals{};
@@ -18,8 +21,7 @@ struct Registry {
 };
 
 Registry& R() {
-    static Registry registry;
-    return registry;
+    return engine::StaticState<Registry>();
 }
 
 SignalHooks* HooksOf(UIFlowSignal signal) {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/contracts/level_flow.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/flow_hooks.h"
 #include "core/flow/level_manager.h"
-#include "core/flow/level_manager_hooks.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/core/runtime.h"
 #include "screens/level_end/level_end_popup_ui.h"
@@ -20,7 +20,6 @@ namespace {
 struct GamePanelStatics {
     engine::Event<> vibrationButtonClicked;
     engine::Event<> soundButtonClicked;
-    engine::Event<> restartLevelClicked;
     engine::Ref<GamePanelUI> openPanel;
 };
 GamePanelStatics& S() {
@@ -39,8 +38,6 @@ void ConnectGamePanelHooks() {
     GameDataHooks::RegisterEventSource(GameDataEventSource::SoundButtonClicked, [](GameDataManager& m) {
         GamePanelUI::SoundButtonClicked().Subscribe([] { GameDataManager::OnSoundButtonClicked(); }, &m);
     });
-    LevelManagerHooks::RegisterRestartLevelClicked(
-        []() -> engine::Event<>& { return GamePanelUI::RestartLevelClicked(); });
     FlowHooks::RegisterGamePanel({
         [] {
             if (GamePanelUI* panel = S().openPanel.get()) panel->OpenHideableObjects();
@@ -77,7 +74,7 @@ engine::Event<>& GamePanelUI::SoundButtonClicked() {
     return S().soundButtonClicked;
 }
 engine::Event<>& GamePanelUI::RestartLevelClicked() {
-    return S().restartLevelClicked;
+    return contracts::RestartLevelClicked();
 }
 
 void GamePanelUI::OnInitialize() {

@@ -33,6 +33,7 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
 
     static engine::Event<>& VibrationButtonClicked();
     static engine::Event<>& SoundButtonClicked();
+    // The level flow hears it as contracts::RestartLevelClicked().
     static engine::Event<>& RestartLevelClicked();
 
     engine::GameObject* ParentGameObject() const override { return ParentObjectOf(*this); }

@@ -25,8 +25,8 @@ inline FakeGame& Fake() {
     return engine::StaticState<FakeGame>();
 }
 
-// Registered the way the real modules register theirs: once, from a static initialiser.
-inline const bool kHooksRegistered = [] {
+// Connected the way the real modules connect theirs from their installers: once per runtime.
+inline void ConnectFakeGame() {
     using Source = GameDataEventSource;
     GameDataHooks::RegisterEventSource(Source::LevelSessionStarted, [](GameDataManager& m) {
         Fake().levelSessionStarted.Subscribe(&m, &GameDataManager::OnLevelSessionStarted);
@@ -47,7 +47,6 @@ inline const bool kHooksRegistered = [] {
     });
     GameDataHooks::RegisterSessionSource([] { return Fake().session; });
     GameDataHooks::RegisterSoundSwitch([](bool on) { Fake().soundSwitches.push_back(on); });
-    return true;
-}();
+}
 
 }  // namespace game::testing

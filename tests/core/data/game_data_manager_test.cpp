@@ -19,7 +19,10 @@ using testing::Fake;
 
 class GameDataManagerTest : public engine::testing::HeadlessRuntime {
   protected:
-    GameDataManagerTest() { engine::testing::AnalyticsReady(); }
+    GameDataManagerTest() {
+        engine::testing::AnalyticsReady();
+        testing::ConnectFakeGame();
+    }
 
   protected:
     GameDataManager* Start() {

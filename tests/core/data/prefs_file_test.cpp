@@ -38,6 +38,7 @@ class PrefsFileTest : public engine::testing::HeadlessRuntime {
     fs::path file = dir / engine::kPrefsFileName;
 
     void SetUp() override {
+        game::testing::ConnectFakeGame();
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -291,14 +291,6 @@ class OrchestrationTest : public engine::testing::HeadlessRuntime {
         });
     }
 
-    void TearDown() override {
-        FlowHooks::RegisterGamePanel({});
-        FlowHooks::RegisterTutorial({});
-        FlowHooks::RegisterSecondChance({});
-        FlowHooks::RegisterCharacters({});
-        HeadlessRuntime::TearDown();
-    }
-
     // Names the micro-game template of a type, then initialises both orchestrators.
     void UseMicroGame(MicroGameTypes type, std::string address) {
         microTemplates[static_cast<std::size_t>(type)].address = std::move(address);

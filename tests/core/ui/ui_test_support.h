@@ -38,7 +38,7 @@ void UnsubscribeFake(engine::SubscriptionToken token) {
     FakeFlow::Get().signals[static_cast<int>(S)].Unsubscribe(token);
 }
 
-// Registrations are process-wide; the fakes read the current runtime's FakeFlow.
+// Registrations last as long as the current runtime, as the fakes they connect.
 inline void InstallFakeFlow() {
     UIFlowHooks::RegisterDialogueGate(
         [] { return FakeFlow::Get().hasBridge && !FakeFlow::Get().dialogueFinished; });
