@@ -14,8 +14,11 @@ configure:
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: deps build
-	$(BUILD)/app/therapist
+# Builds quietly (the build's output shows only when it fails), then runs the game with $(ARGS),
+# e.g. make run ARGS="--levels 10".
+run: deps configure
+	@cmake --build $(BUILD) -j $(JOBS) --target therapist >$(BUILD)/run-build.log 2>&1 || { cat $(BUILD)/run-build.log; exit 1; }
+	@$(BUILD)/app/therapist $(ARGS)
 
 test: deps build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
