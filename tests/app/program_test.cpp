@@ -246,25 +246,34 @@ TEST_P(BrokenContentTest, EndsNonZeroWithTheLogsMessage) {
     EXPECT_EQ(run.Levels(), std::vector<int>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest,
-                         ::testing::Values(BrokenContent{"CatalogueNotJson",
-                                                         [](const fs::path& c) {
-                                                             WriteFile(c / "catalog.json", "{");
-                                                         },
-                                                         "catalog.json"},
-                                           BrokenContent{"CatalogueIsADirectory",
-                                                         [](const fs::path& c) {
-                                                             fs::remove(c / "catalog.json");
-                                                             fs::create_directory(c / "catalog.json");
-                                                         },
-                                                         "catalog.json"},
-                                           BrokenContent{"BootSceneIsADirectory",
-                                                         [](const fs::path& c) {
-                                                             fs::remove(c / "scenes/Boot.json");
-                                                             fs::create_directory(c / "scenes/Boot.json");
-                                                         },
-                                                         "Boot.json"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Content, BrokenContentTest,
+    ::testing::Values(BrokenContent{"CatalogueNotJson",
+                                    [](const fs::path& c) { WriteFile(c / "catalog.json", "{"); },
+                                    "catalog.json"},
+                      BrokenContent{"CatalogueIsADirectory",
+                                    [](const fs::path& c) {
+                                        fs::remove(c / "catalog.json");
+                                        fs::create_directory(c / "catalog.json");
+                                    },
+                                    "catalog.json"},
+                      BrokenContent{"BootSceneIsADirectory",
+                                    [](const fs::path& c) {
+                                        fs::remove(c / "scenes/Boot.json");
+                                        fs::create_directory(c / "scenes/Boot.json");
+                                    },
+                                    "Boot.json"},
+                      BrokenContent{"SceneFieldLeavesTheContentRoot",
+                                    [](const fs::path& c) {
+                                        std::string scene = ReadFile(c / "scenes/Main.json");
+                                        const std::string field = "\"data/LevelDataList.json\"";
+                                        scene.replace(scene.find(field), field.size(),
+                                                      "\"../outside.json\"");
+                                        WriteFile(c / "scenes/Main.json", scene);
+                                        WriteFile(c.parent_path() / "outside.json", "[]");
+                                    },
+                                    "leaves the content root"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, LevelsAreStoredAndTheNextRunContinuesAfterThem) {
     const Outcome first = Play({"--levels", "2"});
