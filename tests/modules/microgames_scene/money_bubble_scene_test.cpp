@@ -1,0 +1,89 @@
+// The money bubbles of the main scene: the orchestrator opens the primary and the secondary bubble on
+// the levels of their games; a tap asks for a video, and a watched one pops the bubble and pays its
+// amount in its own money with image-particle feedback. A video that ends without its reward, or
+// none at all, leaves the bubble to be tapped again, and a video for one bubble never pays the other.
+#include <gtest/gtest.h>
+
+#include "core/data/game_config.h"
+#include "core/ui/ui_manager.h"
+#include "microgames/moneybubble/money_bubble.h"
+#include "tests/modules/microgames_scene/micro_game_stage.h"
+
+namespace game::testing {
+namespace {
+
+struct BubbleCase {
+    const char* name;
+    OverlayTypes tapped;
+    sdk::RewardTiming reward;
+    int primaryPaid, secondaryPaid;
+};
+
+class MoneyBubbleTest : public MicroGameStage, public ::testing::WithParamInterface<BubbleCase> {
+  protected:
+    void SetUp() override {
+        MicroGameStage::SetUp();
+        GameConfig::SetPrimaryMoneyBubbleGames({"I"});
+        GameConfig::SetSecondaryMoneyBubbleGames({"I"});
+        GameDataManager::RealScoreUpdated().Subscribe(
+            [this](int, const FeedbackTypes& kinds) { primaryFeedback.push_back(kinds); });
+    }
+    static Floating3DRewardedMoneyBubbleUIElement* Bubble(OverlayTypes type) {
+        UIManager* ui = GameManager::UIManager();
+        auto* overlay = ui ? ui->GetOverlayUI<Floating3DRewardedMoneyBubbleOverlayUI>(type) : nullptr;
+        auto* element =
+            overlay ? dynamic_cast<Floating3DRewardedMoneyBubbleUIElement*>(overlay->element.get()) : nullptr;
+        return element && element->Visual() ? element : nullptr;
+    }
+    std::vector<FeedbackTypes> primaryFeedback;
+};
+
+TEST_P(MoneyBubbleTest, ATapPaysItsBubbleOnlyForAWatchedVideo) {
+    const BubbleCase c = GetParam();
+    StartAds(c.reward);
+    BootAnsweringLater();
+    Floating3DRewardedMoneyBubbleUIElement *primary = nullptr, *secondary = nullptr;
+    ASSERT_TRUE(TickUntil([&] {
+        primary = Bubble(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+        secondary = Bubble(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+        return primary && secondary;
+    })) << Errors();
+    EXPECT_NE(primary->Origin(), secondary->Origin());
+    const int score = GameDataManager::Score(), secondaryScore = GameDataManager::SecondaryScore();
+    Floating3DRewardedMoneyBubbleUIElement* tapped =
+        c.tapped == OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI ? primary : secondary;
+    tapped->OnPointerDown({});
+    tapped->OnPointerDown({});  // ignored while the video is asked for
+    Tick(50);                   // the video, then the pop
+    const auto pops = EventParameters("GD_Rewarded_PrizeBalloon_Pop");
+    ASSERT_EQ(pops.size(), 1u);
+    EXPECT_EQ(ParameterText(pops[0], "Type"), tapped == primary ? "Primary" : "Secondary");
+    EXPECT_EQ(GameDataManager::Score() - score, c.primaryPaid);
+    EXPECT_EQ(GameDataManager::SecondaryScore() - secondaryScore, c.secondaryPaid);
+    if (c.primaryPaid > 0) {
+        ASSERT_FALSE(primaryFeedback.empty());
+        EXPECT_EQ(primaryFeedback.back(), FeedbackTypes{FeedbackType::ImageParticleFeedback});
+    }
+    if (c.primaryPaid + c.secondaryPaid == 0) {
+        tapped->OnPointerDown({});  // the bubble answers again
+        EXPECT_EQ(EventParameters("GD_Rewarded_PrizeBalloon_Pop").size(), 2u);
+    } else {
+        EXPECT_FALSE(UIManager::IsOverlayOpen(c.tapped)) << "the popped bubble's overlay closes";
+    }
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    EXPECT_FALSE(UIManager::IsOverlayOpen(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI));
+    EXPECT_FALSE(UIManager::IsOverlayOpen(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneyBubble, MoneyBubbleTest,
+    ::testing::Values(BubbleCase{"PrimaryWatched", OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI,
+                                 sdk::RewardTiming::BeforeClose, 500, 0},
+                      BubbleCase{"SecondaryWatched", OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI,
+                                 sdk::RewardTiming::BeforeClose, 0, 50},
+                      BubbleCase{"PrimaryNotRewarded", OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI,
+                                 sdk::RewardTiming::Never, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::testing
