@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The ear-hear game's component types.
+void RegisterEarHearTypes();
+
+}  // namespace game
