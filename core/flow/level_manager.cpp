@@ -207,7 +207,8 @@ engine::Routine LevelManager::WaitForConnection(Generation generation) {
 }
 
 void LevelManager::SendLevelStartEvents() {
-    TL_TouchTrackingUtility::TouchDownTracked().SubscribeOnce(
+    TL_TouchTrackingUtility::TouchDownTracked().Unsubscribe(_firstTouch);
+    _firstTouch = TL_TouchTrackingUtility::TouchDownTracked().SubscribeOnce(
         [](int) { TL_AnalyticsUtility::SendEvent("GD_LevelFirstTouch", true); }, this);
     if (!TL_AdUtility::IsInterstitialReady() || TL_AdUtility::IsInterstitialInShowGap()) {
         TL_AnalyticsUtility::SendEvent("GD_LevelStart", true);

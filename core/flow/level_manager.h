@@ -13,6 +13,7 @@
 #include "engine/assets/async_operation.h"
 #include "engine/assets/template.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/routine.h"
 
 namespace game {
@@ -108,6 +109,9 @@ class LevelManager : public engine::Behaviour, public ILevelFlow {
     std::shared_ptr<LoadGeneration> _innerGeneration;
     // Levels skipped in a row for want of a usable mini-game; a full round of them ends the skipping.
     int _consecutiveSkips = 0;
+    // The first-touch report of the level in play; a new level start replaces one still waiting, so
+    // they never pile up over a session.
+    engine::SubscriptionToken _firstTouch;
 };
 
 }  // namespace game

@@ -1,13 +1,22 @@
 #pragma once
-// Touch tracking: `TouchTrackingManager` raises these when the newest touch begins or ends (with the
-// number of touches); `TL_TouchTrackingUtility` is the facade game code subscribes through.
+// Touch tracking: `TouchTrackingManager`, a behaviour whose per-frame work runs before every other
+// behaviour's, raises these when the newest touch begins or ends (with the number of touches; a
+// cancelled touch raises nothing); `TL_TouchTrackingUtility` is the facade game code subscribes through.
+#include <limits>
+
+#include "engine/core/component.h"
 #include "engine/core/event.h"
 
 namespace game {
 
-struct TouchTrackingManager {
+class TouchTrackingManager : public engine::Behaviour {
+  public:
+    static constexpr engine::ScriptOrder kScriptOrder{std::numeric_limits<int>::min()};
+
     static engine::Event<int>& TouchDownTracked();
     static engine::Event<int>& TouchUpTracked();
+
+    void Update() override;
 };
 
 struct TL_TouchTrackingUtility {

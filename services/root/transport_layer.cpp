@@ -10,6 +10,7 @@
 #include "services/analytics/analytic_manager.h"
 #include "services/facade/game_progress_tracing.h"
 #include "services/facade/layer_managers.h"
+#include "services/facade/tl_touch_tracking_utility.h"
 #include "services/log/transport_layer_logger.h"
 #include "services/remoteconfig/rc_manager.h"
 #include "services/remotevalues/rc_client_setup.h"
@@ -169,6 +170,9 @@ void TransportLayer::InitializeAnalytics() {
 }
 
 void TransportLayer::Initialize() {
+    // The layer's object carries the touch tracking that the tracing provider listens to.
+    if (!gameObject()->GetComponent<TouchTrackingManager>())
+        gameObject()->AddComponent<TouchTrackingManager>();
     GameProgressTracing::Initialize();
     gameObject()->set_name("TransportLayer");
     AdManager().SdkInitialized.Subscribe(this, &TransportLayer::AdManagerSdkInitialized);

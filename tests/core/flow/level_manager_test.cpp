@@ -261,7 +261,7 @@ struct PendingStartCase {
     const char* name;
     void (*run)(LevelManagerTest&);
     std::vector<bool> loads;  // the LevelDataLoaded raises, by their restarted flag
-    std::size_t levelStarts;  // "GD_LevelStart", and first-touch handlers left waiting for a touch
+    std::size_t levelStarts;  // "GD_LevelStart"
 };
 
 void PrintTo(const PendingStartCase& c, std::ostream* out) {
@@ -275,8 +275,10 @@ TEST_P(PendingLevelStartTest, StartsEachLevelInForceOnce) {
     GetParam().run(*this);
     EXPECT_EQ(loaded, GetParam().loads);
     EXPECT_EQ(Events("GD_LevelStart"), GetParam().levelStarts);
+    // Only the level in play waits for its first touch.
+    EXPECT_EQ(TL_TouchTrackingUtility::TouchDownTracked().Count(), 1u);
     TL_TouchTrackingUtility::TouchDownTracked().Raise(1);
-    EXPECT_EQ(Events("GD_LevelFirstTouch"), GetParam().levelStarts);
+    EXPECT_EQ(Events("GD_LevelFirstTouch"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,15 +341,21 @@ TEST_F(LevelManagerTest, WithThePopupSwitchedOffAnOfflineStartDoesNotWait) {
     GameConfig::SetNoConnectionPopupActive(true);
 }
 
-TEST_F(LevelManagerTest, TwoLevelStartsWithoutATouchSendTwoFirstTouchesAtTheNextTouch) {
+TEST_F(LevelManagerTest, LevelStartsWithoutATouchLeaveOnlyTheLevelInPlayWaitingForItsFirstTouch) {
     Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
     Tick(3);
-    levels->LoadLevel(0, true);
+    // A long session of restarts nobody touches: the waiting reports do not pile up.
+    for (int i = 0; i < 1000; ++i) {
+        levels->LoadLevel(0, true);
+        Tick(1);
+    }
     Tick(3);
+    EXPECT_EQ(Events("GD_LevelStart"), 1001u);
+    EXPECT_EQ(TL_TouchTrackingUtility::TouchDownTracked().Count(), 1u);
     EXPECT_EQ(Events("GD_LevelFirstTouch"), 0u);
     TL_TouchTrackingUtility::TouchDownTracked().Raise(1);
     TL_TouchTrackingUtility::TouchDownTracked().Raise(1);
-    EXPECT_EQ(Events("GD_LevelFirstTouch"), 2u);
+    EXPECT_EQ(Events("GD_LevelFirstTouch"), 1u);
 }
 
 TEST_F(LevelManagerTest, LevelsWithoutAUsableMiniGameAreSkipped) {
