@@ -485,4 +485,93 @@ TEST_F(ProgramTest, KilledAtRandomMomentsTheSaveStaysWholeAndHonest) {
     }
 }
 
+// ---- the developer console ----------------------------------------------------------------------
+
+constexpr const char* kConsoleScript = R"({"commands": [
+    {"group": "In Game Console", "label": "Stop Tracking After An Exception", "press": "Call Getter"},
+    {"group": "In Game Console", "label": "Stop Tracking After An Exception", "editors": ["False"],
+     "press": "Call Setter"},
+    {"group": "In Game Console", "label": "Stop Tracking After An Exception", "press": "Call Getter"},
+    {"group": "In Game Console", "label": "Set Buffered Log Count", "editors": ["fifty"], "press": "Call"},
+    {"group": "ANALYTICS DEBUGGING", "label": "Firebase Log Level", "editors": ["Warning"], "press": "Call"}]})";
+
+TEST_F(ProgramTest, TheConsoleRunsItsScriptedCommandsOnTheDevelopersDeviceAndPrintsEachResult) {
+    const fs::path script = scratch / "console.json";
+    WriteFile(script, kConsoleScript);
+    const fs::path events = scratch / "events.jsonl";
+    const Outcome run = Play(
+        {"--levels", "1", "--console", "--console-script", script.string(), "--events", events.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const char* lines[] = {
+        "console: In Game Console / Stop Tracking After An Exception: Call Getter() -> True\n",
+        "console: In Game Console / Stop Tracking After An Exception: Call Setter(False) -> False\n",
+        "console: In Game Console / Stop Tracking After An Exception: Call Getter() -> False\n",
+        "console: In Game Console / Set Buffered Log Count: Call(fifty) -> refused: \"fifty\" does not parse "
+        "as int\n",
+        "console: ANALYTICS DEBUGGING / Firebase Log Level: Call(Warning) -> done\n",
+    };
+    std::size_t at = run.out.find("console: open");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    for (const char* line : lines) {
+        at = run.out.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << run.out;
+    }
+    EXPECT_NE(run.err.find("\"fifty\" does not parse as int; nothing was changed"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{1});
+    // The command reached the app backend's stand-in; the identifier itself is written nowhere.
+    const std::string recorded = ReadFile(events);
+    EXPECT_NE(recorded.find("\"call\":\"setLogLevel\",\"name\":\"Warning\""), std::string::npos);
+    const auto device =
+        nlohmann::json::parse(ReadFile(fs::path(THERAPIST_CONTENT_DIR) / "data/console_device.json"));
+    const std::string id = device["advertisingId"];
+    EXPECT_EQ(recorded.find(id), std::string::npos);
+    EXPECT_EQ(run.out.find(id), std::string::npos);
+    EXPECT_EQ(run.err.find(id), std::string::npos);
+}
+
+struct ConsoleFailure {
+    const char* name;
+    std::string script;  // empty: no --console-script
+    bool emptyAllowList;
+    bool withConsole;
+    const char* message;
+};
+
+class ConsoleFailureTest : public ProgramTest, public ::testing::WithParamInterface<ConsoleFailure> {};
+
+TEST_P(ConsoleFailureTest, EndsNonZeroSayingWhy) {
+    const ConsoleFailure& c = GetParam();
+    const fs::path content = CopyContent();
+    if (c.emptyAllowList)
+        WriteFile(content / "Resources/InGameConsole/Config.json", R"({"_hashedIDFAs": []})");
+    std::vector<std::string> args = {"--levels", "1", "--content", content.string()};
+    if (c.withConsole) args.push_back("--console");
+    if (!c.script.empty()) {
+        const fs::path script = scratch / "console.json";
+        WriteFile(script, c.script);
+        args.insert(args.end(), {"--console-script", script.string()});
+    }
+    const Outcome run = Play(args);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, ConsoleFailureTest,
+    ::testing::Values(
+        ConsoleFailure{"ScriptWithoutConsole", R"({"commands": []})", false, false, "requires --console"},
+        ConsoleFailure{"DeviceNotOnTheList", "", true, true, "not on the console's allow list"},
+        ConsoleFailure{"ScriptNotJson", "{", false, true, "--console-script"},
+        ConsoleFailure{"CommandWithoutPress", R"({"commands": [{"group": "g", "label": "l"}]})", false, true,
+                       "$.commands[0].press: expected a string"},
+        ConsoleFailure{"CommandNotListed",
+                       R"({"commands": [{"group": "In Game Console", "label": "Nothing", "press": "Call"}]})",
+                       false, true, "the console lists no \"Nothing\" in \"In Game Console\""},
+        ConsoleFailure{"ButtonNotThere",
+                       R"({"commands": [{"group": "In Game Console", "label": "Set Buffered Log Count",
+                                         "press": "Fetch"}]})",
+                       false, true, "has no button \"Fetch\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
