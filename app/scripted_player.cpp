@@ -1,6 +1,9 @@
 #include "app/scripted_player.h"
 
+#include <algorithm>
+
 #include "core/flow/level_manager.h"
+#include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/reflect/type_registry.h"
@@ -22,7 +25,38 @@ ScriptedPlayer::ScriptedPlayer(std::uint64_t seed) : _random(seed) {
     });
 }
 
+void ScriptedPlayer::PlayMicroGames(PlayerContext& context) {
+    game::MicroGameSystemManager* system = game::MicroGameSystemManager::Instance();
+    const std::vector<game::MicroGameManager*> open =
+        system ? system->OpenMicroGames() : std::vector<game::MicroGameManager*>{};
+    for (game::MicroGameManager* micro : open) {
+        const bool met = std::any_of(_microGames.begin(), _microGames.end(),
+                                     [micro](const MetMicroGame& m) { return m.micro == micro; });
+        if (met || !micro->gameObject()->activeInHierarchy()) continue;
+        const auto* type = engine::TypeRegistry::Find(typeid(*micro));
+        std::unique_ptr<MicroGameStrategyBase> strategy = type ? MakeMicroGameStrategy(type->name) : nullptr;
+        if (!strategy) continue;
+        strategy->Opened(*micro, context);
+        // Its finish comes before it is destroyed; the strategy reports it and is dropped.
+        _subscriptions.Add(micro->Finished, [this](game::MicroGameManager* finished, bool rewardedWatched) {
+            for (auto it = _microGames.begin(); it != _microGames.end(); ++it)
+                if (it->micro == finished) {
+                    PlayerContext closing{_random, _transcript};
+                    it->strategy->Closed(*finished, rewardedWatched, closing);
+                    _microGames.erase(it);
+                    return;
+                }
+        });
+        _microGames.push_back({micro, std::move(strategy)});
+    }
+    for (MetMicroGame& met : _microGames) met.strategy->Play(*met.micro, context);
+}
+
 void ScriptedPlayer::PlayFrame() {
+    {
+        PlayerContext context{_random, _transcript};
+        PlayMicroGames(context);
+    }
     if (_framesSinceLevelStart < 0 && LevelStartsSent() > _levelStartsAtLoad) _framesSinceLevelStart = 0;
     if (_framesSinceLevelStart < 0) return;
     if (_framesSinceLevelStart++ == 0) return;  // the start is seen on screen a frame later

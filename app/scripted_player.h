@@ -2,11 +2,13 @@
 // The scripted player: each frame, the strategy of the running mini-game (made anew whenever another
 // game starts) gets its turn to look at the screen and act through the input queue. Like a person
 // it waits for the level to start (its "GD_LevelStart" sent, after any interstitial) and acts from
-// the frame after.
+// the frame after. The micro-games open around the mini-game, some before its level starts, and
+// are met from the frame they open.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "app/player/strategy.h"
 #include "engine/core/subscription_set.h"
@@ -29,6 +31,13 @@ class ScriptedPlayer {
     Transcript _transcript;
     game::MiniGameManager* _game = nullptr;
     std::unique_ptr<GameStrategy> _strategy;
+    // The open micro-games the player is meeting, each with its strategy.
+    struct MetMicroGame {
+        game::MicroGameManager* micro;
+        std::unique_ptr<MicroGameStrategyBase> strategy;
+    };
+    std::vector<MetMicroGame> _microGames;
+    void PlayMicroGames(PlayerContext& context);
     engine::SubscriptionSet _subscriptions;
 };
 

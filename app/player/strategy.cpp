@@ -13,6 +13,11 @@ std::map<std::string, StrategyFactory, std::less<>>& Factories() {
     return factories;
 }
 
+std::map<std::string, MicroGameStrategyFactory, std::less<>>& MicroGameFactories() {
+    static std::map<std::string, MicroGameStrategyFactory, std::less<>> factories;
+    return factories;
+}
+
 std::vector<std::string>& Pending() {
     static std::vector<std::string> pending;
     return pending;
@@ -48,6 +53,17 @@ StrategyRegistrar::StrategyRegistrar(std::string_view game, StrategyFactory fact
 std::unique_ptr<GameStrategy> MakeStrategy(std::string_view game) {
     auto& factories = Factories();
     const auto found = factories.find(game);
+    return found == factories.end() ? nullptr : found->second();
+}
+
+MicroGameStrategyRegistrar::MicroGameStrategyRegistrar(std::string_view microGame,
+                                                       MicroGameStrategyFactory factory) {
+    MicroGameFactories().emplace(std::string(microGame), factory);
+}
+
+std::unique_ptr<MicroGameStrategyBase> MakeMicroGameStrategy(std::string_view microGame) {
+    auto& factories = MicroGameFactories();
+    const auto found = factories.find(microGame);
     return found == factories.end() ? nullptr : found->second();
 }
 

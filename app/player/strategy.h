@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+class MicroGameManager;
+}
+
 namespace therapist {
 
 // The readable lines of a session: one per stage, game and level, on standard output. A line waits
@@ -41,5 +45,24 @@ struct StrategyRegistrar {
 
 // A new strategy for the game of this name, or null when no file plays it.
 std::unique_ptr<GameStrategy> MakeStrategy(std::string_view game);
+
+// How the player meets one open micro-game, from its opening to its close.
+class MicroGameStrategyBase {
+  public:
+    virtual ~MicroGameStrategyBase() = default;
+    virtual void Opened(game::MicroGameManager& micro, PlayerContext& context) = 0;
+    // Once per frame while it is open.
+    virtual void Play(game::MicroGameManager& micro, PlayerContext& context) = 0;
+    virtual void Closed(game::MicroGameManager& micro, bool rewardedWatched, PlayerContext& context) = 0;
+};
+
+using MicroGameStrategyFactory = std::unique_ptr<MicroGameStrategyBase> (*)();
+
+// Registers a micro-game strategy under the micro-game component's type name.
+struct MicroGameStrategyRegistrar {
+    MicroGameStrategyRegistrar(std::string_view microGame, MicroGameStrategyFactory factory);
+};
+
+std::unique_ptr<MicroGameStrategyBase> MakeMicroGameStrategy(std::string_view microGame);
 
 }  // namespace therapist
