@@ -1,0 +1,271 @@
+// The patient dialogue on the real main scene, played through the touch input: five patients in a
+// row with every analytics event of the dialogue and what is stored during and after a patient, and
+// the finish's money and rank rules with the leaderboard on and off.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/game_config.h"
+#include "core/data/game_data_manager.h"
+#include "core/flow/mgs_bridge.h"
+#include "core/flow/mini_game_system_manager.h"
+#include "engine/prefs/player_prefs.h"
+#include "minigames/patientdialog/patient_dialog_minigame_manager.h"
+#include "sdk/recorder.h"
+#include "tests/core/boot/main_scene_fixture.h"
+#include "tests/minigames/patientdialog/patient_player.h"
+
+namespace game {
+namespace {
+
+using testing::PatientPlayer;
+
+constexpr const char* kFivePatients = R"("Ca","Cb","Cc","Cd","Ce")";
+
+std::string TextOf(const sdk::Parameters& parameters, const char* key) {
+    const auto* value = parameters.Find(key);
+    return value ? sdk::ValueText(*value) : std::string("<absent>");
+}
+
+std::vector<sdk::Record> Sent(const char* name, std::size_t from) {
+    std::vector<sdk::Record> out;
+    for (const auto& record : sdk::Recorder::Current().Find("app_backend", "logEvent", name))
+        if (record.seq > from) out.push_back(record);
+    return out;
+}
+
+std::uint64_t LastSeq() {
+    const auto& records = sdk::Recorder::Current().Records();
+    return records.empty() ? 0 : records.back().seq;
+}
+
+class PatientDialogSceneTest : public testing::MainSceneTest {
+  protected:
+    void SetUp() override {
+        MainSceneTest::SetUp();
+        RegisterPatientDialogTypes();
+    }
+
+    static PatientDialogMinigameManager* Dialog() {
+        return dynamic_cast<PatientDialogMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
+    }
+    // The patient on screen: the dialogue is the running game and shown.
+    static PatientLevelManager* Level() {
+        PatientDialogMinigameManager* dialog = Dialog();
+        return dialog && dialog->gameObject()->activeInHierarchy() ? dialog->CurrentLevel() : nullptr;
+    }
+    static PatientPlayer Player() {
+        return PatientPlayer([] { return Level(); });
+    }
+    static const GameDataClass& Data() { return *GameDataManager::GameData(); }
+
+    // Plays until `levels` levels are committed (an inner game's hand-back completes a session too,
+    // but commits nothing).
+    bool PlayUntilStored(int levels) {
+        return TickUntil([&] { return GameDataManager::CurrentLevel() >= levels; });
+    }
+
+    // Waits for a patient other than `previous` to show its prompt.
+    bool WaitForPatient(std::optional<engine::ObjectId> previous = std::nullopt) {
+        const bool shown = TickUntil([&] {
+            PatientLevelManager* level = Level();
+            return level && (!previous || level->GetInstanceID() != *previous) && level->_tapToStart &&
+                   level->_tapToStart->gameObject()->activeInHierarchy();
+        });
+        Tick(2);  // its input surfaces listen from their first frame on
+        return shown;
+    }
+
+    // An inner game that exists is handed back as won at once; one that cannot be loaded hands back
+    // by itself, as lost.
+    bool HandBackInnerGame() {
+        return TickUntil([] {
+            PatientLevelManager* level = Level();
+            if (level && level->_sliderController->IsReady()) return true;
+            MiniGameManager* inner = MiniGameSystemManager::CurrentMiniGameManager();
+            if (inner && !Dialog() && inner->gameObject()->activeInHierarchy() && MGSBridge::Instance())
+                MGSBridge::Instance()->ReturnToMainWorld(inner, true, true);
+            return false;
+        });
+    }
+
+    // Plays one stage: an inner-game option when `inner`, else the first option without one when
+    // there is one (and the first figure choice when it opens them). `launched` names the inner game
+    // the chosen option launched, "N/A" when none.
+    bool PlayStage(bool inner, int rating, std::string* launched = nullptr) {
+        if (!Player().WaitForOptions()) return false;
+        PatientLevelManager& level = *Level();
+        std::size_t pick = 0;
+        for (std::size_t i = level._dialogButtonHandlers.size(); i-- > 0;)
+            if (level._dialogButtonHandlers[i]->Container()->isContainingMiniGame == inner) pick = i;
+        const ButtonRef option = level._dialogButtonHandlers[pick]->Container();
+        if (launched)
+            *launched = option->isContainingMiniGame ? MiniGameTypeName(option->miniGameType) : "N/A";
+        if (!Player().Choose(pick)) return false;
+        if (option->isContainingMiniGame) return HandBackInnerGame() && Player().Rate(rating);
+        if (!TickUntil([] { return Player().OptionsReady() || Level()->_sliderController->IsReady(); }))
+            return false;
+        if (Player().OptionsReady() && !Player().Choose(0)) return false;
+        return Player().Rate(rating);
+    }
+
+    // The ratings of a patient sum to `sum` over its stages: as much as allowed per stage, in order.
+    static std::vector<int> RatingsFor(int stages, int sum) {
+        std::vector<int> ratings;
+        for (int i = 0; i < stages; ++i) {
+            const int r = std::min(10, sum);
+            ratings.push_back(r);
+            sum -= r;
+        }
+        return ratings;
+    }
+};
+
+struct Patient {
+    const char* id;
+    int stages;
+    int sum;
+    Decision decision;
+    bool right;
+};
+
+TEST_F(PatientDialogSceneTest, FivePatientsInARowReportEveryStageTheClassificationAndTheLeaderboard) {
+    // Bands: Ca 0-9/10-18/19-30; the others are read from their panels.
+    const std::vector<Patient> patients = {{"Ca", 3, 4, Decision::Sane, true},
+                                           {"Cb", 4, 15, Decision::Sane, false},
+                                           {"Cc", 3, 12, Decision::Pill, true},
+                                           {"Cd", 4, 25, Decision::Asylum, true},
+                                           {"Ce", 3, 0, Decision::Sane, true}};
+    BootAnsweringLater(kFivePatients);
+    std::optional<engine::ObjectId> previous;
+    for (std::size_t p = 0; p < patients.size(); ++p) {
+        const Patient& patient = patients[p];
+        SCOPED_TRACE(patient.id);
+        ASSERT_TRUE(WaitForPatient(previous));
+        PatientLevelManager* level = Level();
+        previous = level->GetInstanceID();
+        const std::uint64_t from = LastSeq();
+        const int rankBefore = Data().CurrentLeaderboardRank();
+        const int moneyBefore = GameDataManager::Score();
+        EXPECT_EQ(LevelIDName(LevelManager::Session().CurrentLevelID()), patient.id);
+        EXPECT_EQ(level->LeaderboardManager->IsTopThreeChanging(), GameDataManager::CurrentLevel() % 2 == 0);
+        EXPECT_EQ(level->_tapToStart->_text->text(), "TAP TO START \nTHERAPY!");
+
+        const std::vector<int> ratings = RatingsFor(patient.stages, patient.sum);
+        std::vector<std::string> launched(static_cast<std::size_t>(patient.stages));
+        ASSERT_TRUE(Player().Start());
+        for (int s = 0; s < patient.stages; ++s) {
+            SCOPED_TRACE(s + 1);
+            // The first patient's first stage launches its inner game: the option not taken is carried.
+            const bool inner = p == 0 && s == 0;
+            ASSERT_TRUE(PlayStage(inner, ratings[static_cast<std::size_t>(s)],
+                                  &launched[static_cast<std::size_t>(s)]));
+            ASSERT_TRUE(TickUntil([&] { return Level() && Level()->GetCurrentStageIndex() == s + 2; }));
+            if (s < 3) {
+                EXPECT_EQ(PatientDialogMinigameManager::GetStageKeys(),
+                          std::vector<int>(ratings.begin(), ratings.begin() + s + 1));
+            }
+            if (inner) {
+                EXPECT_EQ(launched[0], "BrainRope");
+                EXPECT_EQ(Data().ButtonTransform(), 0);
+            }
+        }
+        const auto& edges = level->_decisionStageController->_decisionEdges;
+        EXPECT_EQ(DecisionStageController::Judge(edges, patient.sum, patient.decision), patient.right);
+        ASSERT_TRUE(Player().Classify(patient.decision));
+        ASSERT_TRUE(PlayUntilStored(static_cast<int>(p) + 1));
+
+        const auto stages = Sent("GD_StageComplete", from);
+        ASSERT_EQ(stages.size(), static_cast<std::size_t>(patient.stages) + 1);
+        for (int s = 0; s < patient.stages; ++s) {
+            const sdk::Parameters& params = stages[static_cast<std::size_t>(s)].params;
+            EXPECT_EQ(TextOf(params, "StageIndex"), std::to_string(s + 1));
+            EXPECT_EQ(TextOf(params, "Stage_Slider_Result"),
+                      std::to_string(ratings[static_cast<std::size_t>(s)]));
+            EXPECT_EQ(TextOf(params, "Contained_Minigame_Type"), launched[static_cast<std::size_t>(s)]);
+        }
+        const sdk::Parameters& last = stages.back().params;
+        EXPECT_EQ(TextOf(last, "StageIndex"), std::to_string(patient.stages + 1));
+        EXPECT_FALSE(last.Contains("Stage_Slider_Result"));
+        const auto decisions = Sent("UI_Button_MentalDecision", from);
+        ASSERT_EQ(decisions.size(), 1u);
+        EXPECT_EQ(TextOf(decisions[0].params, "Decision"), DecisionName(patient.decision));
+        const auto closed = Sent("GD_Leaderboard_Closed", from);
+        ASSERT_EQ(closed.size(), 1u);
+        EXPECT_EQ(TextOf(closed[0].params, "CurrentPlayerRank"), std::to_string(rankBefore));
+        const auto completes = Sent("GD_LevelComplete", from);
+        ASSERT_EQ(completes.size(), 1u);
+        EXPECT_EQ(TextOf(completes[0].params, "TotalPointsEarned"), std::to_string(patient.sum));
+        EXPECT_EQ(TextOf(completes[0].params, "IsSuccess"), "True");
+
+        // After the patient: the stage results are reset, the carry is left as it was stored.
+        EXPECT_TRUE(PatientDialogMinigameManager::GetStageKeys().empty());
+        EXPECT_EQ(Data().ButtonTransform(), -1);
+        const int change = 50;
+        EXPECT_EQ(Data().CurrentLeaderboardRank(), rankBefore + (patient.right ? -change : change));
+        EXPECT_EQ(GameDataManager::Score(), moneyBefore + (patient.right ? change : 0));
+    }
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 5);
+}
+
+TEST_F(PatientDialogSceneTest, APatientStoppedMidwayIsResumedAtItsStoredStage) {
+    // What a session stopped after two rated stages of the first patient left in the store.
+    engine::PlayerPrefs::SetInt(GameDataBase::STAGEKEY1, 3);
+    engine::PlayerPrefs::SetInt(GameDataBase::STAGEKEY2, 4);
+    engine::PlayerPrefs::SetInt(GameDataBase::BUTTONTRANSFORMKEY, 1);
+    BootAnsweringLater(kFivePatients);
+    ASSERT_TRUE(WaitForPatient());
+    PatientLevelManager* level = Level();
+    EXPECT_EQ(level->_tapToStart->_text->text(), "TAP TO CONTINUE \nTHERAPY!");
+    EXPECT_EQ(level->_progressBehaviour->BarsLeft(), 2);
+    ASSERT_TRUE(Player().Start());
+    ASSERT_TRUE(Player().WaitForOptions());
+    EXPECT_EQ(level->GetCurrentStageIndex(), 3);
+    EXPECT_EQ(level->_dialogButtonHandlers[0]->Container()->buttonText, "Watch the pendulum.");
+    EXPECT_EQ(Sent("GD_StageComplete", 0).size(), 0u);
+}
+
+struct FinishCase {
+    const char* name;
+    bool leaderboard;
+    bool right;
+    int money;
+    int moneyChange;
+    int rankChange;
+};
+
+class PatientFinishTest : public PatientDialogSceneTest, public ::testing::WithParamInterface<FinishCase> {};
+
+TEST_P(PatientFinishTest, TheFinishPaysAndMovesTheRankOnlyWithTheLeaderboard) {
+    const FinishCase& c = GetParam();
+    engine::PlayerPrefs::SetInt(GameDataBase::SCOREKEY, c.money);
+    GameConfig::SetLeaderboardActive(c.leaderboard);
+    BootAnsweringLater(R"("Ca")");
+    ASSERT_TRUE(WaitForPatient());
+    const int rankBefore = Data().CurrentLeaderboardRank();
+    ASSERT_TRUE(Player().Start());
+    for (int s = 0; s < 3; ++s) ASSERT_TRUE(PlayStage(false, 2));
+    const std::uint64_t from = LastSeq();
+    // A sum of 6 is sane.
+    ASSERT_TRUE(Player().Classify(c.right ? Decision::Sane : Decision::Pill));
+    ASSERT_TRUE(PlayUntilStored(1));
+    EXPECT_EQ(GameDataManager::Score(), c.money + c.moneyChange);
+    EXPECT_EQ(Data().CurrentLeaderboardRank(), rankBefore + c.rankChange);
+    EXPECT_EQ(Sent("GD_Leaderboard_Closed", from).size(), c.leaderboard ? 1u : 0u);
+    const auto completes = Sent("GD_LevelComplete", from);
+    ASSERT_EQ(completes.size(), 1u);
+    EXPECT_EQ(TextOf(completes[0].params, "IsSuccess"), "True");
+}
+
+INSTANTIATE_TEST_SUITE_P(Finishes, PatientFinishTest,
+                         ::testing::Values(FinishCase{"RightPays", true, true, 0, 50, -50},
+                                           FinishCase{"WrongWith151Costs50", true, false, 151, -50, 50},
+                                           FinishCase{"WrongWith150CostsNothing", true, false, 150, 0, 50},
+                                           FinishCase{"LeaderboardOffRight", false, true, 0, 0, 0},
+                                           FinishCase{"LeaderboardOffWrong", false, false, 200, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game
