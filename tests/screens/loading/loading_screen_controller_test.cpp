@@ -35,7 +35,11 @@ class LoadingScreenTest : public engine::testing::HeadlessRuntime {
             engine::GameObject::Create("Root", layer->transform())->AddComponent<TransportLayer>();
             engine::GameObject::Create("Boot")->AddComponent<TransportLayerInitializer>();
             engine::GameObject* canvas = engine::GameObject::Create("LoadingCanvas", nullptr, false);
-            bar_ = engine::GameObject::Create("Bar", canvas->transform())->AddComponent<engine::Image>();
+            // The bar lives beside the screen, so its fill can still be read once the screen has removed
+            // itself.
+            engine::GameObject* bar = engine::GameObject::Create("Bar");
+            engine::GameObject::DontDestroyOnLoad(bar);
+            bar_ = bar->AddComponent<engine::Image>();
             bar_->SetFillAmount(0);
             screen_ = canvas->AddComponent<LoadingScreenController>();
             screen_->_fillingBar = bar_;
