@@ -25,31 +25,38 @@ ScriptedPlayer::ScriptedPlayer(std::uint64_t seed) : _random(seed) {
     });
 }
 
+ScriptedPlayer::~ScriptedPlayer() {
+    for (MetMicroGame& met : _microGames)
+        if (game::MicroGameManager* micro = met.micro.get()) micro->Finished.Unsubscribe(met.finished);
+}
+
 void ScriptedPlayer::PlayMicroGames(PlayerContext& context) {
     game::MicroGameSystemManager* system = game::MicroGameSystemManager::Instance();
     const std::vector<game::MicroGameManager*> open =
         system ? system->OpenMicroGames() : std::vector<game::MicroGameManager*>{};
     for (game::MicroGameManager* micro : open) {
         const bool met = std::any_of(_microGames.begin(), _microGames.end(),
-                                     [micro](const MetMicroGame& m) { return m.micro == micro; });
+                                     [micro](const MetMicroGame& m) { return m.micro.get() == micro; });
         if (met || !micro->gameObject()->activeInHierarchy()) continue;
         const auto* type = engine::TypeRegistry::Find(typeid(*micro));
         std::unique_ptr<MicroGameStrategyBase> strategy = type ? MakeMicroGameStrategy(type->name) : nullptr;
         if (!strategy) continue;
         strategy->Opened(*micro, context);
         // Its finish comes before it is destroyed; the strategy reports it and is dropped.
-        _subscriptions.Add(micro->Finished, [this](game::MicroGameManager* finished, bool rewardedWatched) {
-            for (auto it = _microGames.begin(); it != _microGames.end(); ++it)
-                if (it->micro == finished) {
-                    PlayerContext closing{_random, _transcript};
-                    it->strategy->Closed(*finished, rewardedWatched, closing);
-                    _microGames.erase(it);
-                    return;
-                }
-        });
-        _microGames.push_back({micro, std::move(strategy)});
+        const engine::SubscriptionToken finished =
+            micro->Finished.Subscribe([this](game::MicroGameManager* done, bool rewardedWatched) {
+                for (auto it = _microGames.begin(); it != _microGames.end(); ++it)
+                    if (it->micro.get() == done) {
+                        PlayerContext closing{_random, _transcript};
+                        it->strategy->Closed(*done, rewardedWatched, closing);
+                        _microGames.erase(it);
+                        return;
+                    }
+            });
+        _microGames.push_back({micro, std::move(strategy), finished});
     }
-    for (MetMicroGame& met : _microGames) met.strategy->Play(*met.micro, context);
+    for (MetMicroGame& met : _microGames)
+        if (game::MicroGameManager* micro = met.micro.get()) met.strategy->Play(*micro, context);
 }
 
 void ScriptedPlayer::PlayFrame() {

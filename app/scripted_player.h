@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/player/strategy.h"
+#include "core/flow/micro_game_manager.h"
+#include "engine/core/object.h"
 #include "engine/core/subscription_set.h"
 
 namespace game {
@@ -22,6 +24,7 @@ namespace therapist {
 class ScriptedPlayer {
   public:
     explicit ScriptedPlayer(std::uint64_t seed);
+    ~ScriptedPlayer();
     void PlayFrame();
 
   private:
@@ -33,8 +36,9 @@ class ScriptedPlayer {
     std::unique_ptr<GameStrategy> _strategy;
     // The open micro-games the player is meeting, each with its strategy.
     struct MetMicroGame {
-        game::MicroGameManager* micro;
+        engine::Ref<game::MicroGameManager> micro;
         std::unique_ptr<MicroGameStrategyBase> strategy;
+        engine::SubscriptionToken finished;  // on the micro-game's own event, which goes with it
     };
     std::vector<MetMicroGame> _microGames;
     void PlayMicroGames(PlayerContext& context);

@@ -267,8 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](const fs::path& c) {
                                         std::string scene = ReadFile(c / "scenes/Main.json");
                                         const std::string field = "\"data/LevelDataList.json\"";
-                                        scene.replace(scene.find(field), field.size(),
-                                                      "\"../outside.json\"");
+                                        scene.replace(scene.find(field), field.size(), "\"../outside.json\"");
                                         WriteFile(c / "scenes/Main.json", scene);
                                         WriteFile(c.parent_path() / "outside.json", "[]");
                                     },
@@ -284,6 +283,57 @@ TEST_F(ProgramTest, LevelsAreStoredAndTheNextRunContinuesAfterThem) {
     EXPECT_EQ(second.Levels(), (std::vector<int>{3}));
     Store store(Prefs());
     EXPECT_EQ(store.Number(kLevelKey), 3);
+}
+
+// The micro-games' grants are the player's stored data: the money, keys and rewarded objects a run
+// ends with are in the prefs file, and the next run meets its micro-games with them.
+TEST_F(ProgramTest, TheMicroGamesGrantsAreStoredAndTheNextRunStartsFromThem) {
+    const std::vector<std::string> config = {
+        "--remote-config", (fs::path(THERAPIST_CONTENT_DIR) / "data/microgames_remote_config.json").string()};
+    std::vector<std::string> args = config;
+    args.insert(args.end(), {"--levels", "3"});
+    const Outcome first = Play(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    static const std::regex closed(
+        R"(^micro \S+ closed .* money (\d+) secondary (\d+) keys (\d+)  items (.*)$)");
+    static const std::regex opened(R"(^micro \S+ opened  money (\d+) secondary (\d+) keys (\d+)$)");
+    std::smatch last;
+    std::string lastLine;
+    std::istringstream lines(first.out);
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_search(line, closed)) lastLine = line;
+    ASSERT_TRUE(std::regex_search(lastLine, last, closed)) << first.out;
+    const std::string items = last[4];
+
+    Store store(Prefs());
+    // Each level's bubble pops by itself at its end (the player does not tap it): one key a level, the
+    // last granted as its micro-game goes.
+    const std::string keys = store.Value("__REWARDEDKEYKEY__").value_or("0");
+    EXPECT_EQ(keys, "3");
+    std::string stored;
+    const char* names[] = {"Selected", "Unlock", "Lock", "None"};
+    for (int id = 0; id < 4; ++id) {
+        const long long status = store.Number("Tinder_RewardedItem_" + std::to_string(id)).value_or(3);
+        stored += std::string(id ? " " : "") + names[status >= 0 && status < 4 ? status : 3];
+    }
+    EXPECT_EQ(stored, items);
+    const long long money = store.Number(kMoneyKey).value_or(0);
+
+    args = config;
+    args.insert(args.end(), {"--levels", "1"});
+    const Outcome second = Play(args);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    std::smatch first_open;
+    std::istringstream next(second.out);
+    std::string openLine;
+    for (std::string line; std::getline(next, line);)
+        if (std::regex_search(line, opened)) {
+            openLine = line;
+            break;
+        }
+    ASSERT_TRUE(std::regex_search(openLine, first_open, opened)) << second.out;
+    EXPECT_EQ(std::stoll(first_open[1]), money);
+    EXPECT_EQ(std::string(first_open[3]), keys);
 }
 
 // The player acts as a person would: only once the level has started.
