@@ -49,13 +49,6 @@ RunMemory& Memory() {
     return memory;
 }
 
-std::string PathOf(const engine::GameObject* object) {
-    std::string path;
-    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-    return path;
-}
-
 const char* BandOf(const game::DecisionEdges& edges, int sum) {
     if (sum <= edges.saneEdge) return "sane";
     if (sum <= edges.pillEdge) return "pill";

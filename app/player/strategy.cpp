@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/gameobject.h"
+
 namespace therapist {
 namespace {
 
@@ -24,6 +26,13 @@ std::vector<std::string>& Pending() {
 }
 
 }  // namespace
+
+std::string PathOf(const engine::GameObject* object) {
+    std::string path;
+    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+    return path;
+}
 
 void Transcript::Line(const char* format, ...) {
     va_list args;

@@ -9,11 +9,17 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
 namespace game {
 class MicroGameManager;
 }
 
 namespace therapist {
+
+// The path of an object from its scene root ("Root/Child/Grandchild"), as taps by path name it.
+std::string PathOf(const engine::GameObject* object);
 
 // The readable lines of a session: one per stage, game and level, on standard output. A line waits
 // until the program has checked that what it reports is stored, then PrintPending writes it.

@@ -7,6 +7,7 @@
 namespace engine {
 
 void RegisterWorldRenderTypes() {
+    Reflect<MeshRenderer>("MeshRenderer");
     Reflect<SpriteRenderer>("SpriteRenderer").Field("color", &SpriteRenderer::color);
     Reflect<TextMesh>("TextMesh").Field("text", &TextMesh::text).Field("fontSize", &TextMesh::fontSize);
 }

@@ -12,6 +12,9 @@ enum class SplineDirection { Forward, Backward };
 
 class SplineFollower : public Behaviour {
   public:
+    // Authored: the path followed.
+    Ref<SplinePath> spline_;
+
     SplinePath* spline() const { return spline_.get(); }
     void set_spline(SplinePath* path) { spline_ = path; }
 
@@ -34,7 +37,6 @@ class SplineFollower : public Behaviour {
   private:
     void Place();
 
-    Ref<SplinePath> spline_;
     float followSpeed_ = 1;
     SplineDirection direction_ = SplineDirection::Forward;
     bool follow_ = true;

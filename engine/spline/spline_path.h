@@ -13,6 +13,9 @@ namespace engine {
 class SplinePath : public Component {
   public:
     void SetPoints(std::vector<glm::vec3> localPoints, bool closed = false);
+    // The authored forms: the points keep the path's closing, the closing keeps its points.
+    void set_points(std::vector<glm::vec3> localPoints) { SetPoints(std::move(localPoints), closed_); }
+    void set_closed(bool closed);
     const CatmullRomSpline& spline() const { return spline_; }
     float length() const { return spline_.length(); }
     bool closed() const { return spline_.closed(); }
@@ -21,6 +24,7 @@ class SplinePath : public Component {
 
   private:
     CatmullRomSpline spline_;
+    bool closed_ = false;
 };
 
 }  // namespace engine
