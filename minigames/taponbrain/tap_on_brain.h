@@ -89,6 +89,7 @@ class InputManager : public engine::Behaviour {
 
     bool CanTap() const { return _canTap; }
 
+    void OnDestroy() override { _subscriptions.Clear(); }
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
 

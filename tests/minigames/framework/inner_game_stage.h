@@ -97,6 +97,15 @@ class InnerGameStage : public MainSceneTest {
         return {screen.x, screen.y};
     }
 
+    // Every error and exception logged so far, one a line, for a failure message.
+    std::string Errors() {
+        std::string out;
+        for (const auto& entry : log().Entries())
+            if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception)
+                out += entry.message + "\n";
+        return out;
+    }
+
     std::optional<bool> handedBack;
 
   private:

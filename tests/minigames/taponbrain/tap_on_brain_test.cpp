@@ -54,7 +54,7 @@ TEST_F(TapOnBrainTest, TheLevelIsTheIndexModuloTheVariantsAndOnlyIndexZeroGuides
     };
     for (const Case& c : {Case{0, "Level1", true}, Case{1, "Level2", false}, Case{2, "Level1", false},
                           Case{4, "Level1", false}}) {
-        ASSERT_NE(Start(c.index), nullptr);
+        ASSERT_NE(Start(c.index), nullptr) << Errors();
         EXPECT_EQ(game->CurrentLevel()->gameObject()->name(), c.level) << c.index;
         PlaceMarker(c.level == std::string("Level1") ? 0.25f : 0.75f, 20);  // into the first field
         EXPECT_EQ(game->_handAnimator->gameObject()->activeSelf(), c.guided) << c.index;
@@ -64,7 +64,7 @@ TEST_F(TapOnBrainTest, TheLevelIsTheIndexModuloTheVariantsAndOnlyIndexZeroGuides
 }
 
 TEST_F(TapOnBrainTest, RightTapsRevealTheTextAndLightTheNextFieldWrongTapsShakeTheBrain) {
-    ASSERT_NE(Start(2), nullptr);  // Level1, no tutorial
+    ASSERT_NE(Start(2), nullptr) << Errors();  // Level1, no tutorial
     auto* level = game->CurrentLevel();
     TapScreen();  // on the path, outside any field
     EXPECT_TRUE(BrainShakes());
@@ -98,7 +98,7 @@ TEST_F(TapOnBrainTest, RightTapsRevealTheTextAndLightTheNextFieldWrongTapsShakeT
 }
 
 TEST_F(TapOnBrainTest, TheFirstLevelTakesATapOnlyAFifthOfASecondAfterTheMarkerEntered) {
-    ASSERT_NE(Start(0), nullptr);
+    ASSERT_NE(Start(0), nullptr) << Errors();
     PlaceMarker(0.25f, 2);
     EXPECT_FALSE(Marker()->CanTap());
     EXPECT_FALSE(game->_handAnimator->gameObject()->activeSelf());
@@ -111,7 +111,7 @@ TEST_F(TapOnBrainTest, TheFirstLevelTakesATapOnlyAFifthOfASecondAfterTheMarkerEn
 }
 
 TEST_F(TapOnBrainTest, OnceTheDirectionsRunOutARightTapNoLongerRedirectsAndLeavesTheFieldOpen) {
-    ASSERT_NE(Start(1), nullptr);  // Level2: two directions for four fields
+    ASSERT_NE(Start(1), nullptr) << Errors();  // Level2: two directions for four fields
     auto* level = game->CurrentLevel();
     PlaceMarker(0.75f);
     TapScreen();  // redirects forward with the last direction
@@ -128,7 +128,7 @@ TEST_F(TapOnBrainTest, OnceTheDirectionsRunOutARightTapNoLongerRedirectsAndLeave
 
 TEST_F(TapOnBrainTest, APatientsOptionLaunchesTheGameAndItsWinHandsBackTheAnswer) {
     const ButtonContainer* option = LaunchFromPatient(R"("Cd")", MiniGameTypes::TapOnBrain);
-    ASSERT_NE(option, nullptr);
+    ASSERT_NE(option, nullptr) << Errors();
     auto* inner = WaitForInnerGame<TapOnBrainMiniGameManager>();
     ASSERT_NE(inner, nullptr);
     game = inner->_tapOnBrainManager.get();
@@ -146,7 +146,7 @@ TEST_F(TapOnBrainTest, APatientsOptionLaunchesTheGameAndItsWinHandsBackTheAnswer
             tapped = level->FieldIndex();
         }
         return false;
-    }));
+    })) << Errors();
     EXPECT_TRUE(*handedBack);
     EXPECT_TRUE(WaitForAnswer(*option));
     EXPECT_EQ(PatientSays(), option->patientAnswer);
