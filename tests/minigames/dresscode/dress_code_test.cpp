@@ -6,7 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/physics/collider.h"
 #include "minigames/dresscode/dress_code_mini_game_manager.h"
-#include "tests/minigames/framework/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_stage.h"
 
 namespace game::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/assets/template.h"
 #include "minigames/hypnosis/hypnosis_mini_game_manager.h"
-#include "tests/minigames/framework/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_stage.h"
 
 namespace game::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "minigames/taponbrain/tap_on_brain_mini_game_manager.h"
-#include "tests/minigames/framework/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_stage.h"
 
 namespace game::testing {
 namespace {
