@@ -7,6 +7,15 @@
 
 namespace engine {
 
+void PaintCanvas::set_pixels(glm::vec2 widthHeight) {
+    const int width = static_cast<int>(widthHeight.x), height = static_cast<int>(widthHeight.y);
+    if (width <= 0 || height <= 0) {
+        Debug::LogError("PaintCanvas: a surface needs a positive width and height");
+        return;
+    }
+    surface_ = PaintSurface(width, height, Rgba8{255, 255, 255, 255});
+}
+
 void PaintCanvas::set_size(glm::vec2 size) {
     if (!(size.x > 0) || !(size.y > 0)) {
         Debug::LogError("PaintCanvas '" + name() + "': size must be positive; keeping the previous size");

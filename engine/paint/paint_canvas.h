@@ -18,6 +18,8 @@ class PaintCanvas : public Component {
     glm::vec2 size() const { return size_; }
     // Both sides must be positive; anything else is logged and ignored.
     void set_size(glm::vec2 size);
+    // A fresh opaque white surface of this many pixels (width, height), as content gives it.
+    void set_pixels(glm::vec2 widthHeight);
 
     // Where a world point projects onto the surface, in pixel coordinates (possibly outside the
     // surface); none when the point lies more than `maxDepth` local units off the canvas plane.

@@ -2,7 +2,6 @@
 
 #include "engine/core/methods.h"
 #include "engine/reflect/reflect.h"
-#include "minigames/framework/framework_types.h"
 #include "minigames/framework/inner_game.h"
 
 namespace game {
@@ -32,7 +31,6 @@ void DressCodeMiniGameManager::FinishGame() {
 
 void RegisterDressCodeTypes() {
     using namespace dresscode;
-    RegisterMiniGameFrameworkTypes();
     engine::Reflect<MasterController>("DressCode.MasterController")
         .Base<MasterControllerBase>()
         .Ref("_canvas", &MasterController::_canvas)

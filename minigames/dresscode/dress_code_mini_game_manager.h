@@ -10,10 +10,6 @@ class DressCodeMiniGameManager : public LevelRootMiniGameManager {
   public:
     engine::Camera* MiniGameCamera() const override;
     engine::Canvas* MiniGameCanvas() const override;
-    bool HasFailScreen() const override { return false; }
-    bool HideRestartButton() const override { return false; }
-    bool HasOwnKeyCollectionImplementation() const override { return false; }
-    bool HasOwnRestartSystem() const override { return false; }
 
     void FinishGame();
 

@@ -16,6 +16,12 @@ namespace game {
 
 class LevelRootMiniGameManager : public MiniGameManager {
   public:
+    // The level-root games have neither a fail screen nor restarts or keys of their own.
+    bool HasFailScreen() const override { return false; }
+    bool HideRestartButton() const override { return false; }
+    bool HasOwnKeyCollectionImplementation() const override { return false; }
+    bool HasOwnRestartSystem() const override { return false; }
+
     // Authored: the level templates, by address; their roots carry a MasterControllerBase subclass.
     std::vector<engine::AssetReference> levels;
 

@@ -15,10 +15,6 @@ class HypnosisMiniGameManager : public LevelRootMiniGameManager {
 
     engine::Camera* MiniGameCamera() const override { return _camera.get(); }
     engine::Canvas* MiniGameCanvas() const override;
-    bool HasFailScreen() const override { return false; }
-    bool HideRestartButton() const override { return false; }
-    bool HasOwnKeyCollectionImplementation() const override { return false; }
-    bool HasOwnRestartSystem() const override { return false; }
 
     void FinishGame();
 

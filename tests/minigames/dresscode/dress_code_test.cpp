@@ -6,7 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/physics/collider.h"
 #include "minigames/dresscode/dress_code_mini_game_manager.h"
-#include "tests/modules/inner_games/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_players.h"
 
 namespace game::testing {
 namespace {
@@ -103,19 +103,8 @@ TEST_F(DressCodeTest, WithOneCharacterTheFirstCompletionEndsTheLevel) {
 TEST_F(DressCodeTest, APatientsOptionLaunchesTheGameAndItsWinHandsBackTheAnswer) {
     const ButtonContainer* option = LaunchFromPatient(R"("Cc")", MiniGameTypes::DressCode);
     ASSERT_NE(option, nullptr) << Errors();
-    manager = WaitForInnerGame<DressCodeMiniGameManager>();
-    ASSERT_NE(manager, nullptr);
-    queue = manager->MasterController()->GetComponentInChildren<CharacterManager>();
-    ASSERT_TRUE(TickUntil([&] {
-        DressCodeCharacter* front = queue ? queue->FrontCharacter() : nullptr;
-        if (handedBack || !front || engine::TestInput::pending() > 0) return handedBack.has_value();
-        for (const auto& item : front->ForbiddenItems())
-            if (item->isActive && item->GetComponent<engine::BoxCollider>()->enabled()) {
-                TapThrough(*manager->MiniGameCamera(), item->transform()->position());
-                break;
-            }
-        return false;
-    })) << Errors();
+    ASSERT_TRUE(InnerGamePlayers::PlayDressCode()) << Errors();
+    ASSERT_TRUE(TickUntil([&] { return handedBack.has_value(); }));
     EXPECT_TRUE(*handedBack);
     EXPECT_TRUE(WaitForAnswer(*option));
     EXPECT_EQ(PatientSays(), option->patientAnswer);

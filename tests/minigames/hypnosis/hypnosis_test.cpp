@@ -5,7 +5,7 @@
 
 #include "engine/assets/template.h"
 #include "minigames/hypnosis/hypnosis_mini_game_manager.h"
-#include "tests/modules/inner_games/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_players.h"
 
 namespace game::testing {
 namespace {
@@ -160,33 +160,8 @@ TEST_F(HypnosisTest, AfterTheFinalStepTouchesReadNoFurtherArcAndTheGameEndsOnce)
 TEST_F(HypnosisTest, APatientsOptionLaunchesTheGameAndItsWinHandsBackTheAnswer) {
     const ButtonContainer* option = LaunchFromPatient(R"("Ca")", MiniGameTypes::Hypnosis);
     ASSERT_NE(option, nullptr) << Errors();
-    manager = WaitForInnerGame<HypnosisMiniGameManager>();
-    ASSERT_NE(manager, nullptr);
-    root = manager->MasterController<hypnosis::MasterController>();
-    rules = root->_hypnosisController.get();
-    dial = rules->_circleUIController.get();
-    bool holding = false;
-    int pressedIndex = 0, held = 0;
-    ASSERT_TRUE(TickUntil([&] {
-        if (handedBack || engine::TestInput::pending() > 0) return handedBack.has_value();
-        if (holding) {
-            if (dial->Index() != pressedIndex || (++held > 5 && !dial->IsFilling())) {
-                engine::TestInput::Release(0);
-                holding = false;
-            }
-            return false;
-        }
-        const auto* arc = dial->CurrentInfo();
-        const float angle = dial->NeedleAngle();
-        if (arc && angle > arc->minZ + 4 && angle < arc->maxZ - 4) {
-            engine::TestInput::Press(0, *engine::TestInput::ScreenPointOf(
-                                            PathOf(rules->_playerController->_inputHandler->gameObject())));
-            holding = true;
-            held = 0;
-            pressedIndex = dial->Index();
-        }
-        return false;
-    })) << Errors();
+    ASSERT_TRUE(InnerGamePlayers::PlayHypnosis()) << Errors();
+    ASSERT_TRUE(TickUntil([&] { return handedBack.has_value(); }));
     EXPECT_TRUE(*handedBack);
     EXPECT_TRUE(WaitForAnswer(*option));
     EXPECT_EQ(PatientSays(), option->patientAnswer);

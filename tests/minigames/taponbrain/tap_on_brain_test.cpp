@@ -4,7 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "minigames/taponbrain/tap_on_brain_mini_game_manager.h"
-#include "tests/modules/inner_games/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_players.h"
 
 namespace game::testing {
 namespace {
@@ -129,24 +129,8 @@ TEST_F(TapOnBrainTest, OnceTheDirectionsRunOutARightTapNoLongerRedirectsAndLeave
 TEST_F(TapOnBrainTest, APatientsOptionLaunchesTheGameAndItsWinHandsBackTheAnswer) {
     const ButtonContainer* option = LaunchFromPatient(R"("Cd")", MiniGameTypes::TapOnBrain);
     ASSERT_NE(option, nullptr) << Errors();
-    auto* inner = WaitForInnerGame<TapOnBrainMiniGameManager>();
-    ASSERT_NE(inner, nullptr);
-    game = inner->_tapOnBrainManager.get();
-    int tapped = -1;
-    ASSERT_TRUE(TickUntil([&] {
-        auto* level = game->CurrentLevel();
-        const auto* stage = level ? level->CurrentStage() : nullptr;
-        if (handedBack || !stage || !Marker()->gameObject()->activeInHierarchy())
-            return handedBack.has_value();
-        const bool near =
-            glm::length(Marker()->transform()->position() - stage->TapField->transform()->position()) < 0.12f;
-        const bool hand = game->_handAnimator->gameObject()->activeInHierarchy();
-        if ((near || hand) && tapped != level->FieldIndex() && engine::TestInput::pending() == 0) {
-            engine::TestInput::Tap(PathOf(Marker()->_inputHandler->gameObject()));
-            tapped = level->FieldIndex();
-        }
-        return false;
-    })) << Errors();
+    ASSERT_TRUE(InnerGamePlayers::PlayTapOnBrain()) << Errors();
+    ASSERT_TRUE(TickUntil([&] { return handedBack.has_value(); }));
     EXPECT_TRUE(*handedBack);
     EXPECT_TRUE(WaitForAnswer(*option));
     EXPECT_EQ(PatientSays(), option->patientAnswer);

@@ -25,6 +25,7 @@ class InnerGameStage : public MainSceneTest {
         engine::InstallModules();
     }
 
+  public:
     static std::string PathOf(const engine::GameObject* object) {
         std::string path;
         for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
@@ -32,6 +33,7 @@ class InnerGameStage : public MainSceneTest {
         return path;
     }
 
+  protected:
     static PatientLevelManager* Patient() {
         auto* dialog =
             dynamic_cast<PatientDialogMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager());
@@ -60,9 +62,12 @@ class InnerGameStage : public MainSceneTest {
             if (!launched) launched = Step(type);
             return launched != nullptr;
         });
-        if (launched) {
-            if (MGSBridge* bridge = MGSBridge::Instance())
+        handedBack.reset();
+        if (launched && !_listening) {
+            if (MGSBridge* bridge = MGSBridge::Instance()) {
                 bridge->OnReturnMainScene.Subscribe([this](bool success) { handedBack = success; });
+                _listening = true;
+            }
         }
         return launched;
     }
@@ -167,6 +172,7 @@ class InnerGameStage : public MainSceneTest {
     bool _started = false;
     bool _rated = false;
     int _reading = 0;
+    bool _listening = false;
 };
 
 }  // namespace game::testing
