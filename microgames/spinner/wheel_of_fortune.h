@@ -208,6 +208,8 @@ class WheelOfFortuneManager : public MicroGameManager, public ISaltScripts {
     void DoOnNoThanksClicked() override;
     // The spinner closes only through its own steps.
     void HandleMicroGameClosingInternal(bool) override {}
+    // While every object of the tree still exists: the wheels' events are still there to leave.
+    void OnDestroy() override { _subscriptions.Clear(); }
 
   private:
     MiniGameManager* OfferedMiniGame() const;
