@@ -47,6 +47,32 @@ void RegisterEnumTable(std::type_index type, EnumTable table) {
     r.byType.emplace(type, std::move(table));
 }
 
+bool AddEnumEntry(std::type_index type, std::string name, std::int64_t value) {
+    EnumRegistry& r = TheEnums();
+    std::unique_lock lock(r.mutex);
+    auto it = r.byType.find(type);
+    std::string fault;
+    if (it == r.byType.end()) {
+        fault = "no enum is registered for the value '" + name + "'";
+    } else {
+        EnumTable& table = it->second;
+        const auto taken = table.ValueOf(name);
+        const std::string* holder = table.NameOf(value);
+        if (taken && *taken == value) return true;
+        if (taken)
+            fault = table.typeName + ": '" + name + "' names another value already";
+        else if (holder)
+            fault = table.typeName + ": value " + std::to_string(value) + " is '" + *holder + "' already";
+        else {
+            table.entries.emplace_back(std::move(name), value);
+            return true;
+        }
+    }
+    lock.unlock();
+    Debug::LogError("AddEnumValue: " + fault + "; not added");
+    return false;
+}
+
 const EnumTable* FindEnumTable(std::type_index type) {
     EnumRegistry& r = TheEnums();
     std::lock_guard lock(r.mutex);

@@ -26,8 +26,9 @@ namespace detail {
 // The first registration of a type wins, so a module's registration function may run twice. A
 // second enum type under a name already taken is logged and ignored.
 void RegisterEnumTable(std::type_index type, EnumTable table);
-// Tables are never changed or removed once registered, so the pointer stays valid.
+// Tables are never removed once registered (AddEnumValue only appends), so the pointer stays valid.
 const EnumTable* FindEnumTable(std::type_index type);
+bool AddEnumEntry(std::type_index type, std::string name, std::int64_t value);
 }  // namespace detail
 
 const EnumTable* FindEnum(std::string_view typeName);
@@ -50,6 +51,16 @@ void RegisterEnum(std::string typeName, std::initializer_list<std::string_view> 
     std::int64_t value = 0;
     for (std::string_view name : names) table.entries.emplace_back(std::string(name), value++);
     detail::RegisterEnumTable(typeid(E), std::move(table));
+}
+
+// Adds a value to an enum registered already, from the installer of a module that brings one of
+// its own (a screen type, say): content then names it like any other. Adding the same name with the
+// same value again does nothing; a name or value taken by another entry, or an enum not registered
+// yet, is logged and refused (false).
+template <class E>
+bool AddEnumValue(std::string name, E value) {
+    static_assert(std::is_enum_v<E>);
+    return detail::AddEnumEntry(typeid(E), std::move(name), static_cast<std::int64_t>(value));
 }
 
 // The value's name; a value without a name (or of an unregistered enum) reads as its number, as an

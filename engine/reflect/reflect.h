@@ -14,12 +14,11 @@
 // methods on components of the same template, checked at load). A class deriving from
 // Component is a component type (templates add it by name); any other class is a record.
 //
-// Registration is an explicit call: each module offers a `Register...Types()` function that the
-// program calls at start-up (and its tests call in their set-up). A static registrar object would
+// Registration is an explicit call from the module's installer (engine/core/modules.h), which the
+// program and every test fixture run for the modules they link. A static registrar object would
 // not do: the modules are static libraries, and the linker drops an object file that nothing
 // references, so a component used only by content would silently never register. Registering a
-// type again does nothing, so a module's function may call the functions of the modules it builds
-// on, and be called more than once.
+// type again does nothing, so an installer may run for every new runtime.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
