@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/anim/anim_event_trigger_detector.h"
+#include "core/flow/micro_game_manager.h"
 #include "core/tween/tween_wrapper.h"
 #include "core/ui/base_ui.h"
 #include "engine/anim/animator.h"
 #include "engine/core/event.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/event_handlers.h"
-#include "core/flow/micro_game_manager.h"
 #include "services/facade/ad_result.h"
 
 namespace game {

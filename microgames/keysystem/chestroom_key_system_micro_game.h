@@ -7,9 +7,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/flow/micro_game_manager.h"
 #include "core/tween/tween_wrapper.h"
 #include "engine/core/event.h"
-#include "core/flow/micro_game_manager.h"
 #include "microgames/keysystem/key_system_overlays.h"
 
 namespace game {
