@@ -102,6 +102,18 @@ TEST_F(KeySystemSceneTest, AKeyStillFlyingWhenTheLevelEndsIsGivenOnce) {
     EXPECT_EQ(DuringLevel().size(), 1u);
 }
 
+TEST_F(KeySystemSceneTest, AMiniGamesOwnKeyCountsAtOnceAndFliesInFromItsScreenPoint) {
+    auto* keys =
+        BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
+    ASSERT_NE(keys, nullptr) << Errors();
+    MiniGameSystemManager::MiniGameInGameKeyCollected().Raise(glm::vec3(100, 200, 10), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(StoredKeys(), 1) << "counted while the key still flies";
+    EXPECT_EQ(FilledSlots(*keys), 0);
+    Tick(40);
+    EXPECT_EQ(FilledSlots(*keys), 1);
+    EXPECT_TRUE(DuringLevel().empty()) << "the bubble did not pop";
+}
+
 TEST_F(KeySystemSceneTest, ThreeKeysHeldAtTheStartOpenTheChestroom) {
     HoldKeys(3);
     auto* room = BootUntilOpen<ChestroomMicroGame>(kTestLevelOrder, MicroGameTypes::Chestroom);
