@@ -1,7 +1,7 @@
 // The money bubbles of the main scene: the orchestrator opens the primary and the secondary bubble on
 // the levels of their games; a tap asks for a video, and a watched one pops the bubble and pays its
-// amount in its own money with image-particle feedback. A video that ends without its reward, or
-// none at all, leaves the bubble to be tapped again, and a video for one bubble never pays the other.
+// amount in its own money with image-particle feedback. A video that ends without its reward or
+// fails to show leaves the bubble to be tapped again, and a video for one bubble never pays the other.
 #include <gtest/gtest.h>
 
 #include "core/data/game_config.h"
@@ -16,6 +16,7 @@ struct BubbleCase {
     const char* name;
     OverlayTypes tapped;
     sdk::RewardTiming reward;
+    bool displayFails;
     int primaryPaid, secondaryPaid;
 };
 
@@ -40,7 +41,7 @@ class MoneyBubbleTest : public MicroGameStage, public ::testing::WithParamInterf
 
 TEST_P(MoneyBubbleTest, ATapPaysItsBubbleOnlyForAWatchedVideo) {
     const BubbleCase c = GetParam();
-    StartAds(c.reward);
+    StartAds(c.reward, c.displayFails);
     BootAnsweringLater();
     Floating3DRewardedMoneyBubbleUIElement *primary = nullptr, *secondary = nullptr;
     ASSERT_TRUE(TickUntil([&] {
@@ -78,11 +79,13 @@ TEST_P(MoneyBubbleTest, ATapPaysItsBubbleOnlyForAWatchedVideo) {
 INSTANTIATE_TEST_SUITE_P(
     MoneyBubble, MoneyBubbleTest,
     ::testing::Values(BubbleCase{"PrimaryWatched", OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI,
-                                 sdk::RewardTiming::BeforeClose, 500, 0},
+                                 sdk::RewardTiming::BeforeClose, false, 500, 0},
                       BubbleCase{"SecondaryWatched", OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI,
-                                 sdk::RewardTiming::BeforeClose, 0, 50},
+                                 sdk::RewardTiming::BeforeClose, false, 0, 50},
                       BubbleCase{"PrimaryNotRewarded", OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI,
-                                 sdk::RewardTiming::Never, 0, 0}),
+                                 sdk::RewardTiming::Never, false, 0, 0},
+                      BubbleCase{"PrimaryFailedToShow", OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI,
+                                 sdk::RewardTiming::BeforeClose, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
