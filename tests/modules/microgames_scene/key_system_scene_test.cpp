@@ -114,6 +114,27 @@ TEST_F(KeySystemSceneTest, AMiniGamesOwnKeyCountsAtOnceAndFliesInFromItsScreenPo
     EXPECT_TRUE(DuringLevel().empty()) << "the bubble did not pop";
 }
 
+// A tapped key and a restart of the level: the replayed level opens no fresh bubble, so the level
+// still gives one key.
+TEST_F(KeySystemSceneTest, ALevelGivesOneKeyAcrossARestart) {
+    auto* keys =
+        BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
+    ASSERT_NE(keys, nullptr) << Errors();
+    TapBubble(*keys);
+    Tick(40);
+    ASSERT_EQ(StoredKeys(), 1);
+    TapPath("GameManager/UIManager/Panels/GamePanelRoot/Main/Hideable/RestartButton");
+    ASSERT_TRUE(TickUntil([&] { return Count("restarted") == 1 && Count("mini-game active") == 2; }))
+        << Errors();
+    Tick(10);
+    // No fresh bubble: at most the popped one stays over the replayed level.
+    auto* open = FindOpen<ChestroomKeySystemMicroGame>(MicroGameTypes::ChestroomKeySystem);
+    EXPECT_TRUE(open == nullptr || open == keys);
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    EXPECT_EQ(StoredKeys(), 1);
+    EXPECT_EQ(DuringLevel(), std::vector<int>{1});
+}
+
 TEST_F(KeySystemSceneTest, ThreeKeysHeldAtTheStartOpenTheChestroom) {
     HoldKeys(3);
     auto* room = BootUntilOpen<ChestroomMicroGame>(kTestLevelOrder, MicroGameTypes::Chestroom);
