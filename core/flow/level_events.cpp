@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "core/contracts/play.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
+#include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_manager.h"
-#include "core/ui/ui_flow_hooks.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/player_prefs.h"
 
@@ -46,10 +47,14 @@ std::optional<LevelSessionInfo> CurrentSessionInfo() {
     return LevelSessionInfo{session->CurrentLevelIndex(), session->CurrentLevelID()};
 }
 
-std::string CurrentDescription() {
-    const SessionData* session = engine::Runtime::TryCurrent() ? LevelEvents::Session() : nullptr;
-    return session ? session->GameDescription() : std::string();
-}
+// The level flow's facts as the screens read them (contracts::PlayFacts), one per runtime.
+struct PlayFactsOfTheFlow final : contracts::PlayFacts {
+    bool IsPatientDialogueUnfinished() const override { return MGSBridge::IsPatientDialogueUnfinished(); }
+    std::string CurrentSessionDescription() const override {
+        const SessionData* session = engine::Runtime::TryCurrent() ? LevelEvents::Session() : nullptr;
+        return session ? session->GameDescription() : std::string();
+    }
+};
 
 }  // namespace
 
@@ -71,7 +76,7 @@ void ConnectLevelEventHooks() {
         LevelEvents::SecondaryScored().Subscribe(&m, &GameDataManager::OnSecondaryScored);
     });
     GameDataHooks::RegisterSessionSource(&CurrentSessionInfo);
-    UIFlowHooks::RegisterDescriptionSource(&CurrentDescription);
+    contracts::Service<contracts::PlayFacts>::Provide(&engine::StaticState<PlayFactsOfTheFlow>());
 }
 
 namespace {}  // namespace

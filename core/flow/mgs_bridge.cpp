@@ -6,7 +6,6 @@
 #include "core/flow/flow_hooks.h"
 #include "core/flow/level_events.h"
 #include "core/flow/mini_game_system_manager.h"
-#include "core/ui/ui_flow_hooks.h"
 #include "core/ui/ui_manager.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
@@ -25,16 +24,13 @@ BridgeStatics& S() {
     return engine::StaticState<BridgeStatics>();
 }
 
-// While a patient is on screen and unfinished, the UI framework holds unforced screen opens back.
 }  // namespace
 
-void ConnectDialogueGateHook() {
-    UIFlowHooks::RegisterDialogueGate([] {
-        if (!engine::Runtime::TryCurrent()) return false;
-        MGSBridge* bridge = MGSBridge::Instance();
-        DialogMiniGameManager* dialog = bridge ? bridge->DialogMinigameManager() : nullptr;
-        return dialog && !dialog->IsFinished();
-    });
+bool MGSBridge::IsPatientDialogueUnfinished() {
+    if (!engine::Runtime::TryCurrent()) return false;
+    MGSBridge* bridge = Instance();
+    DialogMiniGameManager* dialog = bridge ? bridge->DialogMinigameManager() : nullptr;
+    return dialog && !dialog->IsFinished();
 }
 
 namespace {

@@ -24,6 +24,8 @@ class MGSBridge : public engine::Behaviour {
 
     // The bridge of the scene; null before Initialize or once it is gone.
     static MGSBridge* Instance();
+    // True while the scene has a bridge whose patient dialogue has not finished.
+    static bool IsPatientDialogueUnfinished();
 
     // Called by the boot object when the scene has a bridge; nothing of the boot object is kept.
     void Initialize(engine::Behaviour* gameManager);

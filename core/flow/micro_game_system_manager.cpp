@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/contracts/main_scene.h"
+#include "core/contracts/play.h"
 #include "core/data/game_config.h"
 #include "core/flow/flow_hooks.h"
 #include "core/flow/level_events.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/ui/base_ui.h"
-#include "core/ui/ui_flow_hooks.h"
 #include "core/ui/ui_manager.h"
 #include "engine/assets/catalog.h"
 #include "engine/core/event_registry.h"
@@ -25,10 +25,8 @@ namespace {
 struct MicroGameSystemStatics {
     MicroGameSystemStatics() {
         engine::EventRegistry::Register("MiniGameSystem.Managers.MicroGameSystemManager", "MicroGameStarted",
-                                        microGameStarted);
+                                        contracts::MicroGameStarted());
     }
-    engine::Event<MicroGameManager*> microGameStarted;
-    engine::Event<bool> microGameFinished;
     engine::Event<> allMicroGamesFinished;
     engine::Ref<MicroGameSystemManager> instance;
 };
@@ -53,41 +51,14 @@ void Run(const std::function<void()>& callback) {
     if (callback) callback();
 }
 
-template <class E>
-engine::SubscriptionToken SubscribeSignal(E& event, std::function<void()> handler,
-                                          const engine::Object* owner) {
-    return event.Subscribe([handler = std::move(handler)](auto&&...) { handler(); }, owner);
-}
-
-// The UI framework's tutorial hand follows micro-game starts and finishes through these signals.
 }  // namespace
 
-void ConnectMicroGameSignalHooks() {
-    UIFlowHooks::RegisterSignal(
-        UIFlowSignal::MicroGameStarted,
-        [](std::function<void()> h, const engine::Object* owner) {
-            return SubscribeSignal(MicroGameSystemManager::MicroGameStarted(), std::move(h), owner);
-        },
-        [](engine::SubscriptionToken token) {
-            MicroGameSystemManager::MicroGameStarted().Unsubscribe(token);
-        });
-    UIFlowHooks::RegisterSignal(
-        UIFlowSignal::MicroGameFinished,
-        [](std::function<void()> h, const engine::Object* owner) {
-            return SubscribeSignal(MicroGameSystemManager::MicroGameFinished(), std::move(h), owner);
-        },
-        [](engine::SubscriptionToken token) {
-            MicroGameSystemManager::MicroGameFinished().Unsubscribe(token);
-        });
-}
-
-namespace {}  // namespace
-
 engine::Event<MicroGameManager*>& MicroGameSystemManager::MicroGameStarted() {
-    return S().microGameStarted;
+    S();  // named for the telemetry layer
+    return contracts::MicroGameStarted();
 }
 engine::Event<bool>& MicroGameSystemManager::MicroGameFinished() {
-    return S().microGameFinished;
+    return contracts::MicroGameFinished();
 }
 engine::Event<>& MicroGameSystemManager::AllMicroGamesFinished() {
     return S().allMicroGamesFinished;

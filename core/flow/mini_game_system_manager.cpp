@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/contracts/main_scene.h"
+#include "core/contracts/play.h"
 #include "core/data/game_config.h"
 #include "core/flow/dialog_mini_game_manager.h"
 #include "core/flow/flow_hooks.h"
@@ -11,7 +12,6 @@
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/ui/mini_game_description_overlay_ui.h"
-#include "core/ui/ui_flow_hooks.h"
 #include "core/ui/ui_manager.h"
 #include "core/utils/tiktok_event_keys.h"
 #include "engine/core/event_registry.h"
@@ -29,9 +29,8 @@ namespace {
 struct MiniGameSystemStatics {
     MiniGameSystemStatics() {
         engine::EventRegistry::Register("MiniGameSystem.Managers.MiniGameSystemManager", "MiniGameStarted",
-                                        miniGameStarted);
+                                        contracts::MiniGameStarted());
     }
-    engine::Event<MiniGameTypes> miniGameStarted;
     engine::Event<MiniGameTypes, const LevelResult&> miniGameFinished;
     engine::Event<> startedWithHideRestartOption;
     engine::Event<> finishedWithHideRestartOption;
@@ -52,21 +51,6 @@ MiniGameSystemStatics& S() {
     return engine::StaticState<MiniGameSystemStatics>();
 }
 
-// The UI framework's screens follow mini-game starts through this signal.
-}  // namespace
-
-void ConnectMiniGameSignalHook() {
-    UIFlowHooks::RegisterSignal(
-        UIFlowSignal::MiniGameStarted,
-        [](std::function<void()> handler, const engine::Object* owner) {
-            return MiniGameSystemManager::MiniGameStarted().Subscribe(
-                [handler = std::move(handler)](MiniGameTypes) { handler(); }, owner);
-        },
-        [](engine::SubscriptionToken token) { MiniGameSystemManager::MiniGameStarted().Unsubscribe(token); });
-}
-
-namespace {
-
 std::string SessionLetter() {
     const SessionData* session = LevelEvents::Session();
     return session ? session->GameType() : std::string();
@@ -77,7 +61,8 @@ std::string SessionLetter() {
 // ---- statics ----
 
 engine::Event<MiniGameTypes>& MiniGameSystemManager::MiniGameStarted() {
-    return S().miniGameStarted;
+    S();  // named for the telemetry layer
+    return contracts::MiniGameStarted();
 }
 engine::Event<MiniGameTypes, const LevelResult&>& MiniGameSystemManager::MiniGameFinished() {
     return S().miniGameFinished;

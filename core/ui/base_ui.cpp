@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/ui/ui_flow_hooks.h"
+#include "core/contracts/play.h"
 #include "engine/core/runtime.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void BaseUI::Initialize() {
 
 void BaseUI::Open(bool forceOpen, const std::any& parameters) {
     if (_isOpen) return;
-    if (!forceOpen && UIFlowHooks::IsPatientDialogueUnfinished()) return;
+    if (!forceOpen && contracts::IsPatientDialogueUnfinished()) return;
     _isOpen = true;
     OnBeforeOpen(parameters);
     ShowVisiblePart(true);

@@ -1,7 +1,7 @@
 #include "core/ui/mini_game_description_overlay_ui.h"
 
+#include "core/contracts/play.h"
 #include "core/data/game_config.h"
-#include "core/ui/ui_flow_hooks.h"
 #include "core/ui/ui_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -34,7 +34,7 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& descriptio
 }
 
 void MiniGameDescriptionOverlayUI::RestartDescription() {
-    if (!S().finished) ShowDescription(UIFlowHooks::CurrentSessionDescription());
+    if (!S().finished) ShowDescription(contracts::CurrentSessionDescription());
 }
 
 bool MiniGameDescriptionOverlayUI::IsFinished() {
@@ -44,17 +44,15 @@ bool MiniGameDescriptionOverlayUI::IsFinished() {
 void MiniGameDescriptionOverlayUI::OnInitialize() {
     S().instance = this;
     Disable();
-    UIFlowHooks::Subscribe(
-        UIFlowSignal::MicroGameStarted, [this] { SetGraphicsShown(false); }, this);
-    UIFlowHooks::Subscribe(
-        UIFlowSignal::MicroGameFinished, [this] { SetGraphicsShown(true); }, this);
+    contracts::MicroGameStarted().Subscribe([this](MicroGameManager*) { SetGraphicsShown(false); }, this);
+    contracts::MicroGameFinished().Subscribe([this](bool) { SetGraphicsShown(true); }, this);
     if (!GameConfig::IsDescriptionsActive()) return;
     if (UIManager* manager = GetComponentInParent<UIManager>()) manager->OpenOverlay(OverlayType);
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeOpen(const std::any&) {
-    _miniGameStarted = UIFlowHooks::Subscribe(
-        UIFlowSignal::MiniGameStarted, [this] { OnMiniGameStarted(); }, this);
+    _miniGameStarted =
+        contracts::MiniGameStarted().Subscribe([this](MiniGameTypes) { OnMiniGameStarted(); }, this);
     // Renewed at every open, so a description that played to its end after a pause is still
     // known as finished at the next resume.
     if (animEventTriggerDetector)
@@ -63,7 +61,7 @@ void MiniGameDescriptionOverlayUI::OnBeforeOpen(const std::any&) {
 }
 
 void MiniGameDescriptionOverlayUI::OnBeforeClose() {
-    UIFlowHooks::Unsubscribe(UIFlowSignal::MiniGameStarted, _miniGameStarted);
+    contracts::MiniGameStarted().Unsubscribe(_miniGameStarted);
     _miniGameStarted = {};
     if (animEventTriggerDetector)
         animEventTriggerDetector->AnimEventOccured.Unsubscribe(
@@ -71,7 +69,7 @@ void MiniGameDescriptionOverlayUI::OnBeforeClose() {
 }
 
 void MiniGameDescriptionOverlayUI::OnMiniGameStarted() {
-    ShowDescription(UIFlowHooks::CurrentSessionDescription());
+    ShowDescription(contracts::CurrentSessionDescription());
 }
 
 void MiniGameDescriptionOverlayUI::SetGraphicsShown(bool shown) {

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
+#include "core/contracts/play.h"
 #include "core/tween/ltween_extension.h"
-#include "core/ui/ui_flow_hooks.h"
 #include "engine/tween/tween.h"
 
 namespace game {
@@ -31,10 +31,8 @@ TutorialHandOverlayUI::TutorialHandOverlayUI() {
 void TutorialHandOverlayUI::OnInitialize() {
     Disable();
     SetHandVisible(false);
-    UIFlowHooks::Subscribe(
-        UIFlowSignal::MicroGameStarted, [this] { SetGraphicsEnabled(false); }, this);
-    UIFlowHooks::Subscribe(
-        UIFlowSignal::MicroGameFinished, [this] { SetGraphicsEnabled(true); }, this);
+    contracts::MicroGameStarted().Subscribe([this](MicroGameManager*) { SetGraphicsEnabled(false); }, this);
+    contracts::MicroGameFinished().Subscribe([this](bool) { SetGraphicsEnabled(true); }, this);
 }
 
 void TutorialHandOverlayUI::OnBeforeClose() {

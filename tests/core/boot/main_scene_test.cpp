@@ -168,7 +168,8 @@ TEST_F(MainSceneTest, AnOfflineStartWaitsBehindTheNoConnectionPopup) {
 }
 
 TEST_F(MainSceneTest, ALevelWithoutATemplateAddressIsSkipped) {
-    BootAnsweringLater(R"("Ma","Ia")");  // Ma is a look-at-the-patient level: the main scene has no template for it
+    BootAnsweringLater(
+        R"("Ma","Ia")");  // Ma is a look-at-the-patient level: the main scene has no template for it
     ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 1; }));
     EXPECT_EQ(Events("VS_MGS_NoMinigame_Exception"), 1u);
     EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Ia);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ui/ui_flow_hooks.h"
+#include "core/contracts/play.h"
 #include "tests/core/flow/flow_test_support.h"
 
 namespace game::testing {
@@ -63,9 +63,9 @@ TEST_F(MGSBridgeTest, TheOrchestratorRecordsTheDialogueAndTheSnapshotCameraIsFou
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(bridge->DialogMinigameManager(), dialog);
     EXPECT_EQ(bridge->_snapCamera.get(), mini->_snapshotCamera.get());
-    EXPECT_TRUE(UIFlowHooks::IsPatientDialogueUnfinished());
+    EXPECT_TRUE(contracts::IsPatientDialogueUnfinished());
     dialog->finished = true;
-    EXPECT_FALSE(UIFlowHooks::IsPatientDialogueUnfinished());
+    EXPECT_FALSE(contracts::IsPatientDialogueUnfinished());
 }
 
 TEST_F(MGSBridgeTest, AnOptionReportsTheChoiceHidesTheWorldAndLoadsTheInnerLevelAfterTheSnapshot) {

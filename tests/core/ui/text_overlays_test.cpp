@@ -140,7 +140,7 @@ TEST_F(TextOverlayTest, DescriptionsOffShowNothingForAnyLevel) {
     GameConfig::SetDescriptionStatus(false);
     manager->Initialize();
     FakeFlow::Get().description = "Find the hidden fears";
-    FakeFlow::Get().Raise(UIFlowSignal::MiniGameStarted);
+    FakeFlow::Raise(testing::FakeSignal::MiniGameStarted);
     MiniGameDescriptionOverlayUI::ShowDescription("Find the hidden fears");
     Tick();
 
@@ -155,7 +155,7 @@ TEST_F(TextOverlayTest, WithDescriptionsOnEachStartedLevelShowsItsDescription) {
     EXPECT_FALSE(description->animator->IsInState("Showing"));
 
     FakeFlow::Get().description = "Find the hidden fears";
-    FakeFlow::Get().Raise(UIFlowSignal::MiniGameStarted);
+    FakeFlow::Raise(testing::FakeSignal::MiniGameStarted);
     Tick();
     EXPECT_TRUE(DescriptionShown());
     EXPECT_EQ(description->descriptionText->text(), "Find the hidden fears");
@@ -165,7 +165,7 @@ TEST_F(TextOverlayTest, ALevelWithAnEmptyDescriptionShowsNothing) {
     GameConfig::SetDescriptionStatus(true);
     manager->Initialize();
     FakeFlow::Get().description = "";
-    FakeFlow::Get().Raise(UIFlowSignal::MiniGameStarted);
+    FakeFlow::Raise(testing::FakeSignal::MiniGameStarted);
     Tick();
     EXPECT_FALSE(description->animator->IsInState("Showing"));
 }
@@ -173,10 +173,10 @@ TEST_F(TextOverlayTest, ALevelWithAnEmptyDescriptionShowsNothing) {
 TEST_F(TextOverlayTest, AMicroGameHidesTheDescriptionsGraphicsUntilItFinishes) {
     GameConfig::SetDescriptionStatus(true);
     manager->Initialize();
-    FakeFlow::Get().Raise(UIFlowSignal::MicroGameStarted);
+    FakeFlow::Raise(testing::FakeSignal::MicroGameStarted);
     EXPECT_FALSE(background->enabled());
     EXPECT_FALSE(description->descriptionText->enabled());
-    FakeFlow::Get().Raise(UIFlowSignal::MicroGameFinished);
+    FakeFlow::Raise(testing::FakeSignal::MicroGameFinished);
     EXPECT_TRUE(background->enabled());
     EXPECT_TRUE(description->descriptionText->enabled());
 }
@@ -192,7 +192,7 @@ TEST_F(TextOverlayTest, ResumingReplaysADescriptionOnlyUntilItHasPlayedToItsEnd)
     GameConfig::SetDescriptionStatus(true);
     manager->Initialize();
     FakeFlow::Get().description = "Swipe the sane ones right";
-    FakeFlow::Get().Raise(UIFlowSignal::MiniGameStarted);
+    FakeFlow::Raise(testing::FakeSignal::MiniGameStarted);
     Tick(20);
 
     PauseAndResume(*manager);

@@ -1,23 +1,26 @@
 #pragma once
-// Test doubles for the UI framework: a patient dialogue and orchestrator signals behind the flow
-// hooks (state per runtime, so every test starts with no dialogue), and screens of each family that
+// Test doubles for the UI framework: a patient dialogue and orchestrator signals behind the
+// play contract (state per runtime, so every test starts with no dialogue), and screens of each family that
 // write their hooks into one journal so tests can check the order across screens.
 #include <any>
 #include <string>
 #include <vector>
 
+#include "core/contracts/play.h"
+#include "core/data/game_types.h"
 #include "core/ui/base_ui.h"
-#include "core/ui/ui_flow_hooks.h"
 #include "engine/core/event.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/runtime.h"
 
 namespace game::testing {
 
-struct FakeFlow {
+enum class FakeSignal { MiniGameStarted, MicroGameStarted, MicroGameFinished };
+
+// The level flow as the screens see it: a patient dialogue that may be running and a description.
+struct FakeFlow final : contracts::PlayFacts {
     bool hasBridge = false;
     bool dialogueFinished = false;
-    engine::Event<> signals[static_cast<int>(UIFlowSignal::Count)];
     std::string description;
 
     static FakeFlow& Get() { return engine::StaticState<FakeFlow>(); }
@@ -26,31 +29,28 @@ struct FakeFlow {
         dialogueFinished = false;
     }
     void FinishDialogue() { dialogueFinished = true; }
-    void Raise(UIFlowSignal signal) { signals[static_cast<int>(signal)].Raise(); }
+    // What the orchestrators raise.
+    static void Raise(FakeSignal signal) {
+        switch (signal) {
+            case FakeSignal::MiniGameStarted:
+                contracts::MiniGameStarted().Raise(MiniGameTypes::Tinder);
+                break;
+            case FakeSignal::MicroGameStarted:
+                contracts::MicroGameStarted().Raise(nullptr);
+                break;
+            case FakeSignal::MicroGameFinished:
+                contracts::MicroGameFinished().Raise(false);
+                break;
+        }
+    }
+
+    bool IsPatientDialogueUnfinished() const override { return hasBridge && !dialogueFinished; }
+    std::string CurrentSessionDescription() const override { return description; }
 };
 
-template <UIFlowSignal S>
-engine::SubscriptionToken SubscribeFake(std::function<void()> handler, const engine::Object* owner) {
-    return FakeFlow::Get().signals[static_cast<int>(S)].Subscribe(std::move(handler), owner);
-}
-template <UIFlowSignal S>
-void UnsubscribeFake(engine::SubscriptionToken token) {
-    FakeFlow::Get().signals[static_cast<int>(S)].Unsubscribe(token);
-}
-
-// Registrations last as long as the current runtime, as the fakes they connect.
+// Provided for as long as the current runtime lives, as the fake itself.
 inline void InstallFakeFlow() {
-    UIFlowHooks::RegisterDialogueGate(
-        [] { return FakeFlow::Get().hasBridge && !FakeFlow::Get().dialogueFinished; });
-    UIFlowHooks::RegisterSignal(UIFlowSignal::MiniGameStarted, &SubscribeFake<UIFlowSignal::MiniGameStarted>,
-                                &UnsubscribeFake<UIFlowSignal::MiniGameStarted>);
-    UIFlowHooks::RegisterSignal(UIFlowSignal::MicroGameStarted,
-                                &SubscribeFake<UIFlowSignal::MicroGameStarted>,
-                                &UnsubscribeFake<UIFlowSignal::MicroGameStarted>);
-    UIFlowHooks::RegisterSignal(UIFlowSignal::MicroGameFinished,
-                                &SubscribeFake<UIFlowSignal::MicroGameFinished>,
-                                &UnsubscribeFake<UIFlowSignal::MicroGameFinished>);
-    UIFlowHooks::RegisterDescriptionSource([] { return FakeFlow::Get().description; });
+    contracts::Service<contracts::PlayFacts>::Provide(&FakeFlow::Get());
 }
 
 struct Journal {
