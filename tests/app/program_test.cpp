@@ -19,7 +19,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -53,14 +52,15 @@ struct Outcome {
     std::string out;
     std::string err;
 
-    // The numbers of the level lines printed, in order.
+    // The numbers of the level lines printed ("level N  ..."), in order.
     std::vector<int> Levels() const {
         std::vector<int> levels;
-        static const std::regex line(R"(^level (-?\d+) )");
         std::istringstream in(out);
         for (std::string text; std::getline(in, text);) {
-            std::smatch match;
-            if (std::regex_search(text, match, line)) levels.push_back(std::stoi(match[1]));
+            if (text.rfind("level ", 0) != 0) continue;
+            std::istringstream line(text.substr(6));
+            int level = 0;
+            if (line >> level) levels.push_back(level);
         }
         return levels;
     }
