@@ -115,6 +115,18 @@ void MeshCollider::set_mesh(std::shared_ptr<const CollisionMesh> mesh) {
     mesh_ = std::move(mesh);
     ShapeChanged();
 }
+void MeshCollider::set_vertices(std::vector<glm::vec3> vertices) {
+    auto mesh = std::make_shared<CollisionMesh>(mesh_ ? *mesh_ : CollisionMesh{});
+    mesh->vertices = std::move(vertices);
+    set_mesh(std::move(mesh));
+}
+void MeshCollider::set_triangles(std::vector<int> indices) {
+    auto mesh = std::make_shared<CollisionMesh>(mesh_ ? *mesh_ : CollisionMesh{});
+    mesh->indices.clear();
+    for (int index : indices)
+        mesh->indices.push_back(index < 0 ? UINT32_MAX : static_cast<std::uint32_t>(index));
+    set_mesh(std::move(mesh));
+}
 void MeshCollider::set_convex(bool convex) {
     convex_ = convex;
     ShapeChanged();

@@ -124,10 +124,15 @@ class CapsuleCollider : public Collider {
 // A triangle mesh, or its convex hull when `convex`. A mesh that is not convex only suits scenery and
 // kinematic bodies: on a dynamic body or as a trigger it is logged and its hull is used instead.
 // A mesh with no triangles or with indices out of range is logged and takes no part.
+//
+// Content gives the triangles as two lists, `vertices` (local positions) and `triangles` (three
+// vertex indices each); the mesh is rebuilt whenever either is set, so the order does not matter.
 class MeshCollider : public Collider {
   public:
     const std::shared_ptr<const CollisionMesh>& mesh() const { return mesh_; }
     void set_mesh(std::shared_ptr<const CollisionMesh> mesh);
+    void set_vertices(std::vector<glm::vec3> vertices);
+    void set_triangles(std::vector<int> indices);
     bool convex() const { return convex_; }
     void set_convex(bool convex);
     ShapeDesc shapeDesc() const override;

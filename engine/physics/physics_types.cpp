@@ -24,8 +24,12 @@ void RegisterPhysicsTypes() {
         .Property("radius", &CapsuleCollider::set_radius)
         .Property("height", &CapsuleCollider::set_height)
         .Property("direction", &CapsuleCollider::set_direction);
-    // Triangles come from code (there are no mesh assets); content sets the hull switch.
-    Reflect<MeshCollider>("MeshCollider").Base<Collider>().Property("convex", &MeshCollider::set_convex);
+    // Content writes the triangles inline: vertex positions and three indices per triangle.
+    Reflect<MeshCollider>("MeshCollider")
+        .Base<Collider>()
+        .Property("convex", &MeshCollider::set_convex)
+        .Property("vertices", &MeshCollider::set_vertices)
+        .Property("triangles", &MeshCollider::set_triangles);
     Reflect<CharacterController>("CharacterController")
         .Base<Collider>()
         .Property("center", &CharacterController::set_center)

@@ -61,5 +61,29 @@ TEST_F(PhysicsTypesTest, TemplatesCarryCollidersAndBodiesWithTheirSettings) {
     EXPECT_EQ(hit->collider, field);
 }
 
+TEST_F(PhysicsTypesTest, AMeshColliderTakesItsTrianglesFromContentInEitherOrder) {
+    const char* ramps[] = {
+        R"({"name": "Ramp", "components": [{"type": "MeshCollider", "fields": {
+            "vertices": [[-1, 0, -1], [1, 0, -1], [1, 0, 1], [-1, 0, 1]], "triangles": [0, 2, 1, 0, 3, 2]}}]})",
+        R"({"name": "Ramp", "components": [{"type": "MeshCollider", "fields": {
+            "triangles": [0, 2, 1, 0, 3, 2], "vertices": [[-1, 0, -1], [1, 0, -1], [1, 0, 1], [-1, 0, 1]]}}]})",
+    };
+    for (const char* ramp : ramps) {
+        std::vector<std::string> faults;
+        auto floor = Template::Parse(nlohmann::json::parse(ramp), "ramp.json", faults);
+        ASSERT_TRUE(floor) << ::testing::PrintToString(faults);
+        GameObject* root = floor->Instantiate();
+        auto* mesh = root->GetComponent<MeshCollider>();
+        ASSERT_TRUE(mesh->mesh());
+        EXPECT_EQ(mesh->mesh()->vertices.size(), 4u);
+        EXPECT_EQ(mesh->mesh()->indices.size(), 6u);
+        const auto hit = Physics::Raycast(Ray({0.5f, 5, 0.5f}, {0, -1, 0}));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, mesh);
+        Object::Destroy(root);
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace engine
