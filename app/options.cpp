@@ -122,6 +122,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, int& exit
                    "printed (docs/program.md)")
         ->check(ExistingOfKind(false))
         ->needs(consoleFlag);
+    app.add_flag(
+        "--country-lookup", options.countryLookup,
+        "Ask public IP-geolocation services over HTTPS for the device's country (default: no network "
+        "call; the country stays \"-\")");
     bool quiet = false;
     bool verbose = false;
     auto* quietFlag = app.add_flag("--quiet,-q", quiet, "Show only errors of the game's log on stderr");

@@ -23,6 +23,7 @@ struct Options {
     std::string remoteConfig;
     std::string sdk;
     bool console = false;
+    bool countryLookup = false;
     std::string consoleScript;
     Verbosity verbosity = Verbosity::Normal;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@
 #include "sdk/remote_config.h"
 #include "sdk/social_platform.h"
 #include "services/boot/transport_layer_initializer.h"
+#include "services/country/curl_http_client.h"
+#include "services/country/ip_location.h"
 #include "services/remoteconfig/rc_manager.h"
 #include "services/root/transport_layer.h"
 
@@ -221,6 +224,7 @@ int Run(const Options& options) {
     if (!events.Open(eventsPath)) return Fail(events.error());
 
     engine::InstallModules();
+    if (options.countryLookup) game::IPLocation::SetHttpClient(std::make_shared<game::CurlHttpClient>());
     engine::AssetCatalog::RegisterScenes();
     LevelReport report;
     ScriptedPlayer player(options.seed);

@@ -3,6 +3,7 @@
 #include "engine/core/event_registry.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/runtime.h"
+#include "services/country/ip_location.h"
 #include "services/log/transport_layer_logger.h"
 #include "services/remoteconfig/rc_manager.h"
 #include "services/root/transport_layer.h"
@@ -65,6 +66,7 @@ void TransportLayerInitializer::Awake() {
     S().asyncLevelLoadOperation = engine::Runtime::Current().scenes().LoadSceneAsync(_mainSceneName);
     if (S().asyncLevelLoadOperation) S().asyncLevelLoadOperation->allowSceneActivation = false;
     // Numbers are read and written in the invariant culture throughout (engine::invariant).
+    IPLocation::FetchCountry(this);
     if (root) {
         root->InitializeAppTrackingManager();
         root->InitializeAnalytics();

@@ -5,6 +5,7 @@
 
 #include "core/data/game_config.h"
 #include "services/analytics/user_properties.h"
+#include "services/country/ip_location.h"
 #include "services/facade/rc_default_values.h"
 #include "services/facade/tl_analytics_utility.h"
 #include "services/remoteconfig/rc_manager.h"
@@ -51,11 +52,10 @@ void RCClientSetup::ApplyConfiguration(bool isStartupApply, bool isAppResumeAppl
     if (isStartupApply) return;
     UserProperties::SetTL_ConfigInCache(RCManager::InCacheConfigId());
     UserProperties::SetTL_ConfigApplied(RCManager::UsingConfigId());
-    // The country is "-" until a country lookup reports one.
     TL_AnalyticsUtility::SendEventWithParameters("ConfigTag",
                                                  {{"InCacheConfig", RCManager::InCacheConfigId()},
                                                   {"AppliedConfig", RCManager::UsingConfigId()},
-                                                  {"CountryCode", std::string("-")}},
+                                                  {"CountryCode", IPLocation::Data().Country}},
                                                  false);
 }
 

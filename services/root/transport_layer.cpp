@@ -10,6 +10,7 @@
 #include "services/analytics/analytic_manager.h"
 #include "services/facade/game_progress_tracing.h"
 #include "services/facade/layer_managers.h"
+#include "services/facade/tl_analytics_utility.h"
 #include "services/facade/tl_touch_tracking_utility.h"
 #include "services/log/transport_layer_logger.h"
 #include "services/remoteconfig/rc_manager.h"
@@ -182,7 +183,15 @@ void TransportLayer::Initialize() {
     game::SocialPlatformManager& social = SocialPlatformManager();
     social.Initialize(false);
     if (social.IsLoggedin()) social.Authenticate(nullptr);
+    IPLocation::LocationObtained().Subscribe(this, &TransportLayer::OnLocationObtained);
+    if (IPLocation::Data().Status == IPLocationData::StatusType::Obtained)
+        OnLocationObtained(IPLocation::Data());
     S().initialized = true;
+}
+
+void TransportLayer::OnLocationObtained(IPLocationData data) {
+    IPLocation::LocationObtained().Unsubscribe(this, &TransportLayer::OnLocationObtained);
+    TL_AnalyticsUtility::SendEventWithParameters("CountryObtained", {{"CountryCode", data.Country}}, false);
 }
 
 void TransportLayer::AppStoreClosed() {

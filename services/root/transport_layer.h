@@ -13,6 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "services/country/ip_location.h"
 #include "services/facade/ad_manager.h"
 #include "services/facade/ad_manager_config.h"
 #include "services/facade/app_tracking_manager.h"
@@ -88,6 +89,7 @@ class TransportLayer : public engine::Behaviour {
     engine::Routine StartRoutine();
     void AdManagerSdkInitialized();
     void OnSessionChanged();
+    void OnLocationObtained(IPLocationData data);
     void OnConsentStatusChanged(Consent::Status oldStatus, Consent::Status newStatus, bool canCollect);
 
     bool _startUpSessionChange = true;

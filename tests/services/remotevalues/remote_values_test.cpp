@@ -3,6 +3,7 @@
 #include "core/data/game_config.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
+#include "services/country/ip_location.h"
 #include "services/facade/rc_default_values.h"
 #include "services/remoteconfig/rc_manager.h"
 #include "services/remotevalues/rc_client_setup.h"
@@ -107,6 +108,14 @@ TEST_F(RCClientSetupTest, AppliesOnlyTheValuesThatAreThereAndReadable) {
     EXPECT_EQ(*tags[0].params.Find("AppliedConfig"), sdk::Value(std::string("FirstTime")));
     EXPECT_EQ(*tags[1].params.Find("AppliedConfig"), sdk::Value(std::string("c1")));
     EXPECT_EQ(*tags[1].params.Find("CountryCode"), sdk::Value(std::string("-")));
+}
+
+TEST_F(RCClientSetupTest, ConfigTagCarriesTheCountryOnceTheLookupHasOne) {
+    IPLocation::SetData({IPLocationData::StatusType::Obtained, "NO"});
+    Answer({{"InterstitialShowGap", "45"}});
+    const auto tags = sdk::Recorder::Current().Find("app_backend", "logEvent", "ConfigTag");
+    ASSERT_FALSE(tags.empty());
+    for (const auto& tag : tags) EXPECT_EQ(*tag.params.Find("CountryCode"), sdk::Value(std::string("NO")));
 }
 
 TEST_F(RCClientSetupTest, MalformedListValuesChangeNothing) {

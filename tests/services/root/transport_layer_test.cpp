@@ -16,8 +16,11 @@
 #include "engine/prefs/player_prefs.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/consent.h"
+#include "sdk/recorder.h"
 #include "sdk/social_platform.h"
+#include "services/country/ip_location.h"
 #include "services/sdk/social_platform_manager.h"
+#include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -73,6 +76,42 @@ TEST_F(TransportLayerTest, TheSecondBootStepRenamesTheRootAndSignsInAPlayerWhoWa
     EXPECT_EQ(root->gameObject()->name(), "TransportLayer");
     Tick(10);
     EXPECT_TRUE(sdk::SocialPlatform::Current().IsAuthenticated());
+}
+
+// The country events the root sent to the app back end.
+std::vector<std::string> CountryEvents() {
+    std::vector<std::string> sent;
+    for (const sdk::Record& record :
+         sdk::Recorder::Current().Find("app_backend", "logEvent", "CountryObtained"))
+        sent.push_back(record.params.ToJson().dump());
+    return sent;
+}
+
+TEST_F(TransportLayerTest, CountryObtainedIsSentOnceWhenACountryIsFoundBeforeOrAfterTheSecondBootStep) {
+    using Status = IPLocationData::StatusType;
+    engine::testing::AnalyticsReady();
+    TransportLayer* root = MakeRoot();
+    // Found before the step: sent during it.
+    IPLocation::SetData({Status::Obtained, "DE"});
+    root->Initialize();
+    Tick(2);
+    EXPECT_EQ(CountryEvents(), std::vector<std::string>{R"({"CountryCode":"DE"})"});
+    // A later announcement finds the root unsubscribed.
+    IPLocation::LocationObtained().Raise({Status::Obtained, "FR"});
+    Tick(2);
+    EXPECT_EQ(CountryEvents().size(), 1u);
+}
+
+TEST_F(TransportLayerTest, CountryObtainedFollowsALateCountryAndNeverAFailedLookup) {
+    using Status = IPLocationData::StatusType;
+    engine::testing::AnalyticsReady();
+    MakeRoot()->Initialize();
+    IPLocation::SetData({Status::Failed, "-"});
+    Tick(2);
+    EXPECT_TRUE(CountryEvents().empty());
+    IPLocation::LocationObtained().Raise({Status::Obtained, "PT"});
+    Tick(2);
+    EXPECT_EQ(CountryEvents(), std::vector<std::string>{R"({"CountryCode":"PT"})"});
 }
 
 TEST_F(TransportLayerTest, ThePauseRelayReachesTheSocialManagerThenTheAdManagerEvenBeforeBoot) {
