@@ -2,6 +2,7 @@
 
 #include "core/anim/animation_controller.h"
 #include "core/connection/connection_checker_manager.h"
+#include "core/contracts/listener_order.h"
 #include "core/data/assets_manager.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
@@ -86,7 +87,8 @@ void GameManager::SetLevelOrderAndInitialize(bool fetchSuccessful) {
 }
 
 void GameManager::RegisterToGamePlayEventsBeforeInitialization() {
-    LevelManager::LevelSessionCompleted().Subscribe(this, &GameManager::OnLevelSessionCompleted);
+    LevelManager::LevelSessionCompleted().Subscribe(contracts::order::kLevelCompletePopupBeforeCommit, this,
+                                                    &GameManager::OnLevelSessionCompleted);
     LevelManager::LevelSessionStarted().Subscribe(this, &GameManager::OnLevelSessionStarted);
 }
 
@@ -96,8 +98,8 @@ void GameManager::OnLevelSessionCompleted(const LevelResult& parameters) {
 
 void GameManager::InitializeManagers() {
     GameConfig::LevelOrderParse();
-    // Before the player data subscribes (below), so the level-complete popup opens before money and
-    // level index are committed.
+    // The level-complete popup opens before money and level index are committed: its place among the
+    // listeners is named at its subscription (listener_order.h).
     RegisterToGamePlayEventsBeforeInitialization();
     ConstructAnimationController();
     FindManagers();

@@ -5,6 +5,11 @@
 
 namespace game::contracts::order {
 
+// A level session's completion: the boot object opens the level-complete popup with the result
+// before the player data commits the money and the next level index, so the popup shows the level
+// that was played.
+inline constexpr engine::SubscriptionOrder kLevelCompletePopupBeforeCommit{-10};
+
 // ManagersStarting: the tutorial hand opens its overlay before the rating prompt is set up, as the
 // boot object has always started them.
 inline constexpr engine::SubscriptionOrder kTutorialStarts{0};

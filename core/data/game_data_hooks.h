@@ -2,10 +2,9 @@
 // The player data listens to events raised by modules built on top of it (the level flow, the key
 // bubble and chest room, the game panel, the money bubble), reads the level flow's session and
 // switches the sound manager. Those modules cannot be seen from here, so each one registers how to
-// connect to it once, from a static initialiser in its .cpp (as method tables are registered).
-// GameDataManager::Initialize then subscribes in the fixed order of GameDataEventSource, which other
-// subscribers rely on: the boot object's level-complete handler, subscribed earlier, runs before the
-// money and the level index are committed.
+// connect to it from its installer, for every runtime. GameDataManager::Initialize then subscribes;
+// a listener that must run before the player data commits names its place at its own subscription
+// (core/contracts/listener_order.h), as the boot object's level-complete popup does.
 #include <optional>
 
 #include "core/data/level_ids.h"

@@ -4,6 +4,7 @@
 
 #include "core/connection/connection_checker_manager.h"
 #include "core/contracts/level_flow.h"
+#include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/money.h"
@@ -237,7 +238,7 @@ void LevelManager::OnMiniGameFinishedCallback(MiniGameTypes, const LevelResult& 
 }
 
 void LevelManager::OnLevelSessionCompleted(const LevelResult&) {
-    FlowHooks::HideHand();
+    contracts::HideTutorialHand().Raise();
     if (!Session().HasPlayedThisMiniGameBefore())
         engine::PlayerPrefs::SetInt("MiniGamePlayed_" + Session().GameType(), 1);
 }

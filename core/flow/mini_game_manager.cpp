@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/contracts/main_scene.h"
+#include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/flow_hooks.h"
@@ -64,7 +65,7 @@ void MiniGameManager::AfterActivationMiniGame() {
 }
 
 void MiniGameManager::VanishMinigame() {
-    FlowHooks::HideHand();
+    contracts::HideTutorialHand().Raise();
     ClosingMiniGameSequenceFinished.Raise(_isFinishedSuccessfully, _finishParameters);
 }
 
@@ -81,7 +82,7 @@ void MiniGameManager::AfterDeactivateMinigame() {
 }
 
 void MiniGameManager::HandleCustomizableCharacter() {
-    if (contracts::ManagersInitialized()) FlowHooks::UpdateCharacterViews(*gameObject());
+    if (contracts::ManagersInitialized()) contracts::UpdateCharacterViews().Raise(*gameObject());
 }
 
 // ---- reports ----

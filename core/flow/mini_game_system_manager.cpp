@@ -4,6 +4,7 @@
 
 #include "core/contracts/main_scene.h"
 #include "core/contracts/play.h"
+#include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/flow/dialog_mini_game_manager.h"
 #include "core/flow/flow_hooks.h"
@@ -391,18 +392,18 @@ void MiniGameSystemManager::OnAfterActivatedFinished() {
 }
 
 void MiniGameSystemManager::BindSecondChance(MiniGameManager& instance, bool bind) {
-    engine::Event<>* watch = FlowHooks::WatchRewardedButtonClicked();
-    engine::Event<>* noThanks = FlowHooks::NoThanksClicked();
+    engine::Event<>& watch = contracts::SecondChanceWatchRewardedClicked();
+    engine::Event<>& noThanks = contracts::SecondChanceNoThanksClicked();
     auto& adWatched = TL_AdUtility::OnRewardedAdWatched();
     if (bind) {
         adWatched.Subscribe(&instance, &MiniGameManager::OnRewardedAdWatched);
-        if (watch) watch->Subscribe(&instance, &MiniGameManager::OnRewardedPressed);
-        if (noThanks) noThanks->Subscribe(&instance, &MiniGameManager::OnNoThanksPressed);
+        watch.Subscribe(&instance, &MiniGameManager::OnRewardedPressed);
+        noThanks.Subscribe(&instance, &MiniGameManager::OnNoThanksPressed);
         return;
     }
     adWatched.Unsubscribe(&instance, &MiniGameManager::OnRewardedAdWatched);
-    if (watch) watch->Unsubscribe(&instance, &MiniGameManager::OnRewardedPressed);
-    if (noThanks) noThanks->Unsubscribe(&instance, &MiniGameManager::OnNoThanksPressed);
+    watch.Unsubscribe(&instance, &MiniGameManager::OnRewardedPressed);
+    noThanks.Unsubscribe(&instance, &MiniGameManager::OnNoThanksPressed);
 }
 
 void MiniGameSystemManager::SetTransitionCameraActive(bool active) {
@@ -594,7 +595,7 @@ void MiniGameSystemManager::ResumeMinigame(bool activateMinigame) {
         if (ui) ui->OpenOverlay(overlay);
         if (overlay == OverlayTypes::MiniGameDescriptionOverlayUI)
             MiniGameDescriptionOverlayUI::RestartDescription();
-        if (overlay == OverlayTypes::TutorialHandOverlayUI) FlowHooks::RestartTutorialHand();
+        if (overlay == OverlayTypes::TutorialHandOverlayUI) contracts::RestartTutorialHand().Raise();
     }
     MiniGameManager* instance = CurrentMiniGameManager();
     if (!instance) return;

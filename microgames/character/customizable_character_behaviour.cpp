@@ -1,22 +1,17 @@
 #include "microgames/character/customizable_character_behaviour.h"
 
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "engine/core/gameobject.h"
 #include "engine/reflect/reflect.h"
 #include "microgames/character/customizable_character_popup.h"
 
 namespace game {
 
-namespace {
-
-void UpdateViewsBelow(engine::GameObject& root) {
+void UpdateCharacterViewsBelow(engine::GameObject& root) {
     for (CustomizableCharacterBehaviour* view :
          root.GetComponentsInChildren<CustomizableCharacterBehaviour>(true))
         view->UpdateCharacterView();
 }
-
-}  // namespace
 
 void CustomizableCharacterBehaviour::UpdateCharacterView() {
     UpdateCharacterView(GameDataManager::HeadSlotType());
@@ -40,7 +35,6 @@ void CustomizableCharacterBehaviour::SetStateForItems(const std::vector<CharItem
 }
 
 void RegisterCustomizableCharacterTypes() {
-    FlowHooks::RegisterCharacters({&UpdateViewsBelow});
     EnumRegistry::Register<HeadSlotTypes>(CustomizableCharacterBehaviour::kHeadSlotTypeName,
                                           {{"DefaultItem", HeadSlotTypes::DefaultItem},
                                            {"FirstItem", HeadSlotTypes::FirstItem},

@@ -37,5 +37,7 @@ class CustomizableCharacterBehaviour : public engine::Behaviour {
 };
 
 void RegisterCustomizableCharacterTypes();
+// Every customizable character below `root` shows the player's chosen items.
+void UpdateCharacterViewsBelow(engine::GameObject& root);
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "core/contracts/listener_order.h"
 #include "core/contracts/main_scene.h"
+#include "core/contracts/screens.h"
 #include "core/data/game_config.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/level_manager.h"
 #include "core/ui/ui_manager.h"
 #include "engine/core/runtime.h"
@@ -27,8 +27,8 @@ TutorialManagerStatics& S() {
 }  // namespace
 
 void ConnectTutorialHooks() {
-    FlowHooks::RegisterTutorial(
-        {[] { TutorialManager::HideHand(); }, [] { TutorialManager::RestartTutorialHand(); }});
+    contracts::HideTutorialHand().Subscribe([] { TutorialManager::HideHand(); });
+    contracts::RestartTutorialHand().Subscribe([] { TutorialManager::RestartTutorialHand(); });
 }
 
 namespace {

@@ -121,9 +121,9 @@ class MainSceneTest : public engine::testing::HeadlessRuntime {
         });
         MicroGameSystemManager::MicroGameFinished().Subscribe(
             [this](bool) { trace.push_back("micro finished"); });
-        // The first subscriber of all: it sees the session before anything reacts to its end.
+        // Before every listener of the game: it sees the session before anything reacts to its end.
         LevelManager::LevelSessionCompleted().Subscribe(
-            [this](const LevelResult&) { trace.push_back("completed"); });
+            engine::SubscriptionOrder{-1000}, [this](const LevelResult&) { trace.push_back("completed"); });
     }
 };
 

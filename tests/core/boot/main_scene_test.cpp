@@ -40,7 +40,8 @@ TEST_F(MainSceneTest, ALevelRunsFromTheRemoteAnswerToTheNextLevel) {
               (std::vector<std::string>{"loaded", "mini-game active", "started", "mini-game finished",
                                         "completed", "popup", "loaded", "mini-game active", "started"}));
     // The popup opened before the player data committed, the rate-us manager counted and the level
-    // flow marked the letter: the order in which they subscribed.
+    // flow marked the letter: the popup by its named place before the commit, the others in the order
+    // in which they subscribed.
     EXPECT_EQ(atPopup.score, 0);
     EXPECT_EQ(atPopup.storedLevel, 0);
     EXPECT_EQ(atPopup.rateUsAttempts, 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/contracts/screens.h"
 #include "engine/core/time.h"
 #include "services/facade/tl_ad_utility.h"
 #include "tests/core/flow/flow_test_support.h"
@@ -119,8 +120,6 @@ class SecondChanceTest : public MiniGameManagerTest, public ::testing::WithParam
   protected:
     void SetUp() override {
         MiniGameManagerTest::SetUp();
-        FlowHooks::RegisterSecondChance({[this]() -> engine::Event<>& { return watchClicked; },
-                                         [this]() -> engine::Event<>& { return noThanksClicked; }});
         MiniGameSystemManager::MiniGameRestartedWithoutOwnRestartOption().Subscribe([this] { ++restarts; });
     }
     void Choose(Choice choice) {
@@ -137,8 +136,8 @@ class SecondChanceTest : public MiniGameManagerTest, public ::testing::WithParam
         }
     }
 
-    engine::Event<> watchClicked;
-    engine::Event<> noThanksClicked;
+    engine::Event<>& watchClicked = contracts::SecondChanceWatchRewardedClicked();
+    engine::Event<>& noThanksClicked = contracts::SecondChanceNoThanksClicked();
     int restarts = 0;
 };
 

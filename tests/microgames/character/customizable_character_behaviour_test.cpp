@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/contracts/screens.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "engine/core/gameobject.h"
 #include "engine/prefs/player_prefs.h"
 #include "tests/support/headless_runtime.h"
@@ -67,7 +67,7 @@ TEST_F(CharacterViewTest, TheStoredItemIsShownWhenTheMiniGameRefreshesItsCharact
     data->Initialize();
     auto* mini = engine::GameObject::Create("MiniGame");
     character->transform()->SetParent(mini->transform());
-    FlowHooks::UpdateCharacterViews(*mini);
+    contracts::UpdateCharacterViews().Raise(*mini);
     EXPECT_FALSE(defaultItem->activeSelf());
     EXPECT_TRUE(second->activeSelf());
 }
