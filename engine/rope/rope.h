@@ -18,6 +18,9 @@ namespace engine {
 class Rope : public Behaviour {
   public:
     void SetEnds(Transform* start, Transform* end);
+    // The ends one at a time, as content names them.
+    void set_startPin(Ref<Transform> start) { SetEnds(start.get(), end_.get()); }
+    void set_endPin(Ref<Transform> end) { SetEnds(start_.get(), end.get()); }
     Transform* startPin() const { return start_.get(); }
     Transform* endPin() const { return end_.get(); }
 
