@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <exception>
 
 #include "engine/core/runtime.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/sim_clock.h"
+#include "services/facade/game_progress_tracing.h"
+#include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
+#include "services/facade/tl_analytics_utility.h"
 
 namespace game {
 
@@ -26,6 +31,22 @@ void Append(std::vector<std::string>& out, const std::vector<AdManagerConfig::Ad
 
 bool Guarded(double lastAccepted, double now) {
     return lastAccepted >= 0 && now - lastAccepted <= kRepeatGuardSeconds;
+}
+
+// "AD_INT_REQ_ERROR" and the like: the SDK's error code, without game-progress parameters.
+void SendErrorEvent(std::string_view name, int code) {
+    TL_AnalyticsUtility::SendEventWithParameters(name, AnalyticsParameters{{"Code", code}}, false);
+}
+
+std::string TwoDecimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);  // the C locale: a point, as every SDK expects
+    return text;
+}
+
+void TrackOpportunity(const std::string& token, const std::string& key, double value, const char* status) {
+    LayerManagers::AppTrackingManager().TrackEvent(token, {{key, TwoDecimals(value)}, {"status", status}},
+                                                   true);
 }
 
 }  // namespace
@@ -52,8 +73,12 @@ void AdManager::Initialize() {
         SdkInitialized.Raise();
     });
     sdk.InterstitialLoaded.Subscribe([this](const std::string&) { _intReqAttempt = 0; });
-    sdk.InterstitialLoadFailed.Subscribe([this](const std::string&, int) { LoadInterstitial(); });
-    sdk.InterstitialDisplayFailed.Subscribe([this](const std::string& unit, int) {
+    sdk.InterstitialLoadFailed.Subscribe([this](const std::string&, int code) {
+        SendErrorEvent("AD_INT_REQ_ERROR", code);
+        LoadInterstitial();
+    });
+    sdk.InterstitialDisplayFailed.Subscribe([this](const std::string& unit, int code) {
+        SendErrorEvent("AD_INT_SHOW_ERROR", code);
         LoadInterstitial();
         OnInterstitialShowEvent.Raise(unit, AdResult::ERROR);
     });
@@ -66,8 +91,12 @@ void AdManager::Initialize() {
         _result = AdResult::NONE;
         _rvReqAttempt = 0;
     });
-    sdk.RewardedAdLoadFailed.Subscribe([this](const std::string&, int) { LoadRewardedAd(); });
-    sdk.RewardedAdDisplayFailed.Subscribe([this](const std::string& unit, int) {
+    sdk.RewardedAdLoadFailed.Subscribe([this](const std::string&, int code) {
+        SendErrorEvent("AD_REW_REQ_ERROR", code);
+        LoadRewardedAd();
+    });
+    sdk.RewardedAdDisplayFailed.Subscribe([this](const std::string& unit, int code) {
+        SendErrorEvent("AD_REW_SHOW_ERROR", code);
         LoadRewardedAd();
         OnRewardedVideoShowEvent.Raise(unit, _rewardedWatchedFrom, AdResult::ERROR);
     });
@@ -113,26 +142,72 @@ bool AdManager::HasRewardedVideo(std::string_view adUnitId) const {
     return sdk::AdMediation::Current().IsRewardedAdReady(adUnitId);
 }
 
+void AdManager::OnApplicationPause(bool isPaused) {
+    if (isPaused) {
+        _backgroundTimeCounter = Now();
+    } else {
+        _totalBackgroundTime += Now() - _backgroundTimeCounter;
+    }
+}
+
+std::pair<std::string, double> AdManager::OpportunityValue(double lastAccepted, double now) const {
+    // The whole background total of the process is taken out in both forms.
+    if (lastAccepted < 0) return {"first", now - _totalBackgroundTime};
+    return {"gap", (now - lastAccepted) - _totalBackgroundTime};
+}
+
+void AdManager::RaiseWillStart(engine::Event<const std::string&>& event, const std::string& unit) {
+    try {
+        event.Raise(unit);
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e, "AdManager: a subscriber of the ad start threw; the show goes on");
+    }
+}
+
 void AdManager::ShowInterstitialAd(std::string_view adUnitId, std::string_view placement) {
     const double now = Now();
     if (Guarded(_interstitialSpamPreventTimer, now)) return;
+    const bool inGap = IsInInterstitialShowGap();
+    const bool ready = IsInterstitialReady(adUnitId);
+    const auto [key, value] = OpportunityValue(_interstitialSpamPreventTimer, now);
     _interstitialSpamPreventTimer = now;
-    if (IsInInterstitialShowGap() || !IsInterstitialReady(adUnitId)) return;
-    const std::string unit(adUnitId);
-    InterstitialWillStart.Raise(unit);
-    sdk::AdMediation::Current().ShowInterstitial(unit, placement);
+    TrackOpportunity(LayerManagers::AppTrackingManagerConfig().interstitialOppEventId, key, value,
+                     inGap   ? "gapNotReached"
+                     : ready ? "showed"
+                             : "notFilled");
+    TL_AnalyticsUtility::SendEventWithParameters("AD_INT_OPP",
+                                                 AnalyticsParameters{{key, static_cast<float>(value)}}, true);
+    if (!inGap) {
+        TL_AnalyticsUtility::SendEvent("AD_INT_EOPP", true);
+        if (ready) {
+            const std::string unit(adUnitId);
+            RaiseWillStart(InterstitialWillStart, unit);
+            sdk::AdMediation::Current().ShowInterstitial(unit, placement);
+        }
+    }
+    GameProgressTracing::UpdateLastLevelIndex();
+    _interstitialSpamPreventTimer = now;
 }
 
 void AdManager::ShowRewardedVideo(std::string_view adUnitId, std::string_view from,
                                   std::string_view placement) {
     const double now = Now();
     if (Guarded(_rewardedSpamPreventTimer, now)) return;
+    const bool ready = HasRewardedVideo(adUnitId);
+    const auto [key, value] = OpportunityValue(_rewardedSpamPreventTimer, now);
     _rewardedSpamPreventTimer = now;
-    if (!HasRewardedVideo(adUnitId)) return;
-    const std::string unit(adUnitId);
-    _rewardedWatchedFrom = from;
-    RewardedWillStart.Raise(unit);
-    sdk::AdMediation::Current().ShowRewardedAd(unit, placement);
+    TrackOpportunity(LayerManagers::AppTrackingManagerConfig().rewardedOppEventId, key, value,
+                     ready ? "showed" : "notFilled");
+    TL_AnalyticsUtility::SendEventWithParameters(
+        "AD_REW_OPP", AnalyticsParameters{{key, static_cast<float>(value)}, {"from", std::string(from)}},
+        true);
+    if (ready) {
+        const std::string unit(adUnitId);
+        RaiseWillStart(RewardedWillStart, unit);
+        _rewardedWatchedFrom = from;
+        sdk::AdMediation::Current().ShowRewardedAd(unit, placement);
+    }
+    GameProgressTracing::UpdateLastLevelIndex();
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 // interstitial show gap), and relays how each show ended. Game code reaches it through TL_AdUtility.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "services/facade/ad_manager_config.h"
@@ -26,6 +28,10 @@ class AdManager {
     void ShowInterstitialAd(std::string_view adUnitId, std::string_view placement);
     void ShowRewardedVideo(std::string_view adUnitId, std::string_view from, std::string_view placement);
 
+    // The application went to the background (true) or came back (false); background time is taken
+    // out of the opportunity values.
+    void OnApplicationPause(bool isPaused);
+
     // The SDK reported ready (after the first loads were asked for).
     engine::Event<> SdkInitialized;
     engine::Event<const std::string&> InterstitialWillStart;
@@ -39,6 +45,10 @@ class AdManager {
     // Runs `load` at once for the first request after a success, else after the next wait.
     static void RequestLoad(int& attempt, void (*load)(const std::string&), const std::string& unit);
     static double Now();
+    // The opportunity's key ("first" or "gap") and value in seconds, background time taken out.
+    std::pair<std::string, double> OpportunityValue(double lastAccepted, double now) const;
+    // Raises a will-start event; a subscriber that throws is logged with its trace and the show goes on.
+    static void RaiseWillStart(engine::Event<const std::string&>& event, const std::string& unit);
 
     std::vector<std::string> _units;
     std::string _sdkKey;
@@ -51,6 +61,8 @@ class AdManager {
     double _interstitialGapTimer = 0;
     double _interstitialSpamPreventTimer = -1;  // -1: no request accepted yet
     double _rewardedSpamPreventTimer = -1;
+    double _backgroundTimeCounter = 0;
+    double _totalBackgroundTime = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace {
 struct LayerManagerStatics {
     game::AdManagerConfig adManagerConfig = AdManagerConfig::Load(AdManagerConfig::DefaultPath());
     game::AdManager adManager{adManagerConfig};
+    game::AppTrackingManagerConfig appTrackingManagerConfig =
+        AppTrackingManagerConfig::Load(AppTrackingManagerConfig::DefaultPath());
     game::AppTrackingManager appTrackingManager;
     game::RatingSystem ratingSystem;
 };
@@ -28,6 +30,10 @@ RatingSystem& LayerManagers::RatingSystem() {
 }
 const AdManagerConfig& LayerManagers::AdManagerConfig() {
     return S().adManagerConfig;
+}
+
+const AppTrackingManagerConfig& LayerManagers::AppTrackingManagerConfig() {
+    return S().appTrackingManagerConfig;
 }
 
 void LayerManagers::InitializeAds() {

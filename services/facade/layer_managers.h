@@ -5,6 +5,7 @@
 #include "services/facade/ad_manager.h"
 #include "services/facade/ad_manager_config.h"
 #include "services/facade/app_tracking_manager.h"
+#include "services/facade/app_tracking_manager_config.h"
 #include "services/facade/rating_system.h"
 
 namespace game {
@@ -16,6 +17,8 @@ class LayerManagers {
     static game::RatingSystem& RatingSystem();
     // Read from content/data/AdManagerConfig.json on first use.
     static const game::AdManagerConfig& AdManagerConfig();
+    // Read from content/data/AppTrackingManagerConfig.json on first use.
+    static const game::AppTrackingManagerConfig& AppTrackingManagerConfig();
 
     // Starts the ad SDK and relays its show results to TL_AdUtility.
     static void InitializeAds();

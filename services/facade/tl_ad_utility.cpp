@@ -118,11 +118,12 @@ bool TL_AdUtility::HasRewardedVideo() {
 }
 
 bool TL_AdUtility::ShowRewardedAd(std::string_view from, std::string_view placement) {
-    const std::string* unit = FirstRewardedUnit();
-    if (!unit) return false;
+    // Without a rewarded unit the request still reaches the ad manager, which reports it "notFilled".
+    const std::string* first = FirstRewardedUnit();
+    const std::string unit = first ? *first : std::string();
     AdManager& ads = LayerManagers::AdManager();
-    const bool ready = ads.HasRewardedVideo(*unit);
-    ads.ShowRewardedVideo(*unit, from, placement);
+    const bool ready = ads.HasRewardedVideo(unit);
+    ads.ShowRewardedVideo(unit, from, placement);
     return ready;
 }
 

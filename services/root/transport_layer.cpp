@@ -27,6 +27,9 @@ namespace {
 struct TransportLayerStatics {
     TransportLayerStatics() {
         (void)LayerManagers::AdManager();
+        // The ad manager counts background time from the root's pause event.
+        applicationPauseStatusChanged.Subscribe(
+            [](bool isPaused) { LayerManagers::AdManager().OnApplicationPause(isPaused); });
         (void)LayerManagers::AppTrackingManager();
     }
     game::CrashReportManager crashReportManager;

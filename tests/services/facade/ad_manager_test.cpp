@@ -1,0 +1,190 @@
+#include "services/facade/ad_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "sdk/ad_mediation.h"
+#include "sdk/attribution.h"
+#include "sdk/recorder.h"
+#include "services/facade/layer_managers.h"
+#include "services/facade/rc_default_values.h"
+#include "services/facade/tl_ad_utility.h"
+#include "tests/support/analytics_ready.h"
+#include "tests/support/headless_runtime.h"
+
+namespace game {
+namespace {
+
+// The layer's ad manager over a scripted stand-in, on the manual clock (60 frames a second).
+class AdManagerTest : public engine::testing::HeadlessRuntime {
+  protected:
+    AdManagerTest() { engine::testing::AnalyticsReady(); }
+
+    void Start(sdk::AdScript script) {
+        sdk::AdMediation::Current().SetScript(std::move(script));
+        LayerManagers::InitializeAds();
+        Tick(2);  // SDK ready, then the first loads
+    }
+    static AdManager& Ads() { return LayerManagers::AdManager(); }
+    static const std::string& IntUnit() {
+        return LayerManagers::AdManagerConfig().InterstitialAdUnits.at(0).id;
+    }
+    static const std::string& RewUnit() { return LayerManagers::AdManagerConfig().RewardedAdUnits.at(0).id; }
+    void Wait(double seconds) { Tick(static_cast<int>(std::lround(seconds * 60))); }
+
+    static std::vector<sdk::Record> Sdk(std::string_view call) {
+        return sdk::Recorder::Current().Find(sdk::AdMediation::kSdk, call);
+    }
+    // The attribution events sent under a configured token.
+    static std::vector<sdk::Record> Tracked(const std::string& token) {
+        return sdk::Recorder::Current().Find(sdk::Attribution::kSdk, "trackEvent",
+                                             sdk::Attribution::Fingerprint(token));
+    }
+    static const AppTrackingManagerConfig& Tokens() { return LayerManagers::AppTrackingManagerConfig(); }
+    static std::string Text(const sdk::Record& r, std::string_view key) {
+        const sdk::Value* v = r.params.Find(key);
+        return v ? sdk::ValueText(*v) : "(none)";
+    }
+    // The analytics events of that name as the social back end received them.
+    static std::vector<sdk::Record> Analytics(std::string_view name) {
+        return sdk::Recorder::Current().Find("social", {}, name);
+    }
+};
+
+TEST_F(AdManagerTest, FailedLoadsWaitLongerEachTimeUpTo64SecondsAndASuccessStartsTheCountAgain) {
+    sdk::AdScript script;
+    // Nine failures, one fill, one failure, then fills.
+    script.interstitial.assign(9, {.fills = false, .loadErrorCode = 204});
+    script.interstitial.push_back({});
+    script.interstitial.push_back({.fills = false});
+    script.interstitial.push_back({});
+    Start(script);
+    Wait(400);
+    ASSERT_EQ(Sdk("loadInterstitial").size(), 10u);  // one load in flight: none after the fill
+    TL_AdUtility::ShowInterstitialAd("");            // the close asks for the next load at once
+    Wait(5);
+
+    const std::vector<sdk::Record> loads = Sdk("loadInterstitial");
+    const std::vector<sdk::Record> shows = Sdk("showInterstitial");
+    ASSERT_EQ(loads.size(), 12u);
+    ASSERT_EQ(shows.size(), 1u);
+    // Wait before each load after the first.
+    const std::vector<double> expected{2, 4, 8, 16, 32, 64, 64, 64, 64};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(loads[i + 1].time - loads[i].time, expected[i], 0.05) << "load " << i + 1;
+    EXPECT_NEAR(loads[10].time - shows[0].time, 0, 0.05);  // after the success: at once
+    EXPECT_NEAR(loads[11].time - loads[10].time, 2, 0.05);
+    const auto errors = Analytics("AD_INT_REQ_ERROR");
+    ASSERT_EQ(errors.size(), 10u);
+    EXPECT_EQ(Text(errors.front(), "Code"), "204");
+}
+
+TEST_F(AdManagerTest, TheInterstitialShowGapDecidesTheOpportunityStatus) {
+    Start({});
+    ASSERT_EQ(RCDefaultValues::InterstitialShowGap(), 30);
+    struct Case {
+        double waitBefore;  // seconds after the previous step
+        const char* status;
+        bool shown;
+    };
+    // From start: inside the gap until 30 s; after a shown ad closes the gap starts again.
+    const Case cases[] = {
+        {10, "gapNotReached", false}, {10, "gapNotReached", false},
+        {11, "showed", true},  // 31 s after start; the ad closes at once
+        {10, "gapNotReached", false}, {21, "showed", true},
+    };
+    std::size_t shows = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Wait(cases[i].waitBefore);
+        TL_AdUtility::ShowInterstitialAd("");
+        Tick(2);
+        const auto opp = Tracked(Tokens().interstitialOppEventId);
+        ASSERT_EQ(opp.size(), i + 1);
+        EXPECT_EQ(Text(opp.back(), "status"), cases[i].status) << "request " << i;
+        shows += cases[i].shown;
+        EXPECT_EQ(Sdk("showInterstitial").size(), shows) << "request " << i;
+    }
+    // Only requests outside the gap go on to the effective opportunity.
+    EXPECT_EQ(Analytics("AD_INT_OPP").size(), 5u);
+    EXPECT_EQ(Analytics("AD_INT_EOPP").size(), 2u);
+}
+
+TEST_F(AdManagerTest, RewardedOpportunitiesSayFirstThenGapAndNotFilledWhenNothingIsLoaded) {
+    sdk::AdScript script;
+    script.rewarded = {{.fills = false}};
+    Start(script);
+    Wait(5);
+    Ads().OnApplicationPause(true);
+    Wait(2);
+    Ads().OnApplicationPause(false);
+    Wait(3);
+    TL_AdUtility::ShowRewardedAd("RewardedChest", "");
+    Wait(4);
+    TL_AdUtility::ShowRewardedAd("x3CollectPopup", "");
+    TL_AdUtility::ShowRewardedAd("x3CollectPopup", "");  // within the repeat guard: dropped
+
+    const auto opp = Tracked(Tokens().rewardedOppEventId);
+    ASSERT_EQ(opp.size(), 2u);
+    // The first value is the time since start less the background time; the later one is the gap
+    // since the last request, less the whole background total.
+    EXPECT_EQ(Text(opp[0], "first"), "8.03");
+    EXPECT_EQ(Text(opp[1], "gap"), "2.00");
+    for (const auto& r : opp) EXPECT_EQ(Text(r, "status"), "notFilled");
+    const auto events = Analytics("AD_REW_OPP");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(Text(events[1], "from"), "x3CollectPopup");
+    EXPECT_TRUE(Sdk("showRewardedAd").empty());
+}
+
+TEST_F(AdManagerTest, AFailedShowEndsWithErrorSendsItsCodeAndLoadsAgain) {
+    sdk::AdScript script;
+    script.rewarded = {{.displayFails = true, .displayErrorCode = -23}};
+    Start(script);
+    std::vector<AdResult> results;
+    Ads().OnRewardedVideoShowEvent.Subscribe([&](const std::string&, const std::string& from, AdResult r) {
+        EXPECT_EQ(from, "MoneyBubble");
+        results.push_back(r);
+    });
+    const std::size_t loadsBefore = Sdk("loadRewardedAd").size();
+    TL_AdUtility::ShowRewardedAd("MoneyBubble", "");
+    Tick(3);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::ERROR});
+    ASSERT_EQ(Analytics("AD_REW_SHOW_ERROR").size(), 1u);
+    EXPECT_EQ(Text(Analytics("AD_REW_SHOW_ERROR").front(), "Code"), "-23");
+    EXPECT_EQ(Sdk("loadRewardedAd").size(), loadsBefore + 1);
+}
+
+TEST_F(AdManagerTest, AThrowingStartSubscriberIsLoggedAndTheShowGoesOn) {
+    Start({});
+    engine::LogCapture log;
+    Ads().RewardedWillStart.Subscribe([](const std::string&) { throw std::runtime_error("haptics broke"); });
+    std::vector<AdResult> results;
+    Ads().OnRewardedVideoShowEvent.Subscribe(
+        [&](const std::string&, const std::string&, AdResult r) { results.push_back(r); });
+
+    EXPECT_NO_THROW(TL_AdUtility::ShowRewardedAd("RewardedChest", ""));
+    Tick(3);
+    EXPECT_EQ(Sdk("showRewardedAd").size(), 1u);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::REWARD});
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 1u);
+}
+
+TEST_F(AdManagerTest, WithoutAUnitNothingCrashesAndRequestsReportNotFilled) {
+    Start({});
+    AdManager bare{AdManagerConfig{}};
+    Wait(31);
+    bare.ShowRewardedVideo("", "RewardedChest", "");
+    bare.ShowInterstitialAd("", "");
+    EXPECT_EQ(Text(Tracked(Tokens().rewardedOppEventId).back(), "status"), "notFilled");
+    EXPECT_EQ(Text(Tracked(Tokens().interstitialOppEventId).back(), "status"), "notFilled");
+    EXPECT_TRUE(Sdk("showRewardedAd").empty());
+    EXPECT_TRUE(Sdk("showInterstitial").empty());
+}
+
+}  // namespace
+}  // namespace game
