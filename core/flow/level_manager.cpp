@@ -8,7 +8,6 @@
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/money.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"

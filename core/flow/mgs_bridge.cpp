@@ -1,9 +1,9 @@
 #include "core/flow/mgs_bridge.h"
 
 #include "core/contracts/main_scene.h"
+#include "core/contracts/screens.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/dialog_mini_game_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/level_events.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "core/ui/ui_manager.h"
@@ -148,7 +148,7 @@ void MGSBridge::ReturnToMainWorld(MiniGameManager* currentMinigameManager, bool 
     }
     _handingBack = true;
     if (showTransition) ShowPrimaryTransition();
-    FlowHooks::OpenHideableObjects();
+    contracts::OpenHideableObjects();
     if (!DialogMinigameManager())
         SetDialogMinigameManager(engine::GameObject::FindObjectOfType<DialogMiniGameManager>(true));
     if (DialogMiniGameManager* dialog = DialogMinigameManager())

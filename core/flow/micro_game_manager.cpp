@@ -1,8 +1,8 @@
 #include "core/flow/micro_game_manager.h"
 
 #include "core/contracts/main_scene.h"
+#include "core/contracts/screens.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/haptics/vibration_manager.h"
 #include "core/ui/base_ui.h"
@@ -61,7 +61,7 @@ void MicroGameManager::ActivateMicroGame(MiniGameManager* miniGameManager) {
     AddButtonHandlers();
     SetButtonsActive();
     TL_AdUtility::OnRewardedAdWatched().Subscribe(this, &MicroGameManager::OnRewardedAdWatched);
-    if (_hideGamePanel) FlowHooks::CloseHideableObjects(_showMoneyInPanel);
+    if (_hideGamePanel) contracts::CloseHideableObjects(_showMoneyInPanel);
     OnJustAfterMicroGameActivated();
     AfterActivatedFinished.Raise();
     Started.Raise(this);
@@ -77,7 +77,7 @@ void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
     RemoveButtonHandlers();
     SetButtonsDeactive();
     TL_AdUtility::OnRewardedAdWatched().Unsubscribe(this, &MicroGameManager::OnRewardedAdWatched);
-    FlowHooks::OpenHideableObjects();
+    contracts::OpenHideableObjects();
     OnJustAfterMicroGameDeActivated();
     AfterDeactivatedFinished.Raise();
     Finished.Raise(this, rewardedWatched);

@@ -6,7 +6,6 @@
 #include "core/contracts/main_scene.h"
 #include "core/contracts/play.h"
 #include "core/data/game_config.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/level_events.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/ui/base_ui.h"

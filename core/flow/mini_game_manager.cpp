@@ -7,7 +7,6 @@
 #include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "core/tween/ltween_extension.h"
 #include "core/ui/ui_manager.h"
@@ -59,8 +58,8 @@ void MiniGameManager::AfterActivationMiniGame() {
     HandleCustomizableCharacter();
     AfterActivatedFinished.Raise();
     if (ActiveSceneIsGame()) {
-        FlowHooks::OnMiniGameStartedWithHideRestartOption();
-        FlowHooks::OpenHideableObjects();
+        contracts::OnMiniGameStartedWithHideRestartOption();
+        contracts::OpenHideableObjects();
     }
 }
 
@@ -102,7 +101,7 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, Param
     if (isSuccessful) {
         GainGameEndScore();
         delay = std::max(endWitDelay,
-                         FlowHooks::PositiveImageParticleFeedbackAnimationLength() - kEndScoreFeedbackLead);
+                         contracts::PositiveImageParticleFeedbackAnimationLength() - kEndScoreFeedbackLead);
     }
     _delayedFinishTween.Cancel(false);
     // Bound to this object, so a mini-game disposed before its delay ends raises nothing.

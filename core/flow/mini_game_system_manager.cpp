@@ -7,7 +7,6 @@
 #include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/flow/dialog_mini_game_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/level_events.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/micro_game_system_manager.h"

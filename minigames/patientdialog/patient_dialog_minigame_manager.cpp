@@ -1,8 +1,8 @@
 #include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 
+#include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "engine/assets/catalog.h"
 #include "engine/assets/template.h"
 #include "engine/core/gameobject.h"
@@ -75,8 +75,8 @@ void PatientDialogMinigameManager::OnJustBeforeMiniGameActivated(int minigameLev
 void PatientDialogMinigameManager::OnJustAfterMiniGameActivated() {
     if (!_currentLevel) return;
     _currentLevel->Init(GetStageKeys());
-    FlowHooks::OnMiniGameStartedWithHideRestartOption();
-    FlowHooks::OpenHideableObjects();
+    contracts::OnMiniGameStartedWithHideRestartOption();
+    contracts::OpenHideableObjects();
 }
 
 void PatientDialogMinigameManager::OnJustBeforeMiniGameDeActivated() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/contracts/screens.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/mgs_bridge.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
@@ -218,8 +218,8 @@ void PatientLevelManager::LoadTransferButton(int isRight) {
 
 void PatientLevelManager::OnReturnedFromMinigame(bool isSuccess) {
     if (_tapToStart) _tapToStart->gameObject()->SetActive(false);
-    FlowHooks::OnMiniGameStartedWithHideRestartOption();
-    FlowHooks::OpenHideableObjects();
+    contracts::OnMiniGameStartedWithHideRestartOption();
+    contracts::OpenHideableObjects();
     if (_patientBehaviour) _patientBehaviour->PlayAnim(AnimTrigger::Exit);
     SetCameraTrigger("Exit");
     engine::Ref<PatientLevelManager> self(this);

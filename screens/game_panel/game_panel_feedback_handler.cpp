@@ -4,7 +4,6 @@
 
 #include "core/anim/animation_controller.h"
 #include "core/contracts/main_scene.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/level_manager.h"
 #include "core/haptics/vibration_manager.h"
 #include "core/tween/ltween_extension.h"

@@ -6,7 +6,6 @@
 #include "core/data/game_config.h"
 #include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/core/runtime.h"
@@ -20,7 +19,6 @@ namespace {
 struct GamePanelStatics {
     engine::Event<> vibrationButtonClicked;
     engine::Event<> soundButtonClicked;
-    engine::Ref<GamePanelUI> openPanel;
 };
 GamePanelStatics& S() {
     return engine::StaticState<GamePanelStatics>();
@@ -37,21 +35,6 @@ void ConnectGamePanelHooks() {
     });
     GameDataHooks::RegisterEventSource(GameDataEventSource::SoundButtonClicked, [](GameDataManager& m) {
         GamePanelUI::SoundButtonClicked().Subscribe([] { GameDataManager::OnSoundButtonClicked(); }, &m);
-    });
-    FlowHooks::RegisterGamePanel({
-        [] {
-            if (GamePanelUI* panel = S().openPanel.get()) panel->OpenHideableObjects();
-        },
-        [](bool showMoney) {
-            if (GamePanelUI* panel = S().openPanel.get()) panel->CloseHideableObjects(showMoney);
-        },
-        [] {
-            if (GamePanelUI* panel = S().openPanel.get()) panel->OnMiniGameStartedWithHideRestartOption();
-        },
-        [] {
-            GamePanelUI* panel = S().openPanel.get();
-            return panel ? panel->GetPositiveImageParticleFeedbackAnimationLength() : 0.0f;
-        },
     });
 }
 
@@ -83,7 +66,7 @@ void GamePanelUI::OnInitialize() {
 }
 
 void GamePanelUI::OnBeforeOpen(const std::any&) {
-    S().openPanel = this;
+    contracts::Service<contracts::HeadUpDisplay>::Provide(this);
     WireButtons();
     SubscribeToGameEvents();
     CollectFeedbackHandlers();
@@ -160,7 +143,12 @@ void GamePanelUI::OnBeforeClose() {
     if (auto* primary = _primaryFeedbackHandler.get()) primary->Dispose();
     if (auto* secondary = _secondaryFeedbackHandler.get()) secondary->Dispose();
     CloseHideableObjects(false);
-    if (S().openPanel.get() == this) S().openPanel.reset();
+    contracts::Service<contracts::HeadUpDisplay>::Withdraw(this);
+}
+
+void GamePanelUI::OnDestroy() {
+    contracts::Service<contracts::HeadUpDisplay>::Withdraw(this);
+    PanelUI::OnDestroy();
 }
 
 void GamePanelUI::OpenHideableObjects() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/contracts/screens.h"
 #include "core/data/feedback_type.h"
 #include "core/ui/base_ui.h"
 #include "engine/core/event.h"
@@ -15,7 +16,7 @@
 
 namespace game {
 
-class GamePanelUI : public PanelUI, public ISaltScripts {
+class GamePanelUI : public PanelUI, public ISaltScripts, public contracts::HeadUpDisplay {
   public:
     GamePanelUI();
 
@@ -41,11 +42,12 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
     void Enable() override { SetMainAndParentActive(true); }
     void Disable() override { SetMainAndParentActive(false); }
 
-    void OpenHideableObjects();
-    void CloseHideableObjects(bool showMoney);
-    float GetPositiveImageParticleFeedbackAnimationLength() const;
+    // contracts::HeadUpDisplay, provided while the panel is open.
+    void OpenHideableObjects() override;
+    void CloseHideableObjects(bool showMoney) override;
+    float GetPositiveImageParticleFeedbackAnimationLength() const override;
+    void OnMiniGameStartedWithHideRestartOption() override;
 
-    void OnMiniGameStartedWithHideRestartOption();
     void OnMiniGameFinishedWithHideRestartOption();
     void OnVibrateButtonPressed();
     void OnSoundButtonPressed();
@@ -55,6 +57,7 @@ class GamePanelUI : public PanelUI, public ISaltScripts {
     GamePanelFeedbackHandler* SecondaryFeedbackHandler() const { return _secondaryFeedbackHandler.get(); }
 
   protected:
+    void OnDestroy() override;
     void OnInitialize() override;
     void OnBeforeOpen(const std::any& parameters) override;
     void OnAfterOpen(const std::any&) override {}

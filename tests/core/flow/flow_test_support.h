@@ -9,15 +9,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/contracts/main_scene.h"
+#include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/games_that_have_rewarded_objects.h"
 #include "core/flow/dialog_mini_game_manager.h"
-#include "core/flow/flow_hooks.h"
 #include "core/flow/flow_types.h"
 #include "core/flow/level_events.h"
 #include "core/flow/micro_game_manager.h"
@@ -244,6 +245,23 @@ inline std::shared_ptr<engine::Template> LoadTemplate(const std::string& address
     return engine::Addressables::LoadAssetAsync<engine::Template>(address).WaitForCompletion();
 }
 
+// The head-up display as the orchestration drives it; a test provides it with the parts it checks.
+struct FakeHud final : contracts::HeadUpDisplay {
+    std::function<void()> open;
+    std::function<void(bool showMoney)> close;
+    float animationLength = 0;
+
+    void OpenHideableObjects() override {
+        if (open) open();
+    }
+    void CloseHideableObjects(bool showMoney) override {
+        if (close) close(showMoney);
+    }
+    void OnMiniGameStartedWithHideRestartOption() override {}
+    float GetPositiveImageParticleFeedbackAnimationLength() const override { return animationLength; }
+    void Provide() { contracts::Service<contracts::HeadUpDisplay>::Provide(this); }
+};
+
 class OrchestrationTest : public engine::testing::HeadlessRuntime {
   protected:
     OrchestrationTest() { engine::testing::AnalyticsReady(); }
@@ -352,6 +370,9 @@ class OrchestrationTest : public engine::testing::HeadlessRuntime {
         OrchestrationTest& test;
     };
     Scene scene{*this};
+
+  protected:
+    FakeHud hud;
 };
 
 }  // namespace game::testing

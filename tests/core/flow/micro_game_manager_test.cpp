@@ -20,10 +20,9 @@ class MicroGameManagerTest : public OrchestrationTest {
         OrchestrationTest::SetUp();
         game = engine::GameObject::Create("Game")->AddComponent<FakeMiniGame>();
         game->ObjectPrizeForRewardedObjectPopupWithMoney = 30;
-        FlowHooks::RegisterGamePanel(
-            {.openHideableObjects = [] { Trace::Add("panel:open"); },
-             .closeHideableObjects =
-                 [](bool money) { Trace::Add(money ? "panel:hide+money" : "panel:hide"); }});
+        hud.open = [] { Trace::Add("panel:open"); };
+        hud.close = [](bool money) { Trace::Add(money ? "panel:hide+money" : "panel:hide"); };
+        hud.Provide();
     }
     // A micro-game with the three buttons, of `type`, over the Tinder mini-game.
     FakeMicroGame* Make(MicroGameTypes type, bool stayOpen = false, float timeScale = 1,

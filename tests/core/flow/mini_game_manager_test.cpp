@@ -33,7 +33,8 @@ class MiniGameManagerTest : public OrchestrationTest {
 };
 
 TEST_F(MiniGameManagerTest, AWinGainsTheEndScoreAndClosesAfterItsFeedbackOnUnscaledTime) {
-    FlowHooks::RegisterGamePanel({.positiveImageParticleFeedbackAnimationLength = [] { return 2.0f; }});
+    hud.animationLength = 2.0f;
+    hud.Provide();
     StartActive();
     engine::Time::SetTimeScale(0);
     game->FinishMiniGame(true, 0.5f);

@@ -151,7 +151,8 @@ TEST_F(MiniGameSystemManagerTest, FinishClosesMicroGamesWaitsForThemThenEndsWith
     UseMicroGame(MicroGameTypes::Spinner, "Micro/3D");
     GameConfig::SetEndMicroGameOrder({SlotOf(MicroGameTypes::Spinner)});
     InitializeOrchestrators();
-    FlowHooks::RegisterGamePanel({.positiveImageParticleFeedbackAnimationLength = [] { return 2.0f; }});
+    hud.animationLength = 2.0f;
+    hud.Provide();
     std::vector<int> scored;
     MiniGameSystemManager::MiniGameScored().Subscribe(
         [&](int amount, const FeedbackTypes&) { scored.push_back(amount); });
