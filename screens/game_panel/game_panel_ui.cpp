@@ -88,10 +88,7 @@ void GamePanelUI::WireButtons() {
 }
 
 void GamePanelUI::SubscribeToGameEvents() {
-    auto on = [this](auto& event, auto method) {
-        event.Subscribe(this, method);
-        _unsubscribers.push_back([this, &event, method] { event.Unsubscribe(this, method); });
-    };
+    auto on = [this](auto& event, auto method) { _gameEvents.Add(event, this, method); };
     on(LevelManager::Scored(), &GamePanelUI::OnLevelSessionPrimaryScored);
     on(LevelManager::SecondaryScored(), &GamePanelUI::OnLevelSessionSecondaryScored);
     on(LevelManager::NonMiniGameRelatedScoreUpdated(), &GamePanelUI::OnNonMiniGameRelatedPrimaryScoreUpdated);
@@ -104,11 +101,6 @@ void GamePanelUI::SubscribeToGameEvents() {
     on(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption(),
        &GamePanelUI::OnMiniGameFinishedWithHideRestartOption);
     on(LevelEndPopupUI::OnLevelEndPopUpOpening(), &GamePanelUI::HideMenuOnLevelComplete);
-}
-
-void GamePanelUI::UnsubscribeFromGameEvents() {
-    for (auto& unsubscribe : _unsubscribers) unsubscribe();
-    _unsubscribers.clear();
 }
 
 void GamePanelUI::CollectFeedbackHandlers() {
@@ -139,7 +131,7 @@ void GamePanelUI::OnBeforeClose() {
     for (auto& [button, token] : _clicks)
         if (engine::Button* b = button.get()) b->onClick.Unsubscribe(token);
     _clicks.clear();
-    UnsubscribeFromGameEvents();
+    _gameEvents.Clear();
     if (auto* primary = _primaryFeedbackHandler.get()) primary->Dispose();
     if (auto* secondary = _secondaryFeedbackHandler.get()) secondary->Dispose();
     CloseHideableObjects(false);

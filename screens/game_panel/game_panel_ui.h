@@ -10,6 +10,7 @@
 #include "core/data/feedback_type.h"
 #include "core/ui/base_ui.h"
 #include "engine/core/event.h"
+#include "engine/core/subscription_set.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/game_panel/game_panel_feedback_handler.h"
@@ -75,7 +76,6 @@ class GamePanelUI : public PanelUI, public ISaltScripts, public contracts::HeadU
 
     void WireButtons();
     void SubscribeToGameEvents();
-    void UnsubscribeFromGameEvents();
     void CollectFeedbackHandlers();
     void RefreshToggleIcons();
     static void PlayScore(GamePanelFeedbackHandler* handler, int score, const FeedbackTypes& feedbackTypes);
@@ -85,7 +85,8 @@ class GamePanelUI : public PanelUI, public ISaltScripts, public contracts::HeadU
     engine::Ref<GamePanelFeedbackHandler> _primaryFeedbackHandler;
     engine::Ref<GamePanelFeedbackHandler> _secondaryFeedbackHandler;
     std::vector<std::pair<engine::Ref<engine::Button>, engine::SubscriptionToken>> _clicks;
-    std::vector<std::function<void()>> _unsubscribers;
+    // The level flow's and the orchestrators' events while open (static events, which outlive it).
+    engine::SubscriptionSet _gameEvents;
 };
 
 }  // namespace game
