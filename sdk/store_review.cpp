@@ -35,4 +35,8 @@ void StoreReview::LaunchReviewFlow(Answer answer) {
     SimClock::Current().Deliver(_script.latency, [answer = std::move(answer), error] { answer(error); });
 }
 
+void StoreReview::OpenStorePage(std::string_view applicationId, int reviewId) {
+    Recorder::Current().Add(kSdk, "openStorePage", applicationId, {{"reviewId", reviewId}});
+}
+
 }  // namespace sdk

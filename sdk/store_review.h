@@ -26,6 +26,8 @@ class StoreReview {
     void SetScript(StoreReviewScript script) { _script = script; }
     void RequestReviewFlow(Answer answer);
     void LaunchReviewFlow(Answer answer);
+    // The application's page in the store, at the given review.
+    void OpenStorePage(std::string_view applicationId, int reviewId);
 
   private:
     StoreReviewScript _script;

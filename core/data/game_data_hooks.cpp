@@ -9,13 +9,13 @@ namespace game {
 namespace {
 // Per runtime: the module installers connect them for every runtime, so a fresh runtime (and every
 // test) starts from the wiring of the modules it installs, with nothing left by an earlier one.
-struct Registry {
+struct GameDataHooksRegistry {
     std::array<GameDataHooks::Connector, static_cast<std::size_t>(GameDataEventSource::Count)> connectors{};
     GameDataHooks::SessionSource session = nullptr;
     GameDataHooks::SoundSwitch sound = nullptr;
 };
-Registry& R() {
-    return engine::StaticState<Registry>();
+GameDataHooksRegistry& R() {
+    return engine::StaticState<GameDataHooksRegistry>();
 }
 }  // namespace
 

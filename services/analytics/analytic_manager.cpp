@@ -1,12 +1,12 @@
 #include "services/analytics/analytic_manager.h"
 
 #include <exception>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
 #include "core/utils/coroutine_runner.h"
 #include "engine/core/gameobject.h"
+#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
@@ -59,7 +59,7 @@ engine::Routine WaitThen(std::function<bool()> condition, std::function<void()> 
 
 // Work of a send: dropped while disabled, run at once (guarded) once initialised, else in its own
 // routine that waits for the initialisation.
-void Dispatch(std::function<void()> work, std::source_location at = std::source_location::current()) {
+void Dispatch(std::function<void()> work, engine::CallSite at = engine::CallSite::Here()) {
     AnalyticManagerStatics& s = S();
     if (!s.isEnabled) return;
     if (!s.isInitialized) {
@@ -69,8 +69,8 @@ void Dispatch(std::function<void()> work, std::source_location at = std::source_
     try {
         work();
     } catch (const std::exception& e) {
-        TransportLayerLogger::LogError(std::string(e.what()) + " " + at.file_name() + ":" +
-                                       std::to_string(at.line()) + " " + at.function_name());
+        TransportLayerLogger::LogError(std::string(e.what()) + " " + at.file + ":" + std::to_string(at.line) +
+                                       " " + at.function);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "services/facade/rating_system.h"
 
+#include "engine/core/application.h"
 #include "sdk/store_review.h"
 #include "services/log/transport_layer_logger.h"
 
@@ -19,6 +20,10 @@ void RatingSystem::Rate() {
         sdk::StoreReview::Current().LaunchReviewFlow(
             [](sdk::ReviewErrorCode launchError) { Failed(launchError); });
     });
+}
+
+void RatingSystem::OpenRatePage() {
+    sdk::StoreReview::Current().OpenStorePage(engine::Application::identifier(), 0);
 }
 
 }  // namespace game

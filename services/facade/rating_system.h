@@ -6,6 +6,8 @@ namespace game {
 class RatingSystem {
   public:
     void Rate();
+    // The application's page in the store (review 0).
+    void OpenRatePage();
 };
 
 }  // namespace game

@@ -25,6 +25,14 @@ void TransportLayerLogger::Log(std::string_view label, std::string_view message)
 }
 #endif
 
+std::string TransportLayerLogger::Format(std::string_view format, fmt::format_args args) {
+    try {
+        return fmt::vformat(format, args);
+    } catch (const fmt::format_error& e) {
+        return std::string(format) + " (unformatted: " + e.what() + ")";
+    }
+}
+
 void TransportLayerLogger::LogWarning(std::string_view message) {
     engine::Debug::LogWarning(Plain(message));
 }

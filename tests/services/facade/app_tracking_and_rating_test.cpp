@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
 #include "sdk/attribution.h"
 #include "sdk/recorder.h"
 #include "sdk/store_review.h"
@@ -51,6 +52,14 @@ TEST_P(RatingSystemTest, AFailedStepIsOnlyLoggedWithItsErrorName) {
     } else {
         EXPECT_FALSE(log().Contains("RatingSystem"));
     }
+}
+
+TEST_F(AppTrackingManagerTest, TheRatePageIsTheApplicationsStorePage) {
+    LayerManagers::RatingSystem().OpenRatePage();
+    const auto opened = sdk::Recorder::Current().Find("store_review", "openStorePage");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, engine::Application::identifier());
+    EXPECT_EQ(opened[0].params.ToJson().dump(), R"({"reviewId":0})");
 }
 
 INSTANTIATE_TEST_SUITE_P(

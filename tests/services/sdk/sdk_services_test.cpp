@@ -111,6 +111,12 @@ TEST_F(SdkServicesTest, LoggerWritesItsTwoFormats) {
     TransportLayerLogger::LogError("RatingSystem", "NoError");
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "TransportLayer -> x"));
     EXPECT_TRUE(log().Contains(engine::LogType::Log, "TransportLayer - RatingSystem -> NoError"));
+    TransportLayerLogger::LogErrorFormat("{0} of {1}", 2, "three");
+    TransportLayerLogger::LogErrorFormat(TransportLayerLogger::Label{"Ads"}, "{1}/{0}", 1.5, 'x');
+    TransportLayerLogger::LogErrorFormat("{2} missing", 1);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "TransportLayer -> 2 of three"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Log, "TransportLayer - Ads -> x/1.5"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "TransportLayer -> {2} missing (unformatted: "));
 }
 
 TEST_F(SdkServicesTest, SignInIsRememberedUntilAPauseFindsTheUserSignedOut) {
