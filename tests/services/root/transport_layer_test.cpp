@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/utc_clock.h"
 #include "engine/prefs/player_prefs.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/consent.h"
@@ -20,6 +21,7 @@
 #include "sdk/social_platform.h"
 #include "services/country/ip_location.h"
 #include "services/sdk/social_platform_manager.h"
+#include "services/sessions/session_counter.h"
 #include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
@@ -126,6 +128,21 @@ TEST_F(TransportLayerTest, ThePauseRelayReachesTheSocialManagerThenTheAdManagerE
     runtime().objects().BroadcastApplicationPause(false);
     // Not signed in at the pause: the stored flag is cleared before the ad manager hears of it.
     EXPECT_EQ(seen, (std::vector<std::string>{"paused signed-in flag 0", "resumed signed-in flag 0"}));
+}
+
+TEST_F(TransportLayerTest, TheStartUpSessionDoesNotRefetchButASessionAfterALongPauseDoes) {
+    MakeRoot()->Initialize();
+    Tick(3);  // the start routine counts the start-up session
+    EXPECT_EQ(SessionCounter::SessionCount(), 1);
+    const auto fetches = [] { return sdk::Recorder::Current().Count("attribution", "requestAdvertisingId"); };
+    const std::size_t before = fetches();
+    for (const int seconds : {59, 60}) {
+        runtime().objects().BroadcastApplicationPause(true);
+        engine::UtcClock::Advance(std::chrono::seconds(seconds));
+        runtime().objects().BroadcastApplicationPause(false);
+    }
+    EXPECT_EQ(SessionCounter::SessionCount(), 2);
+    EXPECT_EQ(fetches(), before + 1);  // the refetch asks for the advertising identifier first
 }
 
 TEST_F(TransportLayerTest, DoAfterSecondsRealtimeWaitsRealTimeWhileTheGameIsFrozen) {
