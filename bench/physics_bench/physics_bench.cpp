@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "common/alloc_counter.h"
+#include "engine/assets/catalog.h"
+#include "engine/assets/template.h"
 #include "engine/core/gameobject.h"
+#include "engine/core/modules.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "minigames/stomach/stomach_mini_game_manager.h"
 
 namespace {
 
@@ -67,5 +71,36 @@ void BM_Step(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_Step)->Arg(200);
+
+// One frame of the stomach game's first level from content, the stomach turning a little every frame
+// so that its burger and parchments keep tumbling against the mesh of its wall.
+void BM_StomachFrame(benchmark::State& state) {
+    engine::Runtime runtime;
+    engine::InstallModules();
+    auto source =
+        engine::Addressables::LoadAssetAsync<engine::Template>("MiniGames/Stomach").WaitForCompletion();
+    if (!source) {
+        state.SkipWithError("the stomach template cannot be loaded");
+        return;
+    }
+    auto* manager = source->Instantiate<game::StomachMiniGameManager>(nullptr, false);
+    manager->BeforeActivationMiniGame(0, false);
+    manager->AfterActivationMiniGame();
+    game::stomach::StomachController* stomach = manager->Controller()->_stomachController.get();
+    engine::PointerEventData turn;
+    turn.delta = {4, 0};
+    runtime.Tick(120, 1.0 / 60);  // the start delay
+    for (int i = 0; i < 300; ++i) {
+        stomach->Move(turn);  // the first turn lets everything fall
+        runtime.Tick(1, 1.0 / 60);
+    }
+    const auto before = bench::AllocationCount();
+    for (auto _ : state) {
+        stomach->Move(turn);
+        runtime.Tick(1, 1.0 / 60);
+    }
+    CountAllocations(state, before);
+}
+BENCHMARK(BM_StomachFrame);
 
 }  // namespace

@@ -21,7 +21,7 @@ void RegisterBrainRopeTypes() {
         return true;
     }();
     (void)methods;
-    engine::Reflect<brainrope::MasterController>("BrainRopeMasterController")
+    engine::Reflect<brainrope::MasterController>("BrainRope.MasterController")
         .Base<MasterControllerBase>()
         .Ref("_canvas", &brainrope::MasterController::_canvas)
         .Ref("camera", &brainrope::MasterController::camera);
@@ -48,7 +48,7 @@ void RegisterBrainRopeTypes() {
         .Ref("_revealer", &MasterOfSinaps::_revealer)
         .Ref("sinapses", &MasterOfSinaps::sinapses);
     engine::Reflect<TutorialCircle>("TutorialCircle").Field("isDeactivated", &TutorialCircle::isDeactivated);
-    engine::Reflect<TutorialBehaviour>("TutorialBehaviour")
+    engine::Reflect<TutorialBehaviour>("BrainRope.TutorialBehaviour")
         .Ref("_tutorialSinaps", &TutorialBehaviour::_tutorialSinaps)
         .Ref("_inputHandler", &TutorialBehaviour::_inputHandler)
         .Field("dragThreshold", &TutorialBehaviour::dragThreshold)

@@ -34,9 +34,9 @@ void RegisterEarHearTypes() {
     engine::Reflect<ExitTrigger>("ExitTrigger");
     engine::Reflect<SoundwaveSource>("SoundwaveSource");
     engine::Reflect<PlayerTrigger>("PlayerTrigger");
-    engine::Reflect<earhear::AnimationController>("EarHearAnimationController")
+    engine::Reflect<earhear::AnimationController>("EarHear.AnimationController")
         .Ref("_characterAnimator", &earhear::AnimationController::_characterAnimator);
-    engine::Reflect<MovementController>("MovementController")
+    engine::Reflect<MovementController>("EarHear.MovementController")
         .Field("_moveSpeed", &MovementController::_moveSpeed)
         .Field("_turnSmoothTime", &MovementController::_turnSmoothTime)
         .Field("_minControlSpeed", &MovementController::_minControlSpeed)
@@ -44,15 +44,15 @@ void RegisterEarHearTypes() {
         .Field("_gravity", &MovementController::_gravity)
         .Ref("CharacterController", &MovementController::CharacterController)
         .Ref("AnimationController", &MovementController::AnimationController);
-    engine::Reflect<earhear::PlayerController>("EarHearPlayerController")
+    engine::Reflect<earhear::PlayerController>("EarHear.PlayerController")
         .Ref("_movementController", &earhear::PlayerController::_movementController)
         .Ref("_animationController", &earhear::PlayerController::_animationController)
         .Ref("_joystick", &earhear::PlayerController::_joystick);
-    engine::Reflect<Level>("EarHearLevel")
+    engine::Reflect<Level>("EarHear.Level")
         .Ref("_playerController", &Level::_playerController)
         .Ref("_collectibles", &Level::_collectibles)
         .Ref("_exitDoor", &Level::_exitDoor);
-    engine::Reflect<Controller>("EarHearController")
+    engine::Reflect<Controller>("EarHear.Controller")
         .Ref("_gameCamera", &Controller::_gameCamera)
         .Ref("_gameCanvas", &Controller::_gameCanvas)
         .Ref("_joystick", &Controller::_joystick)

@@ -69,7 +69,7 @@ void RegisterHeartPuzzleTypes() {
         .Field("_yMin", &HeartPuzzleCameraFollower::_yMin)
         .Field("_yMax", &HeartPuzzleCameraFollower::_yMax);
     engine::Reflect<SpriteFadeOutter>("SpriteFadeOutter").Ref("sprites", &SpriteFadeOutter::sprites);
-    engine::Reflect<heartpuzzle::MasterController>("HeartPuzzleMasterController")
+    engine::Reflect<heartpuzzle::MasterController>("HeartPuzzle.MasterController")
         .Base<MasterControllerBase>()
         .Ref("_poiMaster", &heartpuzzle::MasterController::_poiMaster)
         .Ref("camera", &heartpuzzle::MasterController::camera)

@@ -12,7 +12,7 @@ void RegisterStomachTypes() {
     RegisterMiniGameFrameworkTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterEnum<stomach::ObjectType>("StomachObjectType", {"Burger", "Parchment"});
-    engine::Reflect<ObjectBehaviour>("ObjectBehaviour")
+    engine::Reflect<ObjectBehaviour>("Stomach.ObjectBehaviour")
         .Ref("_rb", &ObjectBehaviour::_rb)
         .Ref("_collider", &ObjectBehaviour::_collider)
         .Field("_objectType", &ObjectBehaviour::_objectType)
@@ -29,7 +29,7 @@ void RegisterStomachTypes() {
     engine::Reflect<StomachController>("StomachController")
         .Field("_stepSize", &StomachController::_stepSize)
         .Field("_dampRatio", &StomachController::_dampRatio);
-    engine::Reflect<Controller>("StomachGameController")
+    engine::Reflect<Controller>("Stomach.Controller")
         .Ref("_gameCamera", &Controller::_gameCamera)
         .Ref("_gameCanvas", &Controller::_gameCanvas)
         .Ref("_input", &Controller::_input)
