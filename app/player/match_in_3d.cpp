@@ -50,10 +50,11 @@ class MatchIn3DStrategy final : public GameStrategy {
     }
 
   private:
-    glm::vec2 ScreenOf(const Matchable& m) const {
-        const glm::vec3 s = _camera->WorldToScreenPoint(m.transform()->position());
+    glm::vec2 ScreenOf(glm::vec3 world) const {
+        const glm::vec3 s = _camera->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
+    glm::vec2 ScreenOf(const Matchable& m) const { return ScreenOf(m.transform()->position()); }
     bool Visible(const Matchable& m) const {
         if (!m.gameObject()->activeInHierarchy() || m.IsPaired()) return false;
         const auto* box = m.GetComponent<engine::BoxCollider>();
@@ -80,14 +81,20 @@ class MatchIn3DStrategy final : public GameStrategy {
         _wait = 40;
     }
     void Drag(const game::matchin3d::MatchMaster& master) {
+        if (_dropped) {
+            _dropped = false;
+            if (master.TotalPairedCount() == _pairedBefore) ++_failedDrops;
+        }
         if (!_lifted) {
             auto pair = VisiblePair(master);
             if (!pair.first) {
                 Turn();
                 return;
             }
-            _lifted = pair.first;
-            _partner = pair.second;
+            const bool swap = _failedDrops % 2 == 1;
+            _lifted = swap ? pair.second : pair.first;
+            _partner = swap ? pair.first : pair.second;
+            _pairedBefore = master.TotalPairedCount();
             _finger = ScreenOf(*_lifted);
             engine::TestInput::Press(0, _finger);
             _frames = 0;
@@ -95,9 +102,13 @@ class MatchIn3DStrategy final : public GameStrategy {
         }
         Matchable* lifted = _lifted.get();
         Matchable* partner = _partner.get();
-        const glm::vec2 gap = lifted && partner ? ScreenOf(*partner) - ScreenOf(*lifted) : glm::vec2(0);
+        // Where the lifted object will come down: its resting place as its holder is turned now.
+        const engine::Transform* rest = lifted ? lifted->oldTransform.get() : nullptr;
+        const glm::vec2 gap =
+            lifted && partner && rest ? ScreenOf(*partner) - ScreenOf(rest->position()) : glm::vec2(0);
         if (!lifted || !partner || ++_frames > 600 || (_frames > 20 && glm::length(gap) < 15)) {
             engine::TestInput::Release(0);
+            _dropped = true;
             _lifted = nullptr;
             _partner = nullptr;
             _wait = 40;
@@ -113,6 +124,9 @@ class MatchIn3DStrategy final : public GameStrategy {
     engine::Ref<Matchable> _lifted, _partner;
     glm::vec2 _finger{0};
     int _frames = 0;
+    bool _dropped = false;
+    int _pairedBefore = 0;
+    int _failedDrops = 0;
 };
 
 const StrategyRegistrar registrar("MatchIn3DMiniGameManager",

@@ -314,6 +314,10 @@ void MasterController::InitializeDragGame() {
     }
     if (ObjectRotator* rotator = _rotator.get()) rotator->InitializeDragRotator();
     PuffParticle::SetInstance(_particle.get());
+    // The drag mechanic has no guided pair: the tutorial level's other objects are there from the
+    // start, or the level could never be finished.
+    if (TutorialBehaviour* tutorial = _tut.get())
+        if (engine::GameObject* others = tutorial->_otherMathaclbes.get()) others->SetActive(true);
 }
 
 }  // namespace game::matchin3d

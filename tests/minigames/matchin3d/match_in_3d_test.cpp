@@ -137,7 +137,8 @@ TEST_F(MatchIn3DTest, WithoutTheTapSwitchALiftedObjectDroppedOnItsPartnerPairsAn
     engine::PlayerPrefs::SetInt("MatchIn3DFirstTime", 0);
     ASSERT_NE(Start(0), nullptr) << Errors();
     EXPECT_FALSE(master->useTap);
-    EXPECT_FALSE(root->_tut->_firstTutHand->activeSelf());  // no guidance in this mechanic
+    EXPECT_FALSE(root->_tut->_firstTutHand->activeSelf());    // no guidance in this mechanic
+    EXPECT_TRUE(root->_tut->_otherMathaclbes->activeSelf());  // so every pair is there to be made
     Matchable* key1 = Find("Key1");
     Matchable* key2 = Find("Key2");
     const glm::vec2 at = ScreenOf(*manager->MiniGameCamera(), key1->transform()->position());
