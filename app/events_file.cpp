@@ -29,11 +29,15 @@ bool EventsFile::Open(const fs::path& path) {
 
 bool EventsFile::Append() {
     if (!_file) return false;
-    const auto& records = sdk::Recorder::Current().Records();
-    for (; _written < records.size(); ++_written) {
-        const std::string line = records[_written].ToJson().dump() + "\n";
+    sdk::Recorder& recorder = sdk::Recorder::Current();
+    for (const sdk::Record& record : recorder.Records()) {
+        // Texts come from outside too (remote values): bytes that are not UTF-8 are replaced, not fatal.
+        const std::string line =
+            record.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         if (std::fwrite(line.data(), 1, line.size(), _file) != line.size()) return Failed("write");
     }
+    // Written out: the session need not hold them any longer.
+    recorder.ForgetRecords();
     return true;
 }
 

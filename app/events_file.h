@@ -31,7 +31,6 @@ class EventsFile {
 
     std::filesystem::path _path;
     std::FILE* _file = nullptr;
-    std::size_t _written = 0;
     std::string _error;
 };
 

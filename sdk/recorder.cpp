@@ -49,7 +49,20 @@ std::vector<Record> Recorder::Find(std::string_view sdk, std::string_view call, 
 }
 
 std::size_t Recorder::Count(std::string_view sdk, std::string_view call, std::string_view name) const {
-    return Find(sdk, call, name).size();
+    auto matches = [&](const std::string& s, const std::string& c, const std::string& n) {
+        return (sdk.empty() || s == sdk) && (call.empty() || c == call) && (name.empty() || n == name);
+    };
+    std::size_t count = 0;
+    for (const Record& r : _records)
+        if (matches(r.sdk, r.call, r.name)) ++count;
+    for (const auto& [key, forgotten] : _forgotten)
+        if (matches(std::get<0>(key), std::get<1>(key), std::get<2>(key))) count += forgotten;
+    return count;
+}
+
+void Recorder::ForgetRecords() {
+    for (const Record& r : _records) ++_forgotten[{r.sdk, r.call, r.name}];
+    _records.clear();
 }
 
 std::string Recorder::ToJsonLines() const {

@@ -4,8 +4,10 @@
 // it; a run writes it as JSON lines, one record a line, so a person can read what the game did.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "sdk/parameters.h"
@@ -32,11 +34,16 @@ class Recorder {
     const Record& Add(std::string_view sdk, std::string_view call, std::string_view name,
                       Parameters params = {});
 
+    // The records kept: all of them, unless a program has forgotten those it has written out.
     const std::vector<Record>& Records() const { return _records; }
-    // Records matching every non-empty filter, in order.
+    // Kept records matching every non-empty filter, in order.
     std::vector<Record> Find(std::string_view sdk, std::string_view call = {},
                              std::string_view name = {}) const;
+    // Every record added that matches the filters, forgotten ones included.
     std::size_t Count(std::string_view sdk, std::string_view call = {}, std::string_view name = {}) const;
+    // Drops the kept records (a program calls it once it has written them to its file), so a long
+    // session does not hold all it ever sent; Count still counts them.
+    void ForgetRecords();
 
     std::string ToJsonLines() const;
     // False (with an error logged) when the file cannot be written.
@@ -44,6 +51,8 @@ class Recorder {
 
   private:
     std::vector<Record> _records;
+    // How many forgotten records each (sdk, call, name) had.
+    std::map<std::tuple<std::string, std::string, std::string>, std::size_t> _forgotten;
     std::uint64_t _nextSeq = 1;
 };
 

@@ -123,9 +123,11 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void UiSystem::UpdateLayouts() {
     std::erase_if(layoutGroups, [](const Ref<LayoutGroup>& g) { return !g; });
-    for (const Ref<LayoutGroup>& group : std::vector<Ref<LayoutGroup>>(layoutGroups))
-        if (group && group->TakeChildrenChanged())
+    // By index and without a copy: this runs every frame, and marking a rebuild adds no group.
+    for (std::size_t i = 0; i < layoutGroups.size(); ++i)
+        if (LayoutGroup* group = layoutGroups[i].get(); group && group->TakeChildrenChanged())
             LayoutRebuilder::MarkLayoutForRebuild(group->rectTransform());
+    if (dirtyLayouts.empty()) return;
 
     std::vector<RectTransform*> roots;
     for (const Ref<RectTransform>& r : dirtyLayouts)
@@ -192,23 +194,34 @@ RectTransform* LayoutGroup::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
 }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> out;
+template <typename Visit>
+void LayoutGroup::ForEachRectChild(Visit&& visit) const {
     for (Transform* child : transform()->children()) {
         auto* rect = dynamic_cast<RectTransform*>(child);
         if (!rect || !rect->gameObject()->activeInHierarchy()) continue;
         const auto* element = rect->GetComponent<LayoutElement>();
         if (element && element->isActiveAndEnabled() && element->ignoreLayout()) continue;
-        out.push_back(rect);
+        visit(rect);
     }
+}
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
+    ForEachRectChild([&out](RectTransform* rect) { out.push_back(rect); });
     return out;
 }
 
 bool LayoutGroup::TakeChildrenChanged() {
-    std::vector<ObjectId> now;
-    for (RectTransform* child : rectChildren()) now.push_back(child->GetInstanceID());
-    if (now == laidOut_) return false;
-    laidOut_ = std::move(now);
+    // Compared in place, so an unchanged group (every group in most frames) allocates nothing.
+    std::size_t count = 0;
+    bool same = true;
+    ForEachRectChild([&](RectTransform* rect) {
+        same = same && count < laidOut_.size() && laidOut_[count] == rect->GetInstanceID();
+        ++count;
+    });
+    if (same && count == laidOut_.size()) return false;
+    laidOut_.clear();
+    ForEachRectChild([this](RectTransform* rect) { laidOut_.push_back(rect->GetInstanceID()); });
     return true;
 }
 

@@ -126,6 +126,9 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
     void Changed();
 
   private:
+    template <typename Visit>
+    void ForEachRectChild(Visit&& visit) const;
+
     RectOffset padding_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     glm::vec3 totals_[2]{};  // min, preferred, flexible per axis

@@ -54,6 +54,21 @@ TEST_F(RecorderTest, FindsByEveryGivenFilterInOrder) {
     EXPECT_EQ(recorder.Count("social"), 1u);
 }
 
+TEST_F(RecorderTest, ForgottenRecordsAreNoLongerKeptButStillCountedAndNumberingGoesOn) {
+    Recorder& recorder = Recorder::Current();
+    recorder.Add("app_backend", "logEvent", "A");
+    recorder.Add("social", "logAppEvent", "A");
+    recorder.ForgetRecords();
+    recorder.Add("app_backend", "logEvent", "A");
+    ASSERT_EQ(recorder.Records().size(), 1u);
+    EXPECT_EQ(recorder.Records()[0].seq, 3u);
+    EXPECT_EQ(recorder.Find("", "", "A").size(), 1u);
+    EXPECT_EQ(recorder.Count("", "", "A"), 3u);
+    EXPECT_EQ(recorder.Count("app_backend", "logEvent", "A"), 2u);
+    EXPECT_EQ(recorder.Count("social"), 1u);
+    EXPECT_EQ(recorder.Count("app_backend", "", "B"), 0u);
+}
+
 TEST_F(RecorderTest, WritesTheLinesToAFileAndReportsAnUnwritableOne) {
     Recorder::Current().Add("store_review", "requestReviewFlow", "");
     const auto path = std::filesystem::temp_directory_path() / "coredata_recorder_test.jsonl";
