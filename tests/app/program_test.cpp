@@ -337,9 +337,7 @@ TEST_F(ProgramTest, TheMicroGamesGrantsAreStoredAndTheNextRunStartsFromThem) {
     EXPECT_EQ(std::string(first_open[3]), keys);
 }
 
-// The default content is the game as shipped: a run of it logs no error of its own. The only
-// exceptions allowed are the level flow's lines for an inner game that the content's template list
-// does not hold yet, which the dialogue answers as a lost game.
+// The default content is the game as shipped: a run of it logs no error or exception of its own.
 TEST_F(ProgramTest, TheDefaultContentLogsNoError) {
     const Outcome run = RunProgram(
         scratch, {"--data-dir", data.string(), "--content", THERAPIST_CONTENT_DIR, "--levels", "5"});
@@ -348,11 +346,7 @@ TEST_F(ProgramTest, TheDefaultContentLogsNoError) {
     std::istringstream lines(run.err);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_NE(line.rfind("error:", 0), 0u) << line;
-        if (line.rfind("exception:", 0) == 0) {
-            EXPECT_TRUE(line.ends_with("Address of minigame is not valid") ||
-                        line.ends_with("NO COMPATIBLE MINI GAME, ABORTING!!"))
-                << line;
-        }
+        EXPECT_NE(line.rfind("exception:", 0), 0u) << line;
     }
 }
 
