@@ -9,6 +9,9 @@
 namespace engine {
 
 namespace {
+struct DeepLinkStatics {
+    Event<std::string> activated;
+};
 ApplicationState& A() {
     return Runtime::Current().application();
 }
@@ -43,6 +46,16 @@ const std::string& Application::platform() {
 }
 void Application::OpenURL(std::string_view url) {
     A().openedUrls.emplace_back(url);
+}
+const std::string& Application::absoluteURL() {
+    return A().absoluteURL;
+}
+Event<std::string>& Application::deepLinkActivated() {
+    return StaticState<DeepLinkStatics>().activated;
+}
+void Application::ActivateDeepLink(std::string url) {
+    A().absoluteURL = url;
+    deepLinkActivated().Raise(url);
 }
 
 namespace invariant {

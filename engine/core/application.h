@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 enum class NetworkReachability {
@@ -22,6 +24,8 @@ struct ApplicationState {
     std::string platform = "Android";
     std::string persistentDataPath;
     std::vector<std::string> openedUrls;
+    // The link that opened the application; empty when it was opened otherwise.
+    std::string absoluteURL;
     bool isPlaying = true;
 };
 
@@ -36,6 +40,11 @@ struct Application {
     static const std::string& version();
     static const std::string& platform();
     static void OpenURL(std::string_view url);  // recorded; a front end may open it
+    static const std::string& absoluteURL();
+    // Raised when a link activates the running application, with the link.
+    static Event<std::string>& deepLinkActivated();
+    // The platform (a front end, a test) reports a link: it becomes absoluteURL and is announced.
+    static void ActivateDeepLink(std::string url);
 };
 
 // Numbers as text in the invariant culture: '.' decimal point, no grouping, locale-independent.

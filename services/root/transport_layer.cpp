@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "services/analytics/analytic_manager.h"
+#include "services/deeplink/deep_link_manager.h"
 #include "services/facade/game_progress_tracing.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/tl_analytics_utility.h"
@@ -183,6 +184,7 @@ void TransportLayer::Initialize() {
     LayerManagers::InitializeAds();
     SessionCounter::DayCountCalculation();
     SessionCounter::OnSessionCountChanged().Subscribe(this, &TransportLayer::OnSessionChanged);
+    DeepLinkManager();
     game::SocialPlatformManager& social = SocialPlatformManager();
     social.Initialize(false);
     if (social.IsLoggedin()) social.Authenticate(nullptr);
