@@ -33,7 +33,11 @@ void TestMiniGameManager::OnJustAfterMiniGameActivated() {
     _playing = true;
     auto timer = engine::Tween::DelayedCall(gameObject(), _playSeconds, [this] {
         _playing = false;
-        FinishMiniGame(_succeeds, 0);
+        if (!_succeeds && _hasFailScreen) {
+            OpenRewardedPopup();
+        } else {
+            FinishMiniGame(_succeeds, 0);
+        }
     });
     timer.SetIgnoreTimeScale(true);
     _finishTimer = LTweenExtension::GetWrapped(timer, gameObject());
@@ -49,7 +53,8 @@ void RegisterTestMiniGameTypes() {
         .Base<TemplateMiniGameManager>()
         .Field("_playSeconds", &TestMiniGameManager::_playSeconds)
         .Field("_succeeds", &TestMiniGameManager::_succeeds)
-        .Field("_scorePerStage", &TestMiniGameManager::_scorePerStage);
+        .Field("_scorePerStage", &TestMiniGameManager::_scorePerStage)
+        .Field("_hasFailScreen", &TestMiniGameManager::_hasFailScreen);
 }
 
 }  // namespace game

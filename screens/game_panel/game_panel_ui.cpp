@@ -10,6 +10,7 @@
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/core/runtime.h"
 #include "screens/level_end/level_end_popup_ui.h"
+#include "screens/second_chance/rewarded_option_popup_ui.h"
 #include "services/facade/tl_analytics_utility.h"
 
 namespace game {
@@ -101,6 +102,7 @@ void GamePanelUI::SubscribeToGameEvents() {
     on(MiniGameSystemManager::MiniGameFinishedWithHideRestartOption(),
        &GamePanelUI::OnMiniGameFinishedWithHideRestartOption);
     on(LevelEndPopupUI::OnLevelEndPopUpOpening(), &GamePanelUI::HideMenuOnLevelComplete);
+    on(RewardedOptionPopupUI::OnRewardedOptionPopUpOpening(), &GamePanelUI::HideMenuOnLevelComplete);
 }
 
 void GamePanelUI::CollectFeedbackHandlers() {

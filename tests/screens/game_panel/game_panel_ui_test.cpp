@@ -7,6 +7,7 @@
 #include "core/data/game_config.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "screens/level_end/level_end_popup_ui.h"
+#include "screens/second_chance/rewarded_option_popup_ui.h"
 #include "tests/screens/screen_stage.h"
 
 namespace game::testing {
@@ -109,14 +110,27 @@ TEST_F(GamePanelTest, ASecondGainStopsTheFirstCountAndCountsFromTheNewTotalLessI
     EXPECT_EQ(Total(), "150");
 }
 
-TEST_F(GamePanelTest, TheLevelEndPopupHidesTheGroupAndTheNextLevelStartShowsIt) {
-    LevelEndPopupUI::OnLevelEndPopUpOpening().Raise();
+struct PopupOpeningCase {
+    const char* name;
+    engine::Event<>& (*opening)();
+};
+
+class PopupOpeningTest : public GamePanelTest, public ::testing::WithParamInterface<PopupOpeningCase> {};
+
+TEST_P(PopupOpeningTest, HidesTheGroupAndTheNextLevelStartShowsIt) {
+    GetParam().opening().Raise();
     EXPECT_FALSE(HideableShown());
     EXPECT_FALSE(CounterShown());
     LevelManager::LevelSessionStarted().Raise();
     EXPECT_TRUE(HideableShown());
     EXPECT_TRUE(CounterShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupOpeningTest,
+    ::testing::Values(PopupOpeningCase{"LevelEnd", &LevelEndPopupUI::OnLevelEndPopUpOpening},
+                      PopupOpeningCase{"SecondChance", &RewardedOptionPopupUI::OnRewardedOptionPopUpOpening}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamePanelTest, HidingTheGroupCanKeepTheMoneyVisible) {
     panel->CloseHideableObjects(true);

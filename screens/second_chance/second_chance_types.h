@@ -1,0 +1,5 @@
+#pragma once
+// Makes the second-chance popup and its two variants known to content.
+namespace game {
+void RegisterSecondChanceTypes();
+}
