@@ -53,8 +53,9 @@ class SecondChanceStage : public MainSceneTest {
         Tick(3);
     }
 
-    // Boots, lets the first level lose, and waits until the popup's buttons answer.
-    RewardedOptionPopupVariantUI* LoseFirstLevel(bool skip) {
+    // Boots, lets the first level lose, and waits until the popup's buttons answer (or only until
+    // it shows, when `untilShown`).
+    RewardedOptionPopupVariantUI* LoseFirstLevel(bool skip, bool untilShown = false) {
         sdk::RemoteConfigScript script;
         script.latency = {3, 0};
         script.serverValues["LevelOrder"] = kTestLevelOrder;
@@ -67,7 +68,7 @@ class SecondChanceStage : public MainSceneTest {
         TickUntil([&] {
             RewardedOptionPopupUI* popup = Popup(type);
             variant = popup && popup->IsOpen() ? popup->CurrentVariant() : nullptr;
-            return variant && variant->_retryButton->interactable();
+            return variant && (untilShown || variant->_retryButton->interactable());
         });
         return variant;
     }
@@ -178,6 +179,20 @@ INSTANTIATE_TEST_SUITE_P(Choices, SecondChanceDeclineTest,
                                            DeclineCase{"RetryNoThanks", false, false, Outcome::Failed},
                                            DeclineCase{"RetryCountdown", false, true, Outcome::Failed}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SecondChanceStage, ThePopupTakesNoChoiceDuringItsOpeningAnimation) {
+    ScriptAds(Ad::Rewards);
+    RewardedOptionPopupVariantUI* variant = LoseFirstLevel(false, true);
+    ASSERT_NE(variant, nullptr) << Errors();
+    ASSERT_FALSE(variant->_retryButton->interactable());
+    Tap(variant->_retryButton.get());
+    Tap(variant->_noThanksButton.get());
+    EXPECT_EQ(sdk::Recorder::Current().Count("ad_mediation", "showRewardedAd"), 0u);
+    EXPECT_EQ(Events("UI_Button_SecondChance") + Events("UI_Button_SecondC_NoThanks"), 0u);
+    ASSERT_TRUE(TickUntil([&] { return variant->_retryButton->interactable(); }, 120));
+    Tap(variant->_retryButton.get());
+    EXPECT_EQ(sdk::Recorder::Current().Count("ad_mediation", "showRewardedAd"), 1u);
+}
 
 // Without a video the toast says so and the popup still offers both ways on.
 TEST_F(SecondChanceStage, WithoutAVideoTheToastShowsAndDecliningStillMovesOn) {
