@@ -126,25 +126,31 @@ class LoopbackServices {
     std::thread thread_;
 };
 
+// One certificate and one server for every test of a suite.
+struct Loopback {
+    static void Start() {
+        cert = std::make_unique<TestCertificate>();
+        services = std::make_unique<LoopbackServices>(*cert);
+    }
+    static void Stop() {
+        services.reset();
+        cert.reset();
+    }
+    static inline std::unique_ptr<TestCertificate> cert;
+    static inline std::unique_ptr<LoopbackServices> services;
+};
+
 class CurlHttpClientTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        cert_ = std::make_unique<TestCertificate>();
-        services_ = std::make_unique<LoopbackServices>(*cert_);
-    }
-    static void TearDownTestSuite() {
-        services_.reset();
-        cert_.reset();
-    }
+    static void SetUpTestSuite() { Loopback::Start(); }
+    static void TearDownTestSuite() { Loopback::Stop(); }
     static CurlHttpOptions Trusting() {
         CurlHttpOptions options;
-        options.caFile = cert_->certFile();
+        options.caFile = Loopback::cert->certFile();
         options.connectTimeout = 1000ms;
         options.totalTimeout = 300ms;
         return options;
     }
-    static inline std::unique_ptr<TestCertificate> cert_;
-    static inline std::unique_ptr<LoopbackServices> services_;
 };
 
 TEST_F(CurlHttpClientTest, EachKindOfAnswer) {
@@ -163,7 +169,7 @@ TEST_F(CurlHttpClientTest, EachKindOfAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const HttpAnswer answer = CurlHttpClient::Fetch(services_->Url(c.path) + "?q=1", Trusting());
+        const HttpAnswer answer = CurlHttpClient::Fetch(Loopback::services->Url(c.path) + "?q=1", Trusting());
         EXPECT_EQ(answer.ok, c.ok) << answer.error;
         if (c.status) {
             EXPECT_EQ(answer.status, c.status);
@@ -177,28 +183,22 @@ TEST_F(CurlHttpClientTest, EachKindOfAnswer) {
 TEST_F(CurlHttpClientTest, ACertificateNotTrustedByTheClientIsRefused) {
     CurlHttpOptions systemStore = Trusting();
     systemStore.caFile.clear();
-    const HttpAnswer answer = CurlHttpClient::Fetch(services_->Url("/plain"), systemStore);
+    const HttpAnswer answer = CurlHttpClient::Fetch(Loopback::services->Url("/plain"), systemStore);
     EXPECT_FALSE(answer.ok);
     EXPECT_TRUE(answer.body.empty());
 }
 
 class CountryChainOverLoopback : public engine::testing::HeadlessRuntime {
   protected:
-    static void SetUpTestSuite() {
-        cert_ = std::make_unique<TestCertificate>();
-        services_ = std::make_unique<LoopbackServices>(*cert_);
-    }
-    static void TearDownTestSuite() {
-        services_.reset();
-        cert_.reset();
-    }
+    static void SetUpTestSuite() { Loopback::Start(); }
+    static void TearDownTestSuite() { Loopback::Stop(); }
     // Frames run until the chain has ended or a few seconds of real time have passed.
     void RunChain(const std::vector<std::pair<std::string, std::string>>& paths) {
         std::vector<IPLocation::Service> services;
-        for (const auto& [path, field] : paths) services.push_back({services_->Url(path), field});
+        for (const auto& [path, field] : paths) services.push_back({Loopback::services->Url(path), field});
         IPLocation::SetPossibleServices(services);
         CurlHttpOptions options;
-        options.caFile = cert_->certFile();
+        options.caFile = Loopback::cert->certFile();
         options.totalTimeout = 300ms;
         IPLocation::SetHttpClient(std::make_shared<CurlHttpClient>(options));
         IPLocation::LocationObtained().Subscribe([this](IPLocationData data) { events_.push_back(data); });
@@ -211,8 +211,6 @@ class CountryChainOverLoopback : public engine::testing::HeadlessRuntime {
         }
     }
     std::vector<IPLocationData> events_;
-    static inline std::unique_ptr<TestCertificate> cert_;
-    static inline std::unique_ptr<LoopbackServices> services_;
 };
 
 TEST_F(CountryChainOverLoopback, GoesOnPastEveryKindOfFailureToTheFirstValidAnswer) {
