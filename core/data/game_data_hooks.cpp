@@ -1,7 +1,5 @@
 #include "core/data/game_data_hooks.h"
 
-#include <array>
-
 #include "engine/core/runtime.h"
 
 namespace game {
@@ -10,7 +8,6 @@ namespace {
 // Per runtime: the module installers connect them for every runtime, so a fresh runtime (and every
 // test) starts from the wiring of the modules it installs, with nothing left by an earlier one.
 struct GameDataHooksRegistry {
-    std::array<GameDataHooks::Connector, static_cast<std::size_t>(GameDataEventSource::Count)> connectors{};
     GameDataHooks::SessionSource session = nullptr;
     GameDataHooks::SoundSwitch sound = nullptr;
 };
@@ -19,21 +16,11 @@ GameDataHooksRegistry& R() {
 }
 }  // namespace
 
-void GameDataHooks::RegisterEventSource(GameDataEventSource source, Connector connect) {
-    if (source == GameDataEventSource::Count) return;
-    R().connectors[static_cast<std::size_t>(source)] = connect;
-}
-
 void GameDataHooks::RegisterSessionSource(SessionSource source) {
     R().session = source;
 }
 void GameDataHooks::RegisterSoundSwitch(SoundSwitch activateSound) {
     R().sound = activateSound;
-}
-
-void GameDataHooks::ConnectAll(GameDataManager& manager) {
-    for (Connector connect : R().connectors)
-        if (connect) connect(manager);
 }
 
 std::optional<LevelSessionInfo> GameDataHooks::CurrentSession() {

@@ -29,6 +29,7 @@ struct GameDataManagerStatics {
     engine::Ref<GameDataManager> instance;
     GameDataManager::ScoreEvent realScoreUpdated;
     GameDataManager::ScoreEvent realSecondaryScoreUpdated;
+    engine::Event<GameDataManager&> connecting;
     engine::Event<> keyCountUpdated;
     engine::Event<> selectedObjectChanged;
     engine::Event<> characterSlotsUpdated;
@@ -74,7 +75,7 @@ void GameDataManager::Initialize() {
     _gameData.LoadFromStorage();
     MigrateLegacyKeys();
     BuildRewardedItemStatuses();
-    GameDataHooks::ConnectAll(*this);
+    Connecting().Raise(*this);
     _customizableCharacterData.LoadFromStorage();
 }
 
@@ -87,6 +88,9 @@ GameDataManager::ScoreEvent& GameDataManager::RealScoreUpdated() {
 }
 GameDataManager::ScoreEvent& GameDataManager::RealSecondaryScoreUpdated() {
     return S().realSecondaryScoreUpdated;
+}
+engine::Event<GameDataManager&>& GameDataManager::Connecting() {
+    return S().connecting;
 }
 engine::Event<>& GameDataManager::KeyCountUpdated() {
     return S().keyCountUpdated;

@@ -41,6 +41,12 @@ class GameDataManager : public engine::Behaviour {
     // Primary money changed outside level scoring (amount negative for spending), with feedback kinds.
     static ScoreEvent& RealScoreUpdated();
     static ScoreEvent& RealSecondaryScoreUpdated();
+    // Raised by Initialize, once the stored data is read: the modules above the player data (the
+    // level flow, the game panel, the key system, the chest room, the money bubbles) subscribe to it
+    // from their installers and connect the manager to their events, bound to its life. Each connects
+    // it to events of its own, so the order of the connections does not matter; a listener that must
+    // run before the player data names its place at its own subscription (listener_order.h).
+    static engine::Event<GameDataManager&>& Connecting();
     static engine::Event<>& KeyCountUpdated();
     // A rewarded object's status was set to Selected.
     static engine::Event<>& SelectedObjectChanged();

@@ -59,20 +59,18 @@ struct PlayFactsOfTheFlow final : contracts::PlayFacts {
 }  // namespace
 
 void ConnectLevelEventHooks() {
-    using Source = GameDataEventSource;
-    GameDataHooks::RegisterEventSource(Source::LevelSessionStarted, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         LevelEvents::LevelSessionStarted().Subscribe(&m, &GameDataManager::OnLevelSessionStarted);
     });
-    GameDataHooks::RegisterEventSource(Source::LevelSessionCompleted, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         LevelEvents::LevelSessionCompleted().Subscribe(&m, &GameDataManager::OnLevelSessionCompleted);
     });
-    GameDataHooks::RegisterEventSource(Source::LevelRestarted, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         LevelEvents::LevelRestarted().Subscribe(&m, &GameDataManager::OnLevelRestarted);
     });
-    GameDataHooks::RegisterEventSource(Source::Scored, [](GameDataManager& m) {
-        LevelEvents::Scored().Subscribe(&m, &GameDataManager::OnScored);
-    });
-    GameDataHooks::RegisterEventSource(Source::SecondaryScored, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe(
+        [](GameDataManager& m) { LevelEvents::Scored().Subscribe(&m, &GameDataManager::OnScored); });
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         LevelEvents::SecondaryScored().Subscribe(&m, &GameDataManager::OnSecondaryScored);
     });
     GameDataHooks::RegisterSessionSource(&CurrentSessionInfo);

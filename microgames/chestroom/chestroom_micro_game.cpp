@@ -46,7 +46,7 @@ int InclusiveRandom(int min, int max) {
 }
 
 void ConnectChestroomHooks() {
-    GameDataHooks::RegisterEventSource(GameDataEventSource::ChestOpened, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         BaseChestBehaviour::ChestOpened().Subscribe(
             [](int amount, bool isRewarded, bool primary) {
                 GameDataManager::OnChestOpened(amount, isRewarded, primary);

@@ -29,15 +29,14 @@ KeySystemEvents& S() {
 }
 
 void ConnectKeySystemHooks() {
-    GameDataHooks::RegisterEventSource(GameDataEventSource::KeyBubblePopped, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         ChestroomKeySystemMicroGame::BubblePopped().Subscribe(
             [] { GameDataManager::OnChestMetaKeyBubblePopped(); }, &m);
     });
-    GameDataHooks::RegisterEventSource(GameDataEventSource::KeySystemRewardedGameOpening,
-                                       [](GameDataManager& m) {
-                                           ChestroomKeySystemMicroGame::RewardedGameOpening().Subscribe(
-                                               [] { GameDataManager::ResetChestroomKeys(); }, &m);
-                                       });
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
+        ChestroomKeySystemMicroGame::RewardedGameOpening().Subscribe(
+            [] { GameDataManager::ResetChestroomKeys(); }, &m);
+    });
 }
 
 }  // namespace

@@ -29,14 +29,13 @@ MoneyBubbleEvents& S() {
 }
 
 void ConnectMoneyBubbleHooks() {
-    GameDataHooks::RegisterEventSource(
-        GameDataEventSource::MoneyBubbleRewardedWatched, [](GameDataManager& m) {
-            Floating3DRewardedMoneyBubbleUIElement::RewardedWatched().Subscribe(
-                [](int amount, bool secondary, const FeedbackTypes& feedback) {
-                    GameDataManager::OnMoneyBubbleRewardedWatched(amount, secondary, feedback);
-                },
-                &m);
-        });
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
+        Floating3DRewardedMoneyBubbleUIElement::RewardedWatched().Subscribe(
+            [](int amount, bool secondary, const FeedbackTypes& feedback) {
+                GameDataManager::OnMoneyBubbleRewardedWatched(amount, secondary, feedback);
+            },
+            &m);
+    });
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ GamePanelStatics& S() {
 }  // namespace
 
 void ConnectGamePanelHooks() {
-    GameDataHooks::RegisterEventSource(GameDataEventSource::VibrationButtonClicked, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         GamePanelUI::VibrationButtonClicked().Subscribe([] { GameDataManager::OnVibrationButtonClicked(); },
                                                         &m);
     });
-    GameDataHooks::RegisterEventSource(GameDataEventSource::SoundButtonClicked, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         GamePanelUI::SoundButtonClicked().Subscribe([] { GameDataManager::OnSoundButtonClicked(); }, &m);
     });
 }

@@ -27,22 +27,20 @@ inline FakeGame& Fake() {
 
 // Connected the way the real modules connect theirs from their installers: once per runtime.
 inline void ConnectFakeGame() {
-    using Source = GameDataEventSource;
-    GameDataHooks::RegisterEventSource(Source::LevelSessionStarted, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         Fake().levelSessionStarted.Subscribe(&m, &GameDataManager::OnLevelSessionStarted);
     });
-    GameDataHooks::RegisterEventSource(Source::LevelSessionCompleted, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         Fake().levelSessionCompleted.Subscribe(&m, &GameDataManager::OnLevelSessionCompleted);
     });
-    GameDataHooks::RegisterEventSource(Source::LevelRestarted, [](GameDataManager& m) {
-        Fake().levelRestarted.Subscribe(&m, &GameDataManager::OnLevelRestarted);
-    });
-    GameDataHooks::RegisterEventSource(
-        Source::Scored, [](GameDataManager& m) { Fake().scored.Subscribe(&m, &GameDataManager::OnScored); });
-    GameDataHooks::RegisterEventSource(Source::SecondaryScored, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe(
+        [](GameDataManager& m) { Fake().levelRestarted.Subscribe(&m, &GameDataManager::OnLevelRestarted); });
+    GameDataManager::Connecting().Subscribe(
+        [](GameDataManager& m) { Fake().scored.Subscribe(&m, &GameDataManager::OnScored); });
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         Fake().secondaryScored.Subscribe(&m, &GameDataManager::OnSecondaryScored);
     });
-    GameDataHooks::RegisterEventSource(Source::KeyBubblePopped, [](GameDataManager& m) {
+    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         Fake().keyBubblePopped.Subscribe([] { GameDataManager::OnChestMetaKeyBubblePopped(); }, &m);
     });
     GameDataHooks::RegisterSessionSource([] { return Fake().session; });
