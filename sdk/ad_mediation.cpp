@@ -40,6 +40,30 @@ struct Reader {
             out.seconds = s->get<double>();
         }
     }
+    void Number(const Json& j, const char* key, const std::string& path, double& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        if (!it->is_number()) return Fail(path + "." + key, "expected a number");
+        out = it->get<double>();
+    }
+    void Text(const Json& j, const char* key, const std::string& path, std::string& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return;
+        if (!it->is_string()) return Fail(path + "." + key, "expected a text");
+        out = it->get<std::string>();
+    }
+    void Info(const Json& f, const std::string& at, AdInfo& info) {
+        Text(f, "network", at, info.networkName);
+        Text(f, "networkPlacement", at, info.networkPlacement);
+        Number(f, "revenue", at, info.revenue);
+        Text(f, "precision", at, info.revenuePrecision);
+        Text(f, "waterfall", at, info.waterfallName);
+        Text(f, "waterfallTest", at, info.waterfallTestName);
+        Number(f, "latencyMillis", at, info.latencyMillis);
+        double networkLatency = info.networkResponses.front().latencyMillis;
+        Number(f, "networkLatencyMillis", at, networkLatency);
+        info.networkResponses = {{info.networkName, networkLatency}};
+    }
     void Timing(const Json& j, const std::string& path, RewardTiming& out) {
         auto it = j.find("reward");
         if (it == j.end()) return;
@@ -71,6 +95,7 @@ struct Reader {
             Int(f, "displayErrorCode", at, fill.displayErrorCode);
             Delay(f, "showDuration", at, fill.showDuration);
             Timing(f, at, fill.reward);
+            Info(f, at, fill.info);
             out.push_back(fill);
         }
     }
@@ -108,19 +133,33 @@ void AdMediation::SetCreativeDebuggerEnabled(bool enabled) {
 }
 
 AdMediation::Format AdMediation::Interstitials() {
-    return {"Interstitial",         &_script.interstitial,
-            &InterstitialLoaded,    &InterstitialLoadFailed,
-            &InterstitialDisplayed, &InterstitialDisplayFailed,
-            &InterstitialHidden,    nullptr,
-            &_nextInterstitialFill, &_interstitials};
+    return {"Interstitial",
+            &_script.interstitial,
+            "INTER",
+            &InterstitialLoaded,
+            &InterstitialLoadFailed,
+            &InterstitialDisplayed,
+            &InterstitialDisplayFailed,
+            &InterstitialHidden,
+            nullptr,
+            &InterstitialRevenuePaid,
+            &_nextInterstitialFill,
+            &_interstitials};
 }
 
 AdMediation::Format AdMediation::Rewarded() {
-    return {"RewardedAd",         &_script.rewarded,
-            &RewardedAdLoaded,    &RewardedAdLoadFailed,
-            &RewardedAdDisplayed, &RewardedAdDisplayFailed,
-            &RewardedAdHidden,    &RewardedAdReceivedReward,
-            &_nextRewardedFill,   &_rewarded};
+    return {"RewardedAd",
+            &_script.rewarded,
+            "REWARDED",
+            &RewardedAdLoaded,
+            &RewardedAdLoadFailed,
+            &RewardedAdDisplayed,
+            &RewardedAdDisplayFailed,
+            &RewardedAdHidden,
+            &RewardedAdReceivedReward,
+            &RewardedAdRevenuePaid,
+            &_nextRewardedFill,
+            &_rewarded};
 }
 
 void AdMediation::Initialize(std::string_view /*sdkKey*/, const std::vector<std::string>& adUnitIds) {
@@ -163,39 +202,45 @@ void AdMediation::Load(const Format& format, std::string_view adUnitId) {
     AdFill fill;
     if (!fills.empty()) fill = fills[std::min(*format.nextFill, fills.size() - 1)];
     ++*format.nextFill;
+    fill.info.adUnitId = std::string(adUnitId);
+    fill.info.format = std::string(format.formatText);
     SimClock::Current().Deliver(fill.loadLatency, [format, unit = std::string(adUnitId), fill] {
         if (!fill.fills) {
             format.loadFailed->Raise(unit, fill.loadErrorCode);
             return;
         }
         (*format.loadedAds)[unit] = fill;
-        format.loaded->Raise(unit);
+        format.loaded->Raise(unit, fill.info);
     });
 }
 
 void AdMediation::Show(const Format& format, std::string_view adUnitId, std::string_view placement) {
     Recorder::Current().Add(kSdk, std::string("show") + std::string(format.name), placement);
     // Like a real SDK, the ad stays ready until it is on screen (or has failed to get there).
-    SimClock::Current().Deliver({}, [format, unit = std::string(adUnitId)] {
-        auto ad = format.loadedAds->find(unit);
-        if (ad == format.loadedAds->end() || !ad->second) {
-            format.displayFailed->Raise(unit, kNotReadyErrorCode);
-            return;
-        }
-        const AdFill fill = *ad->second;
-        ad->second.reset();  // used up; the game loads the next one
-        if (fill.displayFails) {
-            format.displayFailed->Raise(unit, fill.displayErrorCode);
-            return;
-        }
-        format.displayed->Raise(unit);
-        SimClock::Current().Deliver(fill.showDuration, [format, unit, fill] {
-            const bool rewards = format.reward && fill.reward != RewardTiming::Never;
-            if (rewards && fill.reward == RewardTiming::BeforeClose) format.reward->Raise(unit);
-            format.hidden->Raise(unit);
-            if (rewards && fill.reward == RewardTiming::AfterClose) format.reward->Raise(unit);
+    SimClock::Current().Deliver(
+        {}, [format, unit = std::string(adUnitId), placement = std::string(placement)] {
+            auto ad = format.loadedAds->find(unit);
+            if (ad == format.loadedAds->end() || !ad->second) {
+                format.displayFailed->Raise(unit, kNotReadyErrorCode);
+                return;
+            }
+            const AdFill fill = *ad->second;
+            ad->second.reset();  // used up; the game loads the next one
+            if (fill.displayFails) {
+                format.displayFailed->Raise(unit, fill.displayErrorCode);
+                return;
+            }
+            format.displayed->Raise(unit);
+            AdInfo paid = fill.info;
+            paid.placement = placement;
+            format.revenuePaid->Raise(unit, paid);
+            SimClock::Current().Deliver(fill.showDuration, [format, unit, fill] {
+                const bool rewards = format.reward && fill.reward != RewardTiming::Never;
+                if (rewards && fill.reward == RewardTiming::BeforeClose) format.reward->Raise(unit);
+                format.hidden->Raise(unit);
+                if (rewards && fill.reward == RewardTiming::AfterClose) format.reward->Raise(unit);
+            });
         });
-    });
 }
 
 }  // namespace sdk

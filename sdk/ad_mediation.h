@@ -17,6 +17,28 @@ namespace sdk {
 
 enum class RewardTiming { BeforeClose, AfterClose, Never };
 
+// One network's answer within the waterfall that filled an ad.
+struct AdNetworkResponse {
+    std::string networkName;
+    double latencyMillis = -1;
+};
+
+// What the SDK tells about a loaded ad: who filled it, from which waterfall, how fast, and the revenue
+// it announces with its precision ("exact", "estimated", "publisher_defined" or "").
+struct AdInfo {
+    std::string adUnitId;
+    std::string format;  // "INTER", "REWARDED"
+    std::string networkName = "StandInNetwork";
+    std::string networkPlacement = "stand-in-placement";
+    std::string placement;
+    double revenue = 0.002;  // US dollars; -1 when the network does not disclose it
+    std::string revenuePrecision = "exact";
+    std::string waterfallName = "Default Waterfall";
+    std::string waterfallTestName = "Control";
+    double latencyMillis = 120;
+    std::vector<AdNetworkResponse> networkResponses{{"StandInNetwork", 95}};
+};
+
 // The outcome of one load request and of showing the ad it loaded.
 struct AdFill {
     bool fills = true;
@@ -26,6 +48,7 @@ struct AdFill {
     int displayErrorCode = -23;
     Latency showDuration{};                           // from display to close
     RewardTiming reward = RewardTiming::BeforeClose;  // rewarded ads only
+    AdInfo info;                                      // unit id and format are set at the load
 };
 
 struct AdScript {
@@ -36,7 +59,9 @@ struct AdScript {
 
     // {"initLatency": L, "interstitial": [F...], "rewarded": [F...]}, L = {"frames", "seconds"},
     // F = {"fills", "loadErrorCode", "loadLatency": L, "displayFails", "displayErrorCode",
-    // "showDuration": L, "reward": "beforeClose" | "afterClose" | "never"}; every member optional.
+    // "showDuration": L, "reward": "beforeClose" | "afterClose" | "never", "network", "networkPlacement",
+    // "revenue", "precision", "waterfall", "waterfallTest", "latencyMillis", "networkLatencyMillis"};
+    // every member optional.
     static std::optional<AdScript> FromJson(const nlohmann::json& json, std::string& error);
 };
 
@@ -62,28 +87,33 @@ class AdMediation {
     void ShowRewardedAd(std::string_view adUnitId, std::string_view placement);
 
     engine::Event<> SdkInitialized;
-    engine::Event<const std::string&> InterstitialLoaded;
+    // Revenue is paid when an ad is displayed, with the ad info of its load.
+    engine::Event<const std::string&, const AdInfo&> InterstitialLoaded;
     engine::Event<const std::string&, int> InterstitialLoadFailed;
     engine::Event<const std::string&> InterstitialDisplayed;
     engine::Event<const std::string&, int> InterstitialDisplayFailed;
     engine::Event<const std::string&> InterstitialHidden;
-    engine::Event<const std::string&> RewardedAdLoaded;
+    engine::Event<const std::string&, const AdInfo&> InterstitialRevenuePaid;
+    engine::Event<const std::string&, const AdInfo&> RewardedAdLoaded;
     engine::Event<const std::string&, int> RewardedAdLoadFailed;
     engine::Event<const std::string&> RewardedAdDisplayed;
     engine::Event<const std::string&, int> RewardedAdDisplayFailed;
     engine::Event<const std::string&> RewardedAdReceivedReward;
     engine::Event<const std::string&> RewardedAdHidden;
+    engine::Event<const std::string&, const AdInfo&> RewardedAdRevenuePaid;
 
   private:
     struct Format {
         std::string_view name;
         std::vector<AdFill>* script;
-        engine::Event<const std::string&>* loaded;
+        std::string_view formatText;
+        engine::Event<const std::string&, const AdInfo&>* loaded;
         engine::Event<const std::string&, int>* loadFailed;
         engine::Event<const std::string&>* displayed;
         engine::Event<const std::string&, int>* displayFailed;
         engine::Event<const std::string&>* hidden;
         engine::Event<const std::string&>* reward;  // null for interstitials
+        engine::Event<const std::string&, const AdInfo&>* revenuePaid;
         std::size_t* nextFill;
         std::map<std::string, std::optional<AdFill>, std::less<>>* loadedAds;
     };

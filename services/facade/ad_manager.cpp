@@ -72,7 +72,7 @@ void AdManager::Initialize() {
         LoadRewardedAd();
         SdkInitialized.Raise();
     });
-    sdk.InterstitialLoaded.Subscribe([this](const std::string&) { _intReqAttempt = 0; });
+    sdk.InterstitialLoaded.Subscribe([this](const std::string&, const sdk::AdInfo&) { _intReqAttempt = 0; });
     sdk.InterstitialLoadFailed.Subscribe([this](const std::string&, int code) {
         SendErrorEvent("AD_INT_REQ_ERROR", code);
         LoadInterstitial();
@@ -87,7 +87,7 @@ void AdManager::Initialize() {
         LoadInterstitial();
         OnInterstitialShowEvent.Raise(unit, AdResult::CLOSE);
     });
-    sdk.RewardedAdLoaded.Subscribe([this](const std::string&) {
+    sdk.RewardedAdLoaded.Subscribe([this](const std::string&, const sdk::AdInfo&) {
         _result = AdResult::NONE;
         _rvReqAttempt = 0;
     });

@@ -18,7 +18,8 @@ class AdMediationTest : public engine::testing::HeadlessRuntime {
     std::vector<std::string> calls;
 
     void Listen() {
-        ads.InterstitialLoaded.Subscribe([this](const std::string&) { calls.push_back("int loaded"); });
+        ads.InterstitialLoaded.Subscribe(
+            [this](const std::string&, const AdInfo&) { calls.push_back("int loaded"); });
         ads.InterstitialLoadFailed.Subscribe([this](const std::string&, int code) {
             calls.push_back("int load failed " + std::to_string(code));
         });
@@ -26,7 +27,8 @@ class AdMediationTest : public engine::testing::HeadlessRuntime {
             calls.push_back("int display failed " + std::to_string(code));
         });
         ads.InterstitialHidden.Subscribe([this](const std::string&) { calls.push_back("int hidden"); });
-        ads.RewardedAdLoaded.Subscribe([this](const std::string&) { calls.push_back("rv loaded"); });
+        ads.RewardedAdLoaded.Subscribe(
+            [this](const std::string&, const AdInfo&) { calls.push_back("rv loaded"); });
         ads.RewardedAdDisplayed.Subscribe([this](const std::string&) { calls.push_back("rv displayed"); });
         ads.RewardedAdReceivedReward.Subscribe([this](const std::string&) { calls.push_back("rv reward"); });
         ads.RewardedAdHidden.Subscribe([this](const std::string&) { calls.push_back("rv hidden"); });
@@ -113,6 +115,44 @@ TEST_F(AdMediationTest, RecordsRequestsButNeverTheKeyOrTheUnitIds) {
     EXPECT_EQ(Recorder::Current().Count(AdMediation::kSdk, "showInterstitial", "placement"), 1u);
     EXPECT_EQ(lines.find("secret"), std::string::npos) << lines;
     EXPECT_TRUE(ads.IsInitialized());
+}
+
+TEST_F(AdMediationTest, AFillCarriesItsScriptedAdInfoAndPaysItsRevenueWhenDisplayed) {
+    std::string error;
+    auto script = AdScript::FromJson(nlohmann::json::parse(R"({"rewarded": [
+        {"network": "FACEBOOK bidding", "revenue": -1, "precision": "estimated", "waterfall": "W2",
+         "waterfallTest": "T", "latencyMillis": 310, "networkLatencyMillis": 290}]})"),
+                                     error);
+    ASSERT_TRUE(script) << error;
+    ads.SetScript(*script);
+    std::vector<AdInfo> loaded;
+    std::vector<AdInfo> paid;
+    ads.RewardedAdLoaded.Subscribe([&](const std::string&, const AdInfo& info) { loaded.push_back(info); });
+    ads.RewardedAdRevenuePaid.Subscribe(
+        [&](const std::string&, const AdInfo& info) { paid.push_back(info); });
+    ads.LoadRewardedAd("unit");
+    Tick();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].adUnitId, "unit");
+    EXPECT_EQ(loaded[0].format, "REWARDED");
+    EXPECT_EQ(loaded[0].networkName, "FACEBOOK bidding");
+    EXPECT_EQ(loaded[0].revenue, -1);
+    EXPECT_EQ(loaded[0].revenuePrecision, "estimated");
+    EXPECT_EQ(loaded[0].waterfallName, "W2");
+    EXPECT_EQ(loaded[0].latencyMillis, 310);
+    ASSERT_EQ(loaded[0].networkResponses.size(), 1u);
+    EXPECT_EQ(loaded[0].networkResponses[0].latencyMillis, 290);
+    EXPECT_TRUE(paid.empty());  // paid when displayed, not when loaded
+
+    ads.ShowRewardedAd("unit", "chest");
+    Tick();
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].placement, "chest");
+    EXPECT_EQ(paid[0].networkName, "FACEBOOK bidding");
+
+    EXPECT_FALSE(
+        AdScript::FromJson(nlohmann::json::parse(R"({"interstitial": [{"revenue": "lots"}]})"), error));
+    EXPECT_EQ(error, "$.interstitial[0].revenue: expected a number");
 }
 
 TEST(AdScriptTest, ReadsAScriptAndNamesThePathOfABadValue) {
