@@ -199,6 +199,12 @@ void TransportLayer::OnLocationObtained(IPLocationData data) {
     TL_AnalyticsUtility::SendEventWithParameters("CountryObtained", {{"CountryCode", data.Country}}, false);
 }
 
+void TransportLayer::InitializePixel() {
+    PixelWebView* pixel = gameObject()->GetComponent<PixelWebView>();
+    if (!pixel) pixel = gameObject()->AddComponent<PixelWebView>();
+    pixel->Initialize();
+}
+
 void TransportLayer::AppStoreClosed() {
     S().appStoreClosed.Raise();
 }

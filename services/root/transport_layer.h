@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "services/country/ip_location.h"
+#include "services/deeplink/pixel_web_view.h"
 #include "services/facade/ad_manager.h"
 #include "services/facade/ad_manager_config.h"
 #include "services/facade/app_tracking_manager.h"
@@ -80,6 +81,8 @@ class TransportLayer : public engine::Behaviour {
     // Second boot step, one frame after the boot behaviour's creation.
     void Initialize();
     void AppStoreClosed();
+    // Starts the pixel page on the root's object (the authored one, else a new one); nothing calls it.
+    void InitializePixel();
 
     void Awake() override;
     void Start() override;

@@ -116,6 +116,15 @@ TEST_F(TransportLayerTest, CountryObtainedFollowsALateCountryAndNeverAFailedLook
     EXPECT_EQ(CountryEvents(), std::vector<std::string>{R"({"CountryCode":"PT"})"});
 }
 
+TEST_F(TransportLayerTest, ThePixelPageLeavesTheRootInPlaceWhenItIsDone) {
+    TransportLayer* root = MakeRoot();
+    engine::Ref<TransportLayer> alive(root);
+    root->InitializePixel();
+    Tick(5);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(root->gameObject()->GetComponent<PixelWebView>(), nullptr);
+}
+
 TEST_F(TransportLayerTest, ThePauseRelayReachesTheSocialManagerThenTheAdManagerEvenBeforeBoot) {
     engine::PlayerPrefs::SetInt(SocialPlatformManager::kLoggedInKey, 1);
     MakeRoot();
