@@ -27,6 +27,7 @@
 #include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
 #include "sdk/ad_mediation.h"
+#include "sdk/analytics_backends.h"
 #include "sdk/app_backend.h"
 #include "sdk/attribution.h"
 #include "sdk/consent.h"
@@ -81,7 +82,7 @@ std::optional<std::string> ScriptSdk(const nlohmann::json& json, const char* mem
     return std::nullopt;
 }
 
-// The SDK simulation: {"ads", "appBackend", "advertisingId", "consent", "socialPlatform"}
+// The SDK simulation: {"ads", "appBackend", "advertisingId", "consent", "socialAppEvents", "socialPlatform"}
 // (docs/program.md); without a file every SDK answers at once and well.
 std::optional<std::string> ScriptSdks(const Options& options) {
     if (options.sdk.empty()) return std::nullopt;
@@ -102,6 +103,9 @@ std::optional<std::string> ScriptSdks(const Options& options) {
         return failure;
     if (auto failure = ScriptSdk<sdk::ConsentScript>(
             *json, "consent", file, [](auto s) { sdk::ConsentDialog::Current().SetScript(s); }))
+        return failure;
+    if (auto failure = ScriptSdk<sdk::SocialAppEventsScript>(
+            *json, "socialAppEvents", file, [](auto s) { sdk::SocialAppEvents::Current().SetScript(s); }))
         return failure;
     return ScriptSdk<sdk::SocialPlatformScript>(*json, "socialPlatform", file,
                                                 [](auto s) { sdk::SocialPlatform::Current().SetScript(s); });

@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "sdk/recorder.h"
+#include "sdk/script_reader.h"
 
 namespace sdk {
 
@@ -33,6 +34,17 @@ void GameAnalytics::NewDesignEvent(std::string_view name, float value) {
 
 void GameAnalytics::SetEnabledEventSubmission(bool enabled) {
     Recorder::Current().Add(kSdk, "setEnabledEventSubmission", "", {{"enabled", enabled}});
+}
+
+std::optional<SocialAppEventsScript> SocialAppEventsScript::FromJson(const nlohmann::json& json,
+                                                                     std::string& error) {
+    ScriptReader read(json, "$", error);
+    SocialAppEventsScript script;
+    read.Bool("initSucceeds", script.initSucceeds);
+    read.Bool("readyAtStart", script.readyAtStart);
+    read.Delay(script.latency);
+    if (!read.ok()) return std::nullopt;
+    return script;
 }
 
 SocialAppEvents& SocialAppEvents::Current() {

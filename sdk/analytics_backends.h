@@ -3,7 +3,9 @@
 // design events, the social network's app events). Each call is recorded; the social network's SDK
 // starts after its latency (or fails to, when scripted so) and reports ready from then on.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "sdk/parameters.h"
@@ -30,6 +32,10 @@ struct SocialAppEventsScript {
     bool initSucceeds = true;
     bool readyAtStart = false;  // the SDK was started before the game asks (ready from the first call)
     Latency latency{};
+
+    // {"initSucceeds": bool, "readyAtStart": bool, "latencyFrames": int, "latencySeconds": number};
+    // every member is optional. Errors name the JSON path.
+    static std::optional<SocialAppEventsScript> FromJson(const nlohmann::json& json, std::string& error);
 };
 
 class SocialAppEvents {
