@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/sim_clock.h"
+#include "services/analytics/analytic_manager.h"
 #include "services/facade/game_progress_tracing.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
@@ -72,7 +73,10 @@ void AdManager::Initialize() {
         LoadRewardedAd();
         SdkInitialized.Raise();
     });
-    sdk.InterstitialLoaded.Subscribe([this](const std::string&, const sdk::AdInfo&) { _intReqAttempt = 0; });
+    sdk.InterstitialLoaded.Subscribe([this](const std::string&, const sdk::AdInfo& info) {
+        _interstitialFillData.emplace(info);
+        _intReqAttempt = 0;
+    });
     sdk.InterstitialLoadFailed.Subscribe([this](const std::string&, int code) {
         SendErrorEvent("AD_INT_REQ_ERROR", code);
         LoadInterstitial();
@@ -87,7 +91,8 @@ void AdManager::Initialize() {
         LoadInterstitial();
         OnInterstitialShowEvent.Raise(unit, AdResult::CLOSE);
     });
-    sdk.RewardedAdLoaded.Subscribe([this](const std::string&, const sdk::AdInfo&) {
+    sdk.RewardedAdLoaded.Subscribe([this](const std::string&, const sdk::AdInfo& info) {
+        _rewardedFillData.emplace(info);
         _result = AdResult::NONE;
         _rvReqAttempt = 0;
     });
@@ -105,7 +110,18 @@ void AdManager::Initialize() {
         LoadRewardedAd();
         OnRewardedVideoShowEvent.Raise(unit, _rewardedWatchedFrom, _result);
     });
+    // Revenue reports use the record stored when the ad loaded, not the callback's own ad info.
+    sdk.InterstitialRevenuePaid.Subscribe(
+        [this](const std::string& unit, const sdk::AdInfo&) { SendRevenue(_interstitialFillData, unit); });
+    sdk.RewardedAdRevenuePaid.Subscribe(
+        [this](const std::string& unit, const sdk::AdInfo&) { SendRevenue(_rewardedFillData, unit); });
     sdk.Initialize(_sdkKey, _units);
+}
+
+void AdManager::SendRevenue(const std::optional<AdRequestFillData>& record, const std::string& unit) {
+    const AdRequestFillData fill = record.value_or(AdRequestFillData());
+    AnalyticManager::SendROASEvent("AppLovin", fill.networkName, fill.format, unit,
+                                   std::max(fill.rawRevenue, 0.0), fill.currency, fill.valueType);
 }
 
 void AdManager::RequestLoad(int& attempt, void (*load)(const std::string&), const std::string& unit) {

@@ -2,6 +2,7 @@
 // Drives the ad mediation SDK for interstitial and rewarded ads: keeps one ad of each kind loading
 // (with growing waits after failures), paces show requests (a 1 s repeat guard per kind, and the
 // interstitial show gap), and relays how each show ended. Game code reaches it through TL_AdUtility.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "engine/core/event.h"
 #include "services/facade/ad_manager_config.h"
+#include "services/facade/ad_request_fill_data.h"
 #include "services/facade/ad_result.h"
 
 namespace game {
@@ -39,12 +41,16 @@ class AdManager {
     engine::Event<const std::string&, AdResult> OnInterstitialShowEvent;
     engine::Event<const std::string&, const std::string&, AdResult> OnRewardedVideoShowEvent;
 
+    const std::optional<AdRequestFillData>& InterstitialFillData() const { return _interstitialFillData; }
+    const std::optional<AdRequestFillData>& RewardedFillData() const { return _rewardedFillData; }
+
   private:
     void LoadInterstitial();
     void LoadRewardedAd();
     // Runs `load` at once for the first request after a success, else after the next wait.
     static void RequestLoad(int& attempt, void (*load)(const std::string&), const std::string& unit);
     static double Now();
+    static void SendRevenue(const std::optional<AdRequestFillData>& record, const std::string& unit);
     // The opportunity's key ("first" or "gap") and value in seconds, background time taken out.
     std::pair<std::string, double> OpportunityValue(double lastAccepted, double now) const;
     // Raises a will-start event; a subscriber that throws is logged with its trace and the show goes on.
@@ -61,6 +67,9 @@ class AdManager {
     double _interstitialGapTimer = 0;
     double _interstitialSpamPreventTimer = -1;  // -1: no request accepted yet
     double _rewardedSpamPreventTimer = -1;
+    // Fill records of the last loaded ad of each kind; none until the first load.
+    std::optional<AdRequestFillData> _interstitialFillData;
+    std::optional<AdRequestFillData> _rewardedFillData;
     double _backgroundTimeCounter = 0;
     double _totalBackgroundTime = 0;
 };

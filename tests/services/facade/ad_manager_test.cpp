@@ -188,3 +188,20 @@ TEST_F(AdManagerTest, WithoutAUnitNothingCrashesAndRequestsReportNotFilled) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(AdManagerTest, APaidAdReportsTheRevenueOfTheFillRecordStoredAtItsLoad) {
+    sdk::AdScript script;
+    script.rewarded = {{.info = {.networkName = "Net A", .revenue = 0.004}}};
+    Start(script);
+    ASSERT_TRUE(Ads().RewardedFillData().has_value());
+    EXPECT_EQ(Ads().RewardedFillData()->networkName, "net a");
+    TL_AdUtility::ShowRewardedAd("RewardedChest", "");
+    Tick(3);
+    EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", {}, "ad_impression"), 1u);
+}
+
+}  // namespace
+}  // namespace game
