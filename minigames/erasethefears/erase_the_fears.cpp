@@ -141,7 +141,7 @@ void EraseTheFearsUIManager::DeleteButtonPressed() {
 void EraseTheFearsUIManager::StartWarning() {
     for (const auto& corner : _frameCornerObjects)
         if (engine::GameObject* c = corner.get())
-            engine::Tween::Tint(c, engine::Color(1, 0, 0, 1), _cornerObjectsChangeTime);
+            engine::Tween::Tint(c, engine::Color{1, 0, 0, 1}, _cornerObjectsChangeTime);
     WarningSignGlow();
 }
 
@@ -160,7 +160,7 @@ void EraseTheFearsUIManager::WarningSignGlow() {
 void EraseTheFearsUIManager::FinishWarning() {
     for (const auto& corner : _frameCornerObjects)
         if (engine::GameObject* c = corner.get())
-            engine::Tween::Tint(c, engine::Color(0, 1, 0, 1), _cornerObjectsChangeTime);
+            engine::Tween::Tint(c, engine::Color{0, 1, 0, 1}, _cornerObjectsChangeTime);
     if (engine::GameObject* sign = _warningSign.get()) sign->SetActive(false);
     engine::Tween::Cancel(gameObject(), _glow);
     if (engine::Image* image = _signImage.get()) image->color.a = _warningSignMinAlpha;

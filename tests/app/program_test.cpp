@@ -570,8 +570,8 @@ TEST_F(ProgramTest, TheConsoleRunsItsScriptedCommandsOnTheDevelopersDeviceAndPri
         "console: In Game Console / Stop Tracking After An Exception: Call Getter() -> True\n",
         "console: In Game Console / Stop Tracking After An Exception: Call Setter(False) -> False\n",
         "console: In Game Console / Stop Tracking After An Exception: Call Getter() -> False\n",
-        "console: In Game Console / Set Buffered Log Count: Call(fifty) -> refused: \"fifty\" does not parse "
-        "as int\n",
+        R"(console: In Game Console / Set Buffered Log Count: Call(fifty) -> refused: "fifty" does not parse as int
+)",
         "console: ANALYTICS DEBUGGING / Firebase Log Level: Call(Warning) -> done\n",
     };
     std::size_t at = run.out.find("console: open");
