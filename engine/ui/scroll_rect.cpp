@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/gameobject.h"
+#include "engine/core/smooth_damp.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -18,23 +19,6 @@ float RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
     const float sign = overStretch < 0 ? -1.0f : 1.0f;
     return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * sign;
-}
-
-// A critically damped spring from current to target taking about `smoothTime`; never overshoots.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        velocity = 0;
-    }
-    return result;
 }
 
 }  // namespace
@@ -150,7 +134,8 @@ void ScrollRect::LateUpdate() {
         glm::vec2 position = current;
         for (int i = 0; i < 2; ++i) {
             if (movementType == MovementType::Elastic && offset[i] != 0) {
-                position[i] = SmoothDamp(current[i], current[i] + offset[i], velocity_[i], elasticity, dt);
+                position[i] =
+                    engine::SmoothDamp(current[i], current[i] + offset[i], velocity_[i], elasticity, dt);
                 if (std::abs(velocity_[i]) < 1) velocity_[i] = 0;
             } else if (inertia) {
                 velocity_[i] *= std::pow(decelerationRate, dt);
