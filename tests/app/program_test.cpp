@@ -70,7 +70,8 @@ struct Outcome {
 struct Limits {
     std::optional<rlim_t> fileSize;                      // RLIMIT_FSIZE in bytes
     std::optional<std::chrono::milliseconds> killAfter;  // SIGKILL after this long
-    bool unprivileged = false;  // run as nobody when the test runs as root, so file modes hold
+    bool unprivileged = false;        // run as nobody when the test runs as root, so file modes hold
+    std::optional<fs::path> program;  // instead of the built program
 };
 
 constexpr uid_t kNobody = 65534;
@@ -79,7 +80,7 @@ constexpr uid_t kNobody = 65534;
 Outcome RunProgram(const fs::path& scratch, const std::vector<std::string>& args, const Limits& limits = {}) {
     const fs::path outPath = scratch / "stdout.txt";
     const fs::path errPath = scratch / "stderr.txt";
-    std::vector<std::string> argv = {THERAPIST_PROGRAM};
+    std::vector<std::string> argv = {limits.program ? limits.program->string() : THERAPIST_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
     const pid_t child = fork();
     if (child == 0) {
@@ -413,8 +414,16 @@ TEST_P(UnwritableSaveTest, IsRefusedAtTheStartAndTheSaveStays) {
         for (const auto& entry : fs::directory_iterator(data))
             ASSERT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
     }
-    const Outcome run = Play({"--levels", "1"}, {.unprivileged = true});
-    EXPECT_EQ(run.exitCode, 1);
+    std::vector<std::string> args = {"--levels", "1"};
+    Limits limits{.unprivileged = true};
+    if (geteuid() == 0) {
+        // Nobody may not reach the build tree: the program and its content run from copies here.
+        limits.program = scratch / "therapist";
+        fs::copy_file(THERAPIST_PROGRAM, *limits.program);
+        args.insert(args.end(), {"--content", CopyContent().string()});
+    }
+    const Outcome run = Play(args, limits);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;
     EXPECT_EQ(run.Levels(), std::vector<int>{});
     EXPECT_EQ(Store(Prefs()).Number(kLevelKey), 1);
