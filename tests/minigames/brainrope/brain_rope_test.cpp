@@ -176,23 +176,34 @@ class BrainRopeFromDialogueTest : public testing::InnerGameStage {};
 TEST_F(BrainRopeFromDialogueTest, DraggingEveryEndIntoItsSocketHandsBackWithSuccess) {
     auto* manager = LaunchFromDialogue<BrainRopeMiniGameManager>("Ca", MiniGameTypes::BrainRope);
     ASSERT_NE(manager, nullptr) << Errors();
-    MasterOfSinaps* master = manager->Root()->GetComponentInChildren<MasterOfSinaps>();
+    // The level root goes once the game has handed back: nothing of it is touched after that.
+    const engine::Ref<MasterOfSinaps> master = manager->Root()->GetComponentInChildren<MasterOfSinaps>();
+    const int total = master->TotalSinaps();
+    int locked = 0;
+    const auto count = [&] {
+        if (master) locked = master->SinapsCurrentlyLocked();
+    };
     const engine::Camera& camera = *manager->MiniGameCamera();
     Tick(70);
-    for (int round = 0; round < 3 && master->SinapsCurrentlyLocked() < master->TotalSinaps(); ++round) {
+    for (int round = 0; round < 3 && handBacks.empty() && locked < total; ++round) {
         for (SinapsController* sinaps : manager->Root()->GetComponentsInChildren<SinapsController>()) {
+            if (!handBacks.empty()) break;
             if (sinaps->SnapCondition()) continue;
             for (SinapSnapArea* socket : manager->Root()->GetComponentsInChildren<SinapSnapArea>())
                 if (socket->requestedID == sinaps->id) {
                     DragEnd(*this, camera, *sinaps, socket->transform()->position(), false);
                     TickUntil([&] { return sinaps->SnapCondition(); }, 90);
+                    count();
                     engine::TestInput::Release(0);
                     Tick(60);
+                    count();
+                    break;
                 }
         }
-        Tick(120);
+        if (handBacks.empty()) Tick(120);
+        count();
     }
-    ASSERT_EQ(master->SinapsCurrentlyLocked(), master->TotalSinaps());
+    EXPECT_EQ(locked, total);
     ASSERT_TRUE(TickUntil([&] { return !handBacks.empty(); }, 300));
     EXPECT_EQ(handBacks, std::vector<bool>{true});
     EXPECT_TRUE(DialogueResumes());
