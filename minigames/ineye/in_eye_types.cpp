@@ -69,15 +69,8 @@ void RegisterInEyeTypes() {
         .Field("_xThreshold", &InEyeManager::_xThreshold)
         .Field("_levelList", &InEyeManager::_levelList);
     engine::Reflect<InEyeMiniGameManager>("InEyeMiniGameManager")
-        .Base<MiniGameManager>()
-        .Ref("_camera", &InEyeMiniGameManager::_camera)
-        .Ref("_canvas", &InEyeMiniGameManager::_canvas)
-        .Ref("_inEyeManager", &InEyeMiniGameManager::_inEyeManager)
-        .Field("_hasFailScreen", &InEyeMiniGameManager::_hasFailScreen)
-        .Field("_hideRestartButton", &InEyeMiniGameManager::_hideRestartButton)
-        .Field("_hasOwnKeyCollectionImplementation",
-               &InEyeMiniGameManager::_hasOwnKeyCollectionImplementation)
-        .Field("_hasOwnRestartSystem", &InEyeMiniGameManager::_hasOwnRestartSystem);
+        .Base<GameManagerMiniGameManager>()
+        .Ref("_inEyeManager", &InEyeMiniGameManager::_inEyeManager);
 }
 
 }  // namespace game
