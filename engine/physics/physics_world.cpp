@@ -335,7 +335,7 @@ void PhysicsWorld::Impl::CreateBody(GameObject& owner, Rigidbody& body, const st
             // Sweep whenever a step moves the body more than half its thinnest extent.
             rigid->setCcdMotionThreshold(smallest * 0.5f);
             rigid->setCcdSweptSphereRadius(smallest * 0.4f);
-        } else {
+        } else if (!object.shapes.empty()) {  // a collider still to come rebuilds the body
             Debug::LogWarning("Rigidbody on '" + owner.name() +
                               "': continuous collision detection needs exactly one "
                               "solid collider on the body's object; it has " +

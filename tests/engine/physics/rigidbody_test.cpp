@@ -137,6 +137,27 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
                                            ForceCase{"VelocityChange", ForceMode::VelocityChange, 4.0f}),
                          [](const auto& info) { return info.param.name; });
 
+// A body comes before its collider when a template lists the body first: the sweep is set up once the
+// collider arrives, with no warning on the way; a body whose object has two colliders cannot be swept.
+TEST_F(RigidbodyTest, ContinuousDetectionWaitsForTheColliderAndWarnsOnlyWhenItCannotSweep) {
+    AddBox(MakeObject("Wall", {0, 0, 0}), {0.1f, 10, 10});
+    GameObject* go = MakeObject("Bullet", {-5, 0, 0});
+    Rigidbody* bullet = AddBody(go);
+    bullet->set_useGravity(false);
+    bullet->set_collisionDetectionMode(CollisionDetectionMode::Continuous);
+    AddSphere(go, 0.1f);
+    EXPECT_EQ(log().Count(LogType::Warning), 0u);
+    bullet->set_velocity({1000, 0, 0});
+    Step(2);
+    EXPECT_LT(go->transform()->position().x, 0);
+
+    GameObject* twin = MakeObject("Twin", {5, 5, 0});
+    AddSphere(twin, 0.1f);
+    AddSphere(twin, 0.2f);
+    AddBody(twin)->set_collisionDetectionMode(CollisionDetectionMode::Continuous);
+    EXPECT_EQ(log().Count(LogType::Warning), 1u);
+}
+
 // ---- explosions ----
 
 struct ExplosionCase {
