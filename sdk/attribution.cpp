@@ -9,10 +9,25 @@
 
 namespace sdk {
 
-void Attribution::TrackEvent(std::string_view eventToken, const TextPairs& callbackParameters) {
+void Attribution::TrackEvent(const AttributionEvent& event) {
     Parameters params;
-    for (const auto& [key, value] : callbackParameters) params.Set(key, value);
-    Recorder::Current().Add(kSdk, "trackEvent", Fingerprint(eventToken), std::move(params));
+    for (const auto& [key, value] : event.callbackParameters) params.Set(key, value);
+    for (const auto& [key, value] : event.partnerParameters) params.Set("@partner:" + key, value);
+    if (event.revenueMicros) {
+        params.Set("@revenueMicros", *event.revenueMicros);
+        params.Set("@currency", event.currency);
+    }
+    if (!event.transactionId.empty()) params.Set("@transactionId", event.transactionId);
+    if (!event.callbackId.empty()) params.Set("@callbackId", event.callbackId);
+    Recorder::Current().Add(kSdk, "trackEvent", Fingerprint(event.token), std::move(params));
+}
+
+void Attribution::TrackAdRevenue(const AttributionAdRevenue& revenue) {
+    Recorder::Current().Add(kSdk, "trackAdRevenue", revenue.source,
+                            {{"revenueMicros", revenue.revenueMicros},
+                             {"currency", revenue.currency},
+                             {"adNetwork", revenue.adNetwork},
+                             {"placement", revenue.placement}});
 }
 
 std::string Attribution::Fingerprint(std::string_view eventToken) {

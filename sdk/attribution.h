@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the mobile attribution SDK: events identified by an authored token, with callback
-// parameters as key and value texts. Each tracked event is recorded under its token's fingerprint:
-// tokens are settings and stay out of every output.
+// Stand-in for the mobile attribution SDK: events identified by an authored token, with callback and
+// partner parameters as key and value texts, revenue, a transaction id and a callback id. Each tracked
+// event is recorded under its token's fingerprint: tokens are settings and stay out of every output.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,9 +16,36 @@ namespace sdk {
 
 using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
+// One event as the SDK receives it. Revenue is in millionths of the currency's unit.
+struct AttributionEvent {
+    std::string token;
+    TextPairs callbackParameters;
+    TextPairs partnerParameters;
+    std::optional<long long> revenueMicros;
+    std::string currency;
+    std::string transactionId;
+    std::string callbackId;
+};
+
+// One paid ad's revenue as the SDK receives it.
+struct AttributionAdRevenue {
+    std::string source;
+    long long revenueMicros = 0;
+    std::string currency;
+    std::string adNetwork;
+    std::string adUnit;
+    std::string placement;
+};
+
 struct Attribution {
     static constexpr std::string_view kSdk = "attribution";
-    static void TrackEvent(std::string_view eventToken, const TextPairs& callbackParameters);
+    // Recorded as "trackEvent" under the token's fingerprint: the callback parameters under their own
+    // keys, in order, then what else was set, under keys that begin with "@" so that no callback key
+    // can be taken for them: "@partner:<key>" per partner parameter, "@revenueMicros" with
+    // "@currency", "@transactionId", "@callbackId".
+    static void TrackEvent(const AttributionEvent& event);
+    // Recorded as "trackAdRevenue" under the source, without the ad unit (a setting).
+    static void TrackAdRevenue(const AttributionAdRevenue& revenue);
     // "token:" and eight hex digits of a hash of the token: stable, so a record can be matched to
     // the setting it came from, without showing the token.
     static std::string Fingerprint(std::string_view eventToken);

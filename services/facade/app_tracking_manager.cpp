@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "services/analytics/analytic_manager.h"
 #include "services/facade/game_progress_tracing.h"
 #include "services/log/transport_layer_logger.h"
 
@@ -12,24 +13,65 @@ namespace game {
 namespace {
 constexpr std::array<std::string_view, 4> kProgressKeys{"LevelIndex", "LevelTag", "TriggerAction",
                                                         "PrevOppLevelIndex"};
+
+void AddPairs(const std::optional<std::vector<std::string>>& list, sdk::TextPairs& out) {
+    if (!list) return;
+    // A key without its value (an odd count) cannot be sent as a pair.
+    for (std::size_t i = 0; i + 1 < list->size(); i += 2) out.emplace_back((*list)[i], (*list)[i + 1]);
 }
+}  // namespace
 
 void AppTrackingManager::TrackEvent(std::string_view eventToken, const CallbackParameters& callbackParams,
                                     bool withGameProgressTracing) {
     try {
-        CallbackParameters all;
-        if (withGameProgressTracing) {
-            const sdk::Parameters progress = GameProgressTracing::Parameters();
-            for (std::string_view key : kProgressKeys)
-                if (const sdk::Value* value = progress.Find(key))
-                    all.emplace_back(key, sdk::ValueText(*value));
-        }
-        all.insert(all.end(), callbackParams.begin(), callbackParams.end());
-        sdk::Attribution::TrackEvent(eventToken, all);
+        AppTrackingEvent trackingEvent{std::string(eventToken)};
+        for (const auto& [key, value] : callbackParams) trackingEvent.addCallbackParameter(key, value);
+        TrackEvent(trackingEvent, withGameProgressTracing);
     } catch (const std::exception& e) {
         TransportLayerLogger::LogError(std::string("Exception in AppTrackingManager.TrackEvent -> ") +
                                        e.what());
     }
+}
+
+void AppTrackingManager::TrackEvent(const AppTrackingEvent& trackingEvent, bool withGameProgressTracing) {
+    sdk::AttributionEvent event;
+    event.token = trackingEvent.EventToken;
+    if (withGameProgressTracing) {
+        const sdk::Parameters progress = GameProgressTracing::Parameters();
+        for (std::string_view key : kProgressKeys)
+            if (const sdk::Value* value = progress.Find(key))
+                event.callbackParameters.emplace_back(key, sdk::ValueText(*value));
+    }
+    if (!trackingEvent.Currency.empty() && trackingEvent.Revenue) {
+        event.revenueMicros = trackingEvent.Revenue;
+        event.currency = trackingEvent.Currency;
+    }
+    AddPairs(trackingEvent.CallbackList, event.callbackParameters);
+    AddPairs(trackingEvent.PartnerList, event.partnerParameters);
+    if (!trackingEvent.TransactionId.empty()) event.transactionId = trackingEvent.TransactionId;
+    if (!trackingEvent.CallbackId.empty()) event.callbackId = trackingEvent.CallbackId;
+    sdk::Attribution::TrackEvent(event);
+}
+
+void AppTrackingManager::TrackRevenue(const std::optional<sdk::AdInfo>& info) {
+    if (!info) {
+        AnalyticManager::SendEvent("AdInfo is NULL!", AnalyticsParameters{});
+        return;
+    }
+    if (info->revenue == -1) {
+        TransportLayerLogger::LogWarning("AppTrackingManager.TrackRevenue: " + info->networkName +
+                                         " did not disclose the revenue; none reported");
+        return;
+    }
+    const std::optional<long long> micros =
+        AppTrackingEvent::CheckedRevenueMicros(info->revenue, "AppTrackingManager.TrackRevenue");
+    if (!micros) return;
+    sdk::Attribution::TrackAdRevenue({.source = "applovin_max_sdk",
+                                      .revenueMicros = *micros,
+                                      .currency = "USD",
+                                      .adNetwork = info->networkName,
+                                      .adUnit = info->adUnitId,
+                                      .placement = info->placement});
 }
 
 }  // namespace game
