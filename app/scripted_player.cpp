@@ -77,6 +77,7 @@ void ScriptedPlayer::PlayFrame() {
         }
     }
     PlayerContext context{_random, _transcript};
+    if (_secondChance.Play(context)) return;
     if (_strategy) _strategy->Play(context);
 }
 

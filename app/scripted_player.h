@@ -3,13 +3,15 @@
 // game starts) gets its turn to look at the screen and act through the input queue. Like a person
 // it waits for the level to start (its "GD_LevelStart" sent, after any interstitial) and acts from
 // the frame after. The micro-games open around the mini-game, some before its level starts, and
-// are met from the frame they open.
+// are met from the frame they open. While a second-chance popup asks, the player answers it instead
+// of playing the game.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "app/player/second_chance.h"
 #include "app/player/strategy.h"
 #include "core/flow/micro_game_manager.h"
 #include "engine/core/object.h"
@@ -34,6 +36,7 @@ class ScriptedPlayer {
     Transcript _transcript;
     game::MiniGameManager* _game = nullptr;
     std::unique_ptr<GameStrategy> _strategy;
+    SecondChancePlayer _secondChance;
     // The open micro-games the player is meeting, each with its strategy.
     struct MetMicroGame {
         engine::Ref<game::MicroGameManager> micro;
