@@ -55,6 +55,32 @@ void AppBackend::SetLogLevel(BackendLogLevel level) {
     Recorder::Current().Add(kSdk, "setLogLevel", BackendLogLevelName(level));
 }
 
+namespace {
+std::string DocumentKey(std::string_view collection, std::string_view document, std::string_view identifier) {
+    std::string key(collection);
+    key.append(1, '\0').append(document).append(1, '\0').append(identifier);
+    return key;
+}
+}  // namespace
+
+DocumentStore& DocumentStore::Current() {
+    return engine::StaticState<DocumentStore>();
+}
+
+void DocumentStore::Put(std::string_view collection, std::string_view document, std::string_view identifier,
+                        std::optional<Fields> fields, Latency latency) {
+    _documents[DocumentKey(collection, document, identifier)] = {std::move(fields), latency};
+}
+
+void DocumentStore::Get(std::string_view collection, std::string_view document, std::string_view identifier,
+                        bool forceServer, Answer answer) {
+    Recorder::Current().Add(kSdk, "getDocument", identifier, {{"forceServer", forceServer}});
+    auto stored = _documents.find(DocumentKey(collection, document, identifier));
+    if (stored == _documents.end() || !answer) return;
+    SimClock::Current().Deliver(stored->second.latency, [answer = std::move(answer),
+                                                         fields = stored->second.fields] { answer(fields); });
+}
+
 CrashReporter& CrashReporter::Current() {
     return engine::StaticState<CrashReporter>();
 }

@@ -3,6 +3,7 @@
 // before remote configuration can be used, the SDK's log level, and the crash reporter, which records
 // what it is given (messages, caught exceptions with their trace, keys, user id).
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -48,6 +49,33 @@ class AppBackend {
 
   private:
     AppBackendScript _script;
+};
+
+// The app backend's document store: a read names a collection, a document and a field group within it,
+// and is answered with that group's fields as texts, or with none when the read failed. Only groups
+// put into it answer (after the given latency); a read of anything else is never answered, as this
+// build's store holds nothing. Reads are
+// recorded by their field group alone: collection and document names are country codes and unit ids.
+class DocumentStore {
+  public:
+    static constexpr std::string_view kSdk = "document_store";
+    using Fields = std::map<std::string, std::string, std::less<>>;
+    using Answer = std::function<void(const std::optional<Fields>&)>;
+    static DocumentStore& Current();
+
+    // Makes reads of (collection, document, identifier) answer with `fields` (none: a failed read)
+    // after `latency`.
+    void Put(std::string_view collection, std::string_view document, std::string_view identifier,
+             std::optional<Fields> fields, Latency latency = {});
+    void Get(std::string_view collection, std::string_view document, std::string_view identifier,
+             bool forceServer, Answer answer);
+
+  private:
+    struct Stored {
+        std::optional<Fields> fields;
+        Latency latency;
+    };
+    std::map<std::string, Stored, std::less<>> _documents;  // by collection/document/identifier
 };
 
 class CrashReporter {

@@ -12,6 +12,7 @@ struct LayerManagerStatics {
     game::AppTrackingManagerConfig appTrackingManagerConfig =
         AppTrackingManagerConfig::Load(AppTrackingManagerConfig::DefaultPath());
     game::AppTrackingManager appTrackingManager;
+    game::ConversionValuesManager conversionValuesManager;
     game::RatingSystem ratingSystem;
 };
 LayerManagerStatics& S() {
@@ -27,6 +28,9 @@ AppTrackingManager& LayerManagers::AppTrackingManager() {
 }
 RatingSystem& LayerManagers::RatingSystem() {
     return S().ratingSystem;
+}
+ConversionValuesManager& LayerManagers::ConversionValuesManager() {
+    return S().conversionValuesManager;
 }
 const AdManagerConfig& LayerManagers::AdManagerConfig() {
     return S().adManagerConfig;

@@ -6,6 +6,7 @@
 #include "services/facade/ad_manager_config.h"
 #include "services/facade/app_tracking_manager.h"
 #include "services/facade/app_tracking_manager_config.h"
+#include "services/facade/conversion_values_manager.h"
 #include "services/facade/rating_system.h"
 
 namespace game {
@@ -15,6 +16,7 @@ class LayerManagers {
     static game::AdManager& AdManager();
     static game::AppTrackingManager& AppTrackingManager();
     static game::RatingSystem& RatingSystem();
+    static game::ConversionValuesManager& ConversionValuesManager();
     // Read from content/data/AdManagerConfig.json on first use.
     static const game::AdManagerConfig& AdManagerConfig();
     // Read from content/data/AppTrackingManagerConfig.json on first use.

@@ -13,6 +13,7 @@
 #include "sdk/app_backend.h"
 #include "sdk/attribution.h"
 #include "services/analytics/user_properties.h"
+#include "services/facade/layer_managers.h"
 #include "services/facade/tl_analytics_utility.h"
 #include "services/log/transport_layer_logger.h"
 #include "services/remoteconfig/firebase_rc_manager.h"
@@ -76,6 +77,7 @@ void OverrideAttributes(std::function<void()> continuation) {
         const bool available = !id.empty() && id != kNoAdvertisingId;
         UserProperties::SetTL_VSI(available ? 1 : 0);
         UserProperties::SetTL_BuildNumber(EditorRetrievedData::Current().BuildNumber());
+        LayerManagers::ConversionValuesManager().UpdateUserTrackingStatus();
         continuation();
     });
 }

@@ -32,6 +32,7 @@ struct TransportLayerStatics {
         applicationPauseStatusChanged.Subscribe(
             [](bool isPaused) { LayerManagers::AdManager().OnApplicationPause(isPaused); });
         (void)LayerManagers::AppTrackingManager();
+        (void)LayerManagers::ConversionValuesManager();
     }
     game::CrashReportManager crashReportManager;
     game::SocialPlatformManager socialPlatformManager;
@@ -79,6 +80,10 @@ CrashReportManager& TransportLayer::CrashReportManager() {
 }
 SocialPlatformManager& TransportLayer::SocialPlatformManager() {
     return S().socialPlatformManager;
+}
+ConversionValuesManager& TransportLayer::ConversionValuesManager() {
+    (void)S();
+    return LayerManagers::ConversionValuesManager();
 }
 IGDPRManager& TransportLayer::GDPRManager() {
     return S().gdprManager;
@@ -180,6 +185,7 @@ void TransportLayer::Initialize() {
         gameObject()->AddComponent<TouchTrackingManager>();
     GameProgressTracing::Initialize();
     gameObject()->set_name("TransportLayer");
+    ConversionValuesManager().Initialize();
     AdManager().SdkInitialized.Subscribe(this, &TransportLayer::AdManagerSdkInitialized);
     LayerManagers::InitializeAds();
     SessionCounter::DayCountCalculation();

@@ -18,6 +18,7 @@
 #include "services/facade/ad_manager.h"
 #include "services/facade/ad_manager_config.h"
 #include "services/facade/app_tracking_manager.h"
+#include "services/facade/conversion_values_manager.h"
 #include "services/facade/rating_system.h"
 #include "services/sdk/config_assets.h"
 #include "services/sdk/crash_report_manager.h"
@@ -43,6 +44,7 @@ class TransportLayer : public engine::Behaviour {
     static game::AppTrackingManager& AppTrackingManager();
     static game::CrashReportManager& CrashReportManager();
     static game::SocialPlatformManager& SocialPlatformManager();
+    static game::ConversionValuesManager& ConversionValuesManager();
     static IGDPRManager& GDPRManager();
     // Made by SetStaticFields (a review flow over the authored RatingSystemConfig).
     static game::RatingSystem& RatingSystem();

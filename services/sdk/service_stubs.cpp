@@ -33,4 +33,11 @@ void FirebaseAuthManager::Initialize() {
     S().authInited = true;
 }
 
+void FirestoreManager::GetDocumentFromFireStore(std::string_view collection, std::string_view document,
+                                                std::string_view documentIdentifier,
+                                                sdk::DocumentStore::Answer callback, bool forceServer) {
+    sdk::DocumentStore::Current().Get(collection, document, documentIdentifier, forceServer,
+                                      std::move(callback));
+}
+
 }  // namespace game
