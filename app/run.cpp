@@ -82,7 +82,8 @@ std::optional<std::string> ScriptSdk(const nlohmann::json& json, const char* mem
     return std::nullopt;
 }
 
-// The SDK simulation: {"ads", "appBackend", "advertisingId", "consent", "socialAppEvents", "socialPlatform"}
+// The SDK simulation: {"ads", "appBackend", "advertisingId", "attribution", "consent", "socialAppEvents",
+// "socialPlatform"}
 // (docs/program.md); without a file every SDK answers at once and well.
 std::optional<std::string> ScriptSdks(const Options& options) {
     if (options.sdk.empty()) return std::nullopt;
@@ -100,6 +101,9 @@ std::optional<std::string> ScriptSdks(const Options& options) {
     if (auto failure = ScriptSdk<sdk::AdvertisingIdScript>(*json, "advertisingId", file, [](auto s) {
             sdk::AdvertisingId::Current().SetScript(std::move(s));
         }))
+        return failure;
+    if (auto failure = ScriptSdk<sdk::AttributionScript>(
+            *json, "attribution", file, [](auto s) { sdk::Attribution::Current().SetScript(std::move(s)); }))
         return failure;
     if (auto failure = ScriptSdk<sdk::ConsentScript>(
             *json, "consent", file, [](auto s) { sdk::ConsentDialog::Current().SetScript(s); }))

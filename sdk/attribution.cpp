@@ -9,6 +9,56 @@
 
 namespace sdk {
 
+Attribution& Attribution::Current() {
+    return engine::StaticState<Attribution>();
+}
+
+void Attribution::Start(AttributionConfig config) {
+    Recorder::Current().Add(kSdk, "start", config.sceneName,
+                            {{"environment", config.environment},
+                             {"logsSuppressed", config.logsSuppressed},
+                             {"appTokenGiven", !config.appToken.empty()}});
+    _changed = std::move(config.attributionChanged);
+    if (!_script.answers) return;
+    const AttributionScript script = _script;
+    SimClock::Current().Deliver(script.latency, [this, script] {
+        _attribution = script.attribution;
+        Recorder::Current().Add(kSdk, "attribution", "", {{"trackerName", script.attribution.trackerName}});
+        if (script.change)
+            SimClock::Current().Deliver(script.changeLatency,
+                                        [this, change = *script.change] { ChangeAttribution(change); });
+    });
+}
+
+void Attribution::ChangeAttribution(AttributionRecord record) {
+    _attribution = std::move(record);
+    Recorder::Current().Add(kSdk, "attributionChanged", "", {{"trackerName", _attribution->trackerName}});
+    if (_changed) _changed(*_attribution);
+}
+
+std::optional<AttributionScript> AttributionScript::FromJson(const nlohmann::json& json, std::string& error) {
+    ScriptReader read(json, "$", error);
+    AttributionScript script;
+    const auto readRecord = [](ScriptReader& reader, AttributionRecord& record) {
+        reader.Text("tracker", record.trackerToken);
+        reader.Text("trackerName", record.trackerName);
+        reader.Text("deviceId", record.adid);
+    };
+    readRecord(read, script.attribution);
+    read.Bool("answers", script.answers);
+    read.Delay(script.latency);
+    if (read.ok() && json.is_object() && json.contains("change")) {
+        AttributionRecord change = script.attribution;
+        ScriptReader readChange(json["change"], "$.change", error);
+        readRecord(readChange, change);
+        readChange.Delay(script.changeLatency);
+        if (!readChange.ok()) return std::nullopt;
+        script.change = change;
+    }
+    if (!read.ok()) return std::nullopt;
+    return script;
+}
+
 void Attribution::TrackEvent(const AttributionEvent& event) {
     Parameters params;
     for (const auto& [key, value] : event.callbackParameters) params.Set(key, value);

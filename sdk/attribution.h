@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "sdk/sim_clock.h"
 
 namespace sdk {
@@ -37,8 +38,54 @@ struct AttributionAdRevenue {
     std::string placement;
 };
 
+// The install's attribution as the SDK knows it.
+struct AttributionRecord {
+    std::string trackerToken;
+    std::string trackerName;
+    std::string adid;  // the SDK's device id
+};
+
+struct AttributionConfig {
+    std::string appToken;
+    std::string environment;  // "production" or "sandbox"
+    std::function<void(const AttributionRecord&)> attributionChanged;
+    std::string sceneName;
+    bool logsSuppressed = false;
+};
+
+// When the first attribution arrives after the start, and how it changes later.
+struct AttributionScript {
+    AttributionRecord attribution{"stand-in-tracker", "Organic", "stand-in-device-id"};
+    bool answers = true;  // false: the attribution never arrives
+    Latency latency{};
+    // Given: after the first attribution and then `changeLatency`, the attribution becomes this one
+    // and the attribution-changed callback is called with it.
+    std::optional<AttributionRecord> change;
+    Latency changeLatency{};
+
+    // {"tracker", "trackerName", "deviceId": text, "answers": bool, "latencyFrames", "latencySeconds",
+    // "change": {"tracker", "trackerName", "deviceId", "latencyFrames", "latencySeconds"}}; every
+    // member is optional, the change's texts default to the first attribution's. Errors name the JSON
+    // path.
+    static std::optional<AttributionScript> FromJson(const nlohmann::json& json, std::string& error);
+};
+
+// The component the SDK keeps its object alive with.
+class AttributionHost : public engine::Behaviour {};
+
 struct Attribution {
     static constexpr std::string_view kSdk = "attribution";
+
+    static Attribution& Current();
+    void SetScript(AttributionScript script) { _script = std::move(script); }
+    // Recorded as "start" with the environment, scene name and whether logs are suppressed (not the
+    // token). Each start delivers the scripted attribution again.
+    void Start(AttributionConfig config);
+    // None until the first attribution has arrived after a start.
+    const std::optional<AttributionRecord>& attribution() const { return _attribution; }
+    // The attribution changes now: the callback of the latest start hears of it.
+    void ChangeAttribution(AttributionRecord record);
+
     // Recorded as "trackEvent" under the token's fingerprint: the callback parameters under their own
     // keys, in order, then what else was set, under keys that begin with "@" so that no callback key
     // can be taken for them: "@partner:<key>" per partner parameter, "@revenueMicros" with
@@ -49,6 +96,11 @@ struct Attribution {
     // "token:" and eight hex digits of a hash of the token: stable, so a record can be matched to
     // the setting it came from, without showing the token.
     static std::string Fingerprint(std::string_view eventToken);
+
+  private:
+    AttributionScript _script;
+    std::optional<AttributionRecord> _attribution;
+    std::function<void(const AttributionRecord&)> _changed;
 };
 
 // The device's advertising identifier, asked from the attribution SDK. The identifier itself is never

@@ -4,7 +4,10 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/gameobject.h"
+#include "engine/core/routine.h"
 #include "services/analytics/analytic_manager.h"
+#include "services/analytics/user_properties.h"
 #include "services/facade/game_progress_tracing.h"
 #include "services/log/transport_layer_logger.h"
 
@@ -19,7 +22,72 @@ void AddPairs(const std::optional<std::vector<std::string>>& list, sdk::TextPair
     // A key without its value (an odd count) cannot be sent as a pair.
     for (std::size_t i = 0; i + 1 < list->size(); i += 2) out.emplace_back((*list)[i], (*list)[i + 1]);
 }
+engine::Routine WaitThen(std::function<bool()> condition, std::function<void()> action) {
+    co_await engine::Wait::Until(std::move(condition));
+    action();
+}
 }  // namespace
+
+void AppTrackingManager::Initialize(const AppTrackingManagerConfig* config) {
+    if (isInitilized) return;
+    if (!config) {
+        TransportLayerLogger::LogError(
+            "AppTrackingManager.Initialize: no configuration; attribution not started");
+        return;
+    }
+    appTrackingManagerConfig = config;
+    if (!engine::GameObject::FindObjectOfType<sdk::AttributionHost>()) {
+        engine::GameObject* host = engine::GameObject::Create("Adjust");
+        host->AddComponent<sdk::AttributionHost>();
+        engine::GameObject::DontDestroyOnLoad(host);
+    }
+    sdk::Attribution::Current().Start({.appToken = config->appToken,
+                                       .environment = "production",
+                                       .attributionChanged = &AppTrackingManager::OnAttributionChanged,
+                                       .sceneName = "Adjust",
+                                       .logsSuppressed = true});
+    Runner()->StartCoroutine(WaitThen([] { return sdk::Attribution::Current().attribution().has_value(); },
+                                      [this] {
+                                          OnAttributionChanged(*sdk::Attribution::Current().attribution());
+                                          isInitilized = true;
+                                      }));
+}
+
+void AppTrackingManager::OnAttributionChanged(const sdk::AttributionRecord& attribution) {
+    UserProperties::SetTL_Tracker(attribution.trackerToken);
+    UserProperties::SetTL_TrackerName(attribution.trackerName);
+    UserProperties::SetTL_UID(attribution.adid);
+}
+
+CoroutineRunner* AppTrackingManager::Runner() {
+    if (CoroutineRunner* runner = _routineObject.get()) return runner;
+    engine::GameObject* object = engine::GameObject::Create("AnalyticsRoutineRunner");
+    if (engine::Transform* parent = _routineParent.get()) {
+        object->transform()->SetParent(parent, false);
+    } else {
+        engine::GameObject::DontDestroyOnLoad(object);
+    }
+    _routineObject = engine::Ref<CoroutineRunner>(object->AddComponent<CoroutineRunner>());
+    return _routineObject.get();
+}
+
+void AppTrackingManager::TrackUCS(bool status) {
+    if (!appTrackingManagerConfig || appTrackingManagerConfig->ucsId.empty()) return;
+    TrackEvent(appTrackingManagerConfig->ucsId, {{"ok", status ? "1" : "0"}}, false);
+}
+
+std::string AppTrackingManager::GetInterstitialEventId() {
+    return appTrackingManagerConfig ? appTrackingManagerConfig->interstitialEventId : std::string();
+}
+std::string AppTrackingManager::GetRewardedEventId() {
+    return appTrackingManagerConfig ? appTrackingManagerConfig->rewardedEventId : std::string();
+}
+std::string AppTrackingManager::GetInterstitialOpportunityEventId() {
+    return appTrackingManagerConfig ? appTrackingManagerConfig->interstitialOppEventId : std::string();
+}
+std::string AppTrackingManager::GetRewardedOpportunityEventId() {
+    return appTrackingManagerConfig ? appTrackingManagerConfig->rewardedOppEventId : std::string();
+}
 
 void AppTrackingManager::TrackEvent(std::string_view eventToken, const CallbackParameters& callbackParams,
                                     bool withGameProgressTracing) {

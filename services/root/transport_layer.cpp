@@ -167,7 +167,9 @@ void TransportLayer::InitializeRemoteConfig() {
 }
 
 void TransportLayer::InitializeAppTrackingManager() {
-    (void)AppTrackingManager();
+    game::AppTrackingManager& manager = AppTrackingManager();
+    manager.SetRoutineParent(transform());
+    manager.Initialize(&LayerManagers::AppTrackingManagerConfig());
 }
 
 void TransportLayer::InitializeAnalytics() {
@@ -252,6 +254,7 @@ void TransportLayer::AdManagerSdkInitialized() {
 
 void TransportLayer::OnConsentStatusChanged(Consent::Status, Consent::Status, bool canCollect) {
     S().consentCanCollect = canCollect;
+    AppTrackingManager().TrackUCS(canCollect);
     AnalyticManager::SetConsentStatus(canCollect);
 }
 

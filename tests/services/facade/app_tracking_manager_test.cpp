@@ -6,9 +6,12 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/gameobject.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "sdk/attribution.h"
 #include "sdk/recorder.h"
+#include "services/analytics/user_properties.h"
 #include "services/facade/game_progress_tracing.h"
 #include "services/facade/layer_managers.h"
 #include "tests/support/analytics_ready.h"
@@ -141,6 +144,109 @@ TEST_F(AppTrackingRevenueTest, WithoutAdInfoOnlyTheAnalyticsEventSaysSo) {
     LayerManagers::AppTrackingManager().TrackRevenue(std::nullopt);
     EXPECT_EQ(sdk::Recorder::Current().Count("attribution", "trackAdRevenue"), 0u);
     EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "logEvent", "AdInfo is NULL!"), 1u);
+}
+
+class AppTrackingStartTest : public engine::testing::HeadlessRuntime {
+  protected:
+    static constexpr int kAttributionFrames = 5;
+    void SetUp() override {
+        config.appToken = "app-token-secret";
+        config.interstitialEventId = "int";
+        config.rewardedEventId = "rew";
+        config.interstitialOppEventId = "int-opp";
+        config.rewardedOppEventId = "rew-opp";
+        config.ucsId = "ucs";
+        sdk::Attribution::Current().SetScript(
+            {.attribution = {"trk", "Organic", "device-1"}, .latency = {.frames = kAttributionFrames}});
+    }
+    static std::size_t Starts() { return sdk::Recorder::Current().Count("attribution", "start"); }
+
+    AppTrackingManagerConfig config;
+    AppTrackingManager manager;
+};
+
+TEST_F(AppTrackingStartTest, TheSdkStartsForProductionAndTheFirstAttributionFillsTheUserProperties) {
+    engine::GameObject* root = engine::GameObject::Create("TransportLayer");
+    manager.SetRoutineParent(root->transform());
+    manager.Initialize(&config);
+
+    const auto starts = sdk::Recorder::Current().Find("attribution", "start", "Adjust");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].params.ToJson().dump(),
+              R"({"environment":"production","logsSuppressed":true,"appTokenGiven":true})");
+    EXPECT_EQ(sdk::Recorder::Current().ToJsonLines().find("app-token-secret"), std::string::npos);
+    engine::GameObject* host = engine::GameObject::Find("Adjust");
+    ASSERT_NE(host, nullptr);
+    EXPECT_NE(host->GetComponent<sdk::AttributionHost>(), nullptr);
+    engine::GameObject* runner = engine::GameObject::Find("AnalyticsRoutineRunner");
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->transform()->parent(), root->transform());
+
+    Tick(kAttributionFrames - 1);
+    EXPECT_FALSE(manager.IsInitialized());
+    EXPECT_EQ(UserProperties::TL_Tracker(), "");
+    Tick(2);
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_EQ(UserProperties::TL_Tracker(), "trk");
+    EXPECT_EQ(UserProperties::TL_TrackerName(), "Organic");
+    EXPECT_EQ(UserProperties::TL_UID(), "device-1");
+
+    sdk::Attribution::Current().ChangeAttribution({"trk2", "Campaign", "device-1"});
+    EXPECT_EQ(UserProperties::TL_Tracker(), "trk2");
+    EXPECT_EQ(UserProperties::TL_TrackerName(), "Campaign");
+}
+
+TEST_F(AppTrackingStartTest, ASecondInitializeStartsAgainOnlyWhileTheAttributionHasNotArrived) {
+    manager.Initialize(&config);
+    Tick(1);
+    manager.Initialize(&config);
+    EXPECT_EQ(Starts(), 2u) << "before the attribution arrived";
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<sdk::AttributionHost>().size(), 1u);
+    Tick(kAttributionFrames + 1);
+    ASSERT_TRUE(manager.IsInitialized());
+    manager.Initialize(&config);
+    EXPECT_EQ(Starts(), 2u) << "after it arrived";
+}
+
+TEST_F(AppTrackingStartTest, WithoutAConfigurationNothingStartsAndNoTokenIsKnown) {
+    manager.Initialize(nullptr);
+    EXPECT_EQ(Starts(), 0u);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "no configuration"));
+    EXPECT_EQ(manager.GetInterstitialEventId(), "");
+    manager.TrackUCS(true);
+    EXPECT_EQ(sdk::Recorder::Current().Count("attribution", "trackEvent"), 0u);
+}
+
+TEST_F(AppTrackingStartTest, TheGettersGiveTheConfigurationsAdTokens) {
+    manager.Initialize(&config);
+    EXPECT_EQ(manager.GetInterstitialEventId(), "int");
+    EXPECT_EQ(manager.GetRewardedEventId(), "rew");
+    EXPECT_EQ(manager.GetInterstitialOpportunityEventId(), "int-opp");
+    EXPECT_EQ(manager.GetRewardedOpportunityEventId(), "rew-opp");
+}
+
+TEST_F(AppTrackingStartTest, TheConsentEventSaysOkUnderItsTokenUnlessTheTokenIsEmpty) {
+    struct Case {
+        const char* ucsId;
+        bool status;
+        const char* sent;  // null: nothing sent
+    };
+    const Case cases[] = {
+        {"ucs", true, R"({"ok":"1"})"}, {"ucs", false, R"({"ok":"0"})"}, {"", true, nullptr}};
+    GameProgressTracing::SetSource([] { return sdk::Parameters{{"LevelIndex", 3}}; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ucsId);
+        sdk::Recorder::Current().ForgetRecords();
+        config.ucsId = c.ucsId;
+        manager.Initialize(&config);
+        manager.TrackUCS(c.status);
+        const auto sent = sdk::Recorder::Current().Find("attribution", "trackEvent");
+        ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(sent[0].name, sdk::Attribution::Fingerprint(c.ucsId));
+            EXPECT_EQ(sent[0].params.ToJson().dump(), c.sent);
+        }
+    }
 }
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include "engine/core/utc_clock.h"
 #include "engine/prefs/player_prefs.h"
 #include "sdk/ad_mediation.h"
+#include "sdk/attribution.h"
 #include "sdk/consent.h"
 #include "sdk/recorder.h"
 #include "sdk/social_platform.h"
 #include "services/country/ip_location.h"
+#include "services/facade/layer_managers.h"
 #include "services/sdk/social_platform_manager.h"
 #include "services/sessions/session_counter.h"
 #include "tests/support/analytics_ready.h"
@@ -207,11 +209,20 @@ TEST(TransportLayerConsentTest, TheConsentFlowRunsWhenTheAdSdkIsReadyAndDecidesC
         sdk::ConsentDialog::Current().SetScript(c.consent);
         engine::GameObject* layer = engine::GameObject::Create("Services");
         auto* root = engine::GameObject::Create("Root", layer->transform())->AddComponent<TransportLayer>();
+        root->InitializeAppTrackingManager();
         root->Initialize();
         EXPECT_EQ(TransportLayer::ConsentCanCollect(), std::nullopt)
             << c.name << ": before the ad SDK is ready";
         runtime.Tick(120, 1.0 / 60.0);
         EXPECT_EQ(TransportLayer::ConsentCanCollect(), c.canCollect) << c.name;
+        // The attribution back end hears the answer under the consent token.
+        const auto ucs = sdk::Recorder::Current().Find(
+            "attribution", "trackEvent",
+            sdk::Attribution::Fingerprint(LayerManagers::AppTrackingManagerConfig().ucsId));
+        ASSERT_EQ(ucs.size(), c.canCollect ? 1u : 0u) << c.name;
+        if (c.canCollect) {
+            EXPECT_EQ(ucs[0].params.ToJson().dump(), *c.canCollect ? R"({"ok":"1"})" : R"({"ok":"0"})");
+        }
     }
 }
 
