@@ -15,8 +15,9 @@ namespace therapist {
 namespace {
 
 constexpr double kCarelessChance = 0.3;
-constexpr int kRestFrames = 20;        // between two looks
-constexpr int kSweepEveryFrames = 8;   // a small move of the finger, which turns the view
+constexpr int kRestFrames = 20;       // before the first look and between two looks
+constexpr int kTakeFrames = 5;        // a held finger has opened the blinds by then
+constexpr int kSweepEveryFrames = 8;  // a small move of the finger, which turns the view
 constexpr float kSweepPixels = 60;
 
 class LookCrazyOneStrategy final : public GameStrategy {
@@ -41,11 +42,19 @@ class LookCrazyOneStrategy final : public GameStrategy {
             if (_holding) engine::TestInput::Release(0);
             _holding = false;
             _over = true;
-            context.transcript.Line("look LookCrazyOne  %d looks  %s", _looks,
-                                    bar->FillAmount() >= 1 ? "bar full, won" : "watched too long, the patient got angry");
+            context.transcript.Line(
+                "look LookCrazyOne  %d looks  %s", _looks,
+                bar->FillAmount() >= 1 ? "bar full, won" : "watched too long, the patient got angry");
             return;
         }
         if (_holding) {
+            // A press the blinds did not take (the screen was not listening yet) is tried again.
+            if (++_held > kTakeFrames && !blinds->IsLooking()) {
+                engine::TestInput::Release(0);
+                _holding = false;
+                _rest = kRestFrames;
+                return;
+            }
             const engine::Image* alert = patient->_redAlertImage.get();
             if (!_careless && alert && alert->color.a > 0) {
                 engine::TestInput::Release(0);
@@ -53,9 +62,10 @@ class LookCrazyOneStrategy final : public GameStrategy {
                 _rest = kRestFrames;
                 return;
             }
-            if (++_held % kSweepEveryFrames == 0) {
+            if (_held % kSweepEveryFrames == 0) {
                 _sweep = -_sweep;
-                engine::TestInput::Move(0, _pressedAt + glm::vec2(_sweep * kSweepPixels, _sweep * kSweepPixels / 4));
+                engine::TestInput::Move(
+                    0, _pressedAt + glm::vec2(_sweep * kSweepPixels, _sweep * kSweepPixels / 4));
             }
             return;
         }
@@ -78,7 +88,7 @@ class LookCrazyOneStrategy final : public GameStrategy {
     bool _holding = false;
     bool _over = false;
     int _held = 0;
-    int _rest = 0;
+    int _rest = kRestFrames;
     int _looks = 0;
     float _sweep = 1;
     glm::vec2 _pressedAt{0};

@@ -30,9 +30,9 @@ class BlindController : public engine::Behaviour {
 
     // Authored.
     engine::Ref<GenericInputHandler> _inputManager;
-    glm::vec2 _rotationMin{0};  // x: lowest pitch, y: lowest yaw (degrees)
-    glm::vec2 _rotationMax{0};  // x: highest pitch, y: highest yaw
-    float _movementSpeed = 0.1f;  // degrees of view turn per pixel of drag
+    glm::vec2 _rotationMin{0};                        // x: lowest pitch, y: lowest yaw (degrees)
+    glm::vec2 _rotationMax{0};                        // x: highest pitch, y: highest yaw
+    float _movementSpeed = 0.1f;                      // degrees of view turn per pixel of drag
     engine::Ref<engine::Transform> _cameraTransform;  // turned by drags
     engine::Ref<engine::Transform> _camera;           // turned back on release
     engine::Ref<engine::Animator> _blindsAnimator;
