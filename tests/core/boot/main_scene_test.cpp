@@ -2,9 +2,16 @@
 // level start, the test mini-game to its end, the level result reaching its subscribers in order,
 // money and level index committed, the level-end popup's close loading the next level.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/connection/connection_checker_manager.h"
 #include "core/ui/mini_game_description_overlay_ui.h"
+#include "engine/assets/catalog.h"
 #include "engine/core/application.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/test_input.h"
@@ -168,15 +175,39 @@ TEST_F(MainSceneTest, AnOfflineStartWaitsBehindTheNoConnectionPopup) {
     EXPECT_EQ(Events("NoConnectionPopUp_Close"), 1u);
 }
 
+// The content seen through a folder of links, with the main scene's mini-game list written anew with
+// one slot emptied (every game of content/ has its template).
+std::filesystem::path ContentWithEmptySlot(const std::filesystem::path& folder, MiniGameTypes type) {
+    namespace fs = std::filesystem;
+    const fs::path content = fs::absolute(engine::AssetCatalog::ContentRootPath());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "scenes");
+    for (const auto& entry : fs::directory_iterator(content))
+        if (entry.path().filename() != "scenes")
+            fs::create_symlink(entry.path(), folder / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(content / "scenes"))
+        if (entry.path().filename() != "MainSceneMiniGames.json")
+            fs::create_symlink(entry.path(), folder / "scenes" / entry.path().filename());
+    std::ifstream in(content / "scenes/MainSceneMiniGames.json");
+    nlohmann::json list = nlohmann::json::parse(in);
+    list["fields"]["MiniGamePrefabs"][static_cast<std::size_t>(type)] = "";
+    std::ofstream(folder / "scenes/MainSceneMiniGames.json") << list.dump(2);
+    return folder;
+}
+
 TEST_F(MainSceneTest, ALevelWithoutATemplateAddressIsSkipped) {
-    BootAnsweringLater(
-        R"("Ma","Ia")");  // Ma is a look-at-the-patient level: the main scene has no template for it
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("main_scene_empty_slot_" + std::to_string(::getpid()));
+    engine::AssetCatalog::SetContentRoot(ContentWithEmptySlot(folder, MiniGameTypes::LookCrazyOne));
+    engine::AssetCatalog::RegisterScenes();
+    BootAnsweringLater(R"("Ma","Ia")");  // Ma is a look-at-the-patient level, whose slot is empty here
     ASSERT_TRUE(TickUntil([&] { return Count("loaded") == 1; }));
     EXPECT_EQ(Events("VS_MGS_NoMinigame_Exception"), 1u);
     EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Ia);
     EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 1);
     ASSERT_TRUE(PlayUntilLevelsCompleted(1));
     EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
