@@ -11,6 +11,7 @@ ENGINE_MODULE_INSTALLER(engine_paint) {
     engine::RegisterEnum<engine::BrushMode>("BrushMode", {"Paint", "Erase"});
     engine::Reflect<engine::PaintBrush>("PaintBrush")
         .Field("mode", &engine::PaintBrush::mode)
+        .Field("color", &engine::PaintBrush::color)
         .Field("radius", &engine::PaintBrush::radius)
         .Field("maxDepth", &engine::PaintBrush::maxDepth);
 }

@@ -2,32 +2,15 @@
 // popup (as the remote "ShowFailScreen" says), whose buttons are tapped; the video answer or the decline
 // wins, restarts or fails the level, each choice with its event and "m_LevelDuration", one choice per popup.
 #include "core/ui/feedback_ui.h"
-#include "engine/ui/test_input.h"
-#include "screens/second_chance/rewarded_option_popup_ui.h"
-#include "sdk/ad_mediation.h"
-#include "services/facade/layer_managers.h"
-#include "tests/core/boot/main_scene_fixture.h"
+#include "tests/screens/second_chance/second_chance_flow.h"
 
 namespace game::testing {
 namespace {
 
-enum class Ad { Rewards, ClosesWithoutReward, NotFilled, FailsToShow };
-enum class Outcome { Won, Failed, Restarted };
-
-std::string PathOf(const engine::GameObject* object) {
-    std::string path;
-    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-    return path;
-}
-
-class SecondChanceStage : public MainSceneTest {
+class SecondChanceStage : public SecondChanceFlow {
   protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
-        engine::InstallModules();
-        LevelManager::LevelSessionCompleted().Subscribe(
-            [this](const LevelResult& result) { results.push_back(result.IsSuccessful); });
+        SecondChanceFlow::SetUp();
         // The test level loses after its second and has a fail screen (set as it becomes active,
         // before the orchestration asks whether it has one).
         MiniGameSystemManager::MiniGameStarted().Subscribe([](MiniGameTypes) {
@@ -37,20 +20,6 @@ class SecondChanceStage : public MainSceneTest {
                 game->_hasFailScreen = true;
             }
         });
-    }
-
-    void ScriptAds(Ad ad) {
-        sdk::AdScript ads;
-        sdk::AdFill fill;
-        fill.showDuration = {20, 0};
-        fill.fills = ad != Ad::NotFilled;
-        fill.displayFails = ad == Ad::FailsToShow;
-        fill.reward =
-            ad == Ad::ClosesWithoutReward ? sdk::RewardTiming::Never : sdk::RewardTiming::BeforeClose;
-        ads.rewarded = {fill};
-        sdk::AdMediation::Current().SetScript(ads);
-        LayerManagers::InitializeAds();
-        Tick(3);
     }
 
     // Boots, lets the first level lose, and waits until the popup's buttons answer (or only until
@@ -63,37 +32,8 @@ class SecondChanceStage : public MainSceneTest {
         GameConfig::SetUseSkipFailScreen(skip);  // what the remote "ShowFailScreen" sets
         LoadMainScene();
         RCManager::Initialize();
-        const PopupTypes type = skip ? PopupTypes::SecondChanceSkipPopup : PopupTypes::SecondChanceRetryPopup;
-        RewardedOptionPopupVariantUI* variant = nullptr;
-        TickUntil([&] {
-            RewardedOptionPopupUI* popup = Popup(type);
-            variant = popup && popup->IsOpen() ? popup->CurrentVariant() : nullptr;
-            return variant && (untilShown || variant->_retryButton->interactable());
-        });
-        return variant;
+        return WaitForPopup(skip, untilShown);
     }
-
-    static RewardedOptionPopupUI* Popup(PopupTypes type) {
-        for (auto* popup : engine::GameObject::FindObjectsOfType<RewardedOptionPopupUI>(true))
-            if (popup->PopupType == type) return popup;
-        return nullptr;
-    }
-
-    void Tap(engine::Button* button) {
-        ASSERT_TRUE(engine::TestInput::Tap(PathOf(button->gameObject())));
-        while (engine::TestInput::pending() > 0) Tick();
-    }
-
-    static std::optional<float> DurationOf(const char* event) {
-        const auto found = sdk::Recorder::Current().Find("app_backend", "logEvent", event);
-        if (found.empty() || !found[0].params.Contains("m_LevelDuration")) return std::nullopt;
-        const sdk::Value* value = found[0].params.Find("m_LevelDuration");
-        if (const auto* f = std::get_if<float>(value)) return *f;
-        if (const auto* d = std::get_if<double>(value)) return static_cast<float>(*d);
-        return std::nullopt;
-    }
-
-    std::vector<bool> results;
 };
 
 struct VideoCase {
