@@ -150,13 +150,20 @@ TweenDescriptor TweenEngine::Start(const TweenRequest& request) {
     freeSlot_ = s.nextFree;
     s = fresh;
     s.id = nextId_++;
-    s.state = SlotState::Active;
+    SetState(s, SlotState::Active);
+    s.hold |= kHoldFresh | kHoldFirstSteps;
     s.kind = request.kind;
     s.duration = CheckedSeconds(request.time, request.what, "duration");
     s.firstUpdate = updateSerial_ + 1;
     s.carryScaled = carryFraction_ * scaledDt_;
     s.carryUnscaled = carryFraction_ * unscaledDt_;
-    s.target = request.target ? request.target->GetInstanceID() : ObjectId{};
+    if (request.target) {
+        s.target = request.target->GetInstanceID();
+        if (!s.life.valid()) {
+            s.life = request.target->transform()->GetInstanceID();
+            s.lifeIsTransform = true;
+        }
+    }
     s.from = request.from;
     s.to = request.to;
     s.fromGiven = request.fromGiven;
@@ -173,7 +180,7 @@ bool TweenEngine::BindInterface(Slot& s, const TweenRequest& request) {
             return false;
         }
         field = found;
-        if (auto* object = dynamic_cast<Object*>(found)) s.component = object->GetInstanceID();
+        if (auto* object = dynamic_cast<Object*>(found)) s.life = object->GetInstanceID();
         return true;
     };
     switch (request.kind) {
@@ -300,31 +307,45 @@ void TweenEngine::SetFromTo(TweenDescriptor d, glm::vec3 from, glm::vec3 to) {
 }
 
 void TweenEngine::SetPaused(TweenDescriptor d, bool paused) {
-    if (Slot* s = Live(d)) s->paused = paused;
+    if (Slot* s = Live(d)) {
+        s->hold = static_cast<std::uint8_t>(paused ? s->hold | kHoldPaused : s->hold & ~kHoldPaused);
+    }
 }
 
 // ---- cancelling and queries ----
 
-[[gnu::always_inline]] inline bool TweenEngine::TargetAlive(const Slot& s, GameObject*& go) const {
-    if (s.component.valid() && !ResolveObject(s.component)) return false;
-    if (!s.target.valid()) return true;
-    Object* object = ResolveObject(s.target);
-    go = static_cast<GameObject*>(object);
-    return object != nullptr;
+[[gnu::always_inline]] inline bool TweenEngine::TargetAlive(Slot& s, Transform*& t) const {
+    if (!s.life.valid()) return true;
+    Object* object = ResolveObject(s.life);
+    if (!object) [[unlikely]] {
+        object = Relink(s);
+        if (!object) return false;
+    }
+    t = s.lifeIsTransform ? static_cast<Transform*>(object) : nullptr;
+    return true;
+}
+
+Object* TweenEngine::Relink(Slot& s) {
+    if (!s.lifeIsTransform) return nullptr;
+    auto* go = static_cast<GameObject*>(ResolveObject(s.target));
+    if (!go) return nullptr;
+    Transform* t = go->transform();  // a replacement (a rect transform, say) of the one it started on
+    s.life = t->GetInstanceID();
+    return t;
 }
 
 void TweenEngine::CancelSlot(std::uint32_t index, bool callOnComplete) {
-    GameObject* go = nullptr;
+    Transform* t = nullptr;
     // A tween whose target is gone has ended already, silently, whatever the caller asks for.
-    const bool alive = TargetAlive(slots_[index], go);
+    const bool alive = TargetAlive(slots_[index], t);
     End(index, callOnComplete && alive, 0);
 }
 
 void TweenEngine::Cancel(GameObject* target, TweenDescriptor d, bool callOnComplete) {
     Slot* s = Live(d);
     if (!s) return;
-    GameObject* go = nullptr;
-    if (TargetAlive(*s, go) && s->target != (target ? target->GetInstanceID() : ObjectId{})) {
+    Transform* t = nullptr;
+    if (TargetAlive(*s, t) && s->target != (target ? target->GetInstanceID() : ObjectId{})) {
         Debug::LogWarning(fmt::format("Tween::Cancel: tween {} does not run on {}; it goes on", d.id_,
                                       target ? target->name() : std::string("no target")));
         return;
@@ -368,9 +389,12 @@ void TweenEngine::Update() {
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Entry e = active_[i];
-        const Slot& s = slots_[e.slot];
-        if (s.id != e.id || s.state != SlotState::Active || s.paused || s.firstUpdate > updateSerial_)
-            continue;
+        Slot& s = slots_[e.slot];
+        if (s.id != e.id) continue;
+        if (s.hold & ~kHoldFirstSteps) [[unlikely]] {
+            if ((s.hold & ~kHoldFirstSteps) != kHoldFresh || s.firstUpdate > updateSerial_) continue;
+            s.hold &= ~kHoldFresh;
+        }
         Step(e.slot, s.ignoreTimeScale ? unscaledDt_ : scaledDt_);
     }
     if (dirty_) Compact();
@@ -381,32 +405,42 @@ void TweenEngine::Update() {
 // are out of line, so that the common one is a short path inlined into the frame's loop.
 [[gnu::always_inline]] inline void TweenEngine::Step(std::uint32_t index, double frameDt) {
     Slot& s = slots_[index];  // the pool never moves while tweens live
-    GameObject* go = nullptr;
-    if (!TargetAlive(s, go)) {
+    Transform* t = nullptr;
+    if (!TargetAlive(s, t)) {
         End(index, false, 0);
         return;
     }
     double dt = frameDt;
-    if (!s.stepped || !s.started) [[unlikely]] {
-        if (!FirstSteps(index, go, dt)) return;
+    if (s.hold & kHoldFirstSteps) [[unlikely]] {
+        if (!FirstSteps(index, t, dt)) return;
+        s.hold &= ~kHoldFirstSteps;  // stepped and started
     }
     s.passed += dt;
     const bool passEnded = s.passed >= s.duration - kEpsilon;
     float progress = passEnded ? 1.0f : static_cast<float>(s.passed / s.duration);
     if (s.backward) progress = 1 - progress;
-    const glm::vec4 value = Apply(index, go, progress);
-    if (s.onUpdate != UpdateKind::None && !CallOnUpdate(index, value)) return;
-    if (s.passed < s.duration - kEpsilon) return;  // also when on-update lengthened the tween
+    const glm::vec4 value = Apply(index, t, progress);
+    if (s.onUpdate != UpdateKind::None) {
+        if (!CallOnUpdate(index, value)) return;
+        if (s.passed < s.duration - kEpsilon) return;  // also when on-update lengthened the tween
+    } else if (!passEnded) {
+        return;
+    }
     EndPass(index, frameDt);
 }
 
-bool TweenEngine::StillRunning(std::uint32_t index, std::uint64_t id) {
-    ReleaseIfIdle(index);
+inline bool TweenEngine::StillRunning(std::uint32_t index, std::uint64_t id) {
     const Slot& s = slots_[index];
-    return s.id == id && s.state == SlotState::Active && !s.paused;
+    return (s.hold == 0 && s.id == id) || StillRunningAfterChange(index, id);  // hold 0: active, not paused
 }
 
-bool TweenEngine::FirstSteps(std::uint32_t index, GameObject* go, double& dt) {
+bool TweenEngine::StillRunningAfterChange(std::uint32_t index, std::uint64_t id) {
+    ReleaseIfIdle(index);
+    const Slot& s = slots_[index];
+    return s.id == id && s.state == SlotState::Active && !(s.hold & kHoldPaused);
+}
+
+bool TweenEngine::FirstSteps(std::uint32_t index, Transform* t, double& dt) {
     Slot& s = slots_[index];
     const std::uint64_t id = s.id;
     if (!s.stepped) {
@@ -418,7 +452,7 @@ bool TweenEngine::FirstSteps(std::uint32_t index, GameObject* go, double& dt) {
         if (s.delayLeft > kEpsilon) return false;
         dt = std::max(0.0, -s.delayLeft);
         s.delayLeft = 0;
-        Begin(s, go);
+        Begin(s, t);
         if (s.hasOnStart) {
             Invoke(index, kRunningStart, "tween on-start", [&] { callbacks_[index].onStart(); });
             if (!StillRunning(index, id)) return false;
@@ -445,10 +479,10 @@ void TweenEngine::EndPass(std::uint32_t index, double frameDt) {
     }
 }
 
-void TweenEngine::Begin(Slot& s, GameObject* go) {
+void TweenEngine::Begin(Slot& s, Transform* t) {
     s.started = true;
-    if (s.kind == TweenKind::RotateAround) s.baseRotation = go->transform()->localRotation();
-    if (!s.fromGiven) s.from = StartValue(s, go);
+    if (s.kind == TweenKind::RotateAround) s.baseRotation = t->localRotation();
+    if (!s.fromGiven) s.from = StartValue(s, t);
     PrepareRotation(s);
 }
 
@@ -461,8 +495,7 @@ void TweenEngine::PrepareRotation(Slot& s) {
     s.turnsFromIdentity = s.turnsAboutZOnly && s.from.x == 0 && s.from.y == 0;
 }
 
-glm::vec4 TweenEngine::StartValue(const Slot& s, GameObject* go) {
-    Transform* t = go ? go->transform() : nullptr;
+glm::vec4 TweenEngine::StartValue(const Slot& s, Transform* t) {
     switch (s.kind) {
         case TweenKind::Move:
             return Vec(t->position());
@@ -502,13 +535,17 @@ glm::vec4 TweenEngine::StartValue(const Slot& s, GameObject* go) {
     }
 }
 
-[[gnu::always_inline]] inline glm::vec4 TweenEngine::Apply(std::uint32_t index, GameObject* go,
+[[gnu::always_inline]] inline glm::vec4 TweenEngine::Apply(std::uint32_t index, Transform* t,
                                                            float progress) {
     const Slot& s = slots_[index];
-    const float eased =
-        s.useCurve ? callbacks_[index].curve.Evaluate(progress) : EvaluateEase(s.ease, progress);
+    float eased;
+    if (s.useCurve) [[unlikely]]
+        eased = callbacks_[index].curve.Evaluate(progress);
+    else if (s.ease == Ease::Linear)
+        eased = progress;  // the default ease, without the call (progress is within 0..1 here)
+    else
+        eased = EvaluateEase(s.ease, progress);
     const glm::vec4 v = glm::mix(s.from, s.to, eased);  // exact at both ends
-    Transform* t = go ? go->transform() : nullptr;
     switch (s.kind) {
         case TweenKind::Move:
             t->SetPosition(v);
@@ -576,20 +613,16 @@ glm::vec4 TweenEngine::StartValue(const Slot& s, GameObject* go) {
 
 bool TweenEngine::CallOnUpdate(std::uint32_t index, glm::vec4 value) {
     const std::uint64_t id = slots_[index].id;
+    const UpdateKind kind = slots_[index].onUpdate;
     Callbacks& c = callbacks_[index];
-    switch (slots_[index].onUpdate) {
-        case UpdateKind::Float:
-            Invoke(index, kRunningUpdate, "tween on-update", [&] { c.onUpdateFloat(value.x); });
-            break;
-        case UpdateKind::Vec2:
-            Invoke(index, kRunningUpdate, "tween on-update", [&] { c.onUpdateVec2(glm::vec2(value)); });
-            break;
-        case UpdateKind::Vec3:
-            Invoke(index, kRunningUpdate, "tween on-update", [&] { c.onUpdateVec3(glm::vec3(value)); });
-            break;
-        case UpdateKind::None:
-            break;
-    }
+    Invoke(index, kRunningUpdate, "tween on-update", [&] {
+        if (kind == UpdateKind::Float)
+            c.onUpdateFloat(value.x);
+        else if (kind == UpdateKind::Vec2)
+            c.onUpdateVec2(glm::vec2(value));
+        else
+            c.onUpdateVec3(glm::vec3(value));
+    });
     return StillRunning(index, id);
 }
 
@@ -609,7 +642,7 @@ void TweenEngine::Invoke(std::uint32_t index, Running callback, std::string_view
 void TweenEngine::End(std::uint32_t index, bool runCompletions, double carryFraction) {
     Slot& s = slots_[index];
     const bool wasWaiting = s.state == SlotState::Waiting;
-    s.state = SlotState::Dead;  // from here on it is not tweening and cannot be cancelled again
+    SetState(s, SlotState::Dead);  // from here on it is not tweening and cannot be cancelled again
     dirty_ = true;
     if (runCompletions) RunCompletions(index, carryFraction);
     LeaveSequence(index, wasWaiting, carryFraction);
@@ -633,7 +666,8 @@ void TweenEngine::LeaveSequence(std::uint32_t index, bool wasWaiting, double car
         if (LiveLink(s.next)) slots_[s.next.slot].prev = s.prev;
     } else if (LiveLink(s.next) && slots_[s.next.slot].state == SlotState::Waiting) {
         Slot& next = slots_[s.next.slot];
-        next.state = SlotState::Active;
+        SetState(next, SlotState::Active);
+        next.hold |= kHoldFresh;
         next.prev = {};
         next.firstUpdate = updateSerial_ + 1;
         next.carryScaled = carryFraction * scaledDt_;
@@ -719,7 +753,7 @@ void TweenEngine::Append(TweenSequence sequence, TweenDescriptor tween) {
     }
     const Link link{tween.slot_, tween.id_};
     if (LiveLink(q->tail)) {
-        s->state = SlotState::Waiting;
+        SetState(*s, SlotState::Waiting);
         s->prev = q->tail;
         slots_[q->tail.slot].next = link;
     }

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Transform;
+
 enum class TweenKind : std::uint8_t {
     ValueFloat,
     ValueVec2,
@@ -96,6 +98,10 @@ class TweenEngine {
     enum class SlotState : std::uint8_t { Free, Waiting, Active, Dead };
     enum Running : std::uint8_t { kRunningStart = 1, kRunningUpdate = 2, kRunningComplete = 4 };
     enum class UpdateKind : std::uint8_t { None, Float, Vec2, Vec3 };
+    // Why the frame step passes a slot by, in the one byte it tests: not active (free, waiting in a
+    // sequence or ended), paused, or activated after its first update began (`firstUpdate`).
+    // `kHoldFirstSteps` does not hold the tween back: it sends its step through `FirstSteps`.
+    enum Hold : std::uint8_t { kHoldInactive = 1, kHoldPaused = 2, kHoldFresh = 4, kHoldFirstSteps = 8 };
 
     struct Link {
         std::uint32_t slot = kNone;
@@ -103,16 +109,17 @@ class TweenEngine {
     };
 
     // What the per-frame step reads, kept apart from the callbacks so the step stays in cache; the
-    // fields a running tween's step reads come first, in its first two cache lines.
-    struct Slot {
+    // fields a running tween's step reads come first, in its first two cache lines (a slot starts
+    // on a line). The step tests one byte (`hold`) for whether it runs and resolves one id (`life`).
+    struct alignas(64) Slot {
         std::uint64_t id = 0;
-        SlotState state = SlotState::Free;
+        SlotState state = SlotState::Free;  // set through `SetState`, which keeps `hold` with it
+        std::uint8_t hold = kHoldInactive;
         TweenKind kind = TweenKind::DelayedCall;
         Ease ease = Ease::Linear;
         UpdateKind onUpdate = UpdateKind::None;
         bool useCurve = false;
         bool hasOnStart = false;
-        bool paused = false;
         bool ignoreTimeScale = false;
         bool started = false;  // the delay has run out and the start value was read
         bool stepped = false;
@@ -128,7 +135,11 @@ class TweenEngine {
         double passed = 0;  // into the current pass
         std::uint64_t firstUpdate = 0;
         ObjectId target;
-        ObjectId component;  // the component driven through an interface, when there is one
+        // The one object a step resolves: the component driven through an interface when there is
+        // one, else the target's transform (both die with the target; a transform that a
+        // replacement took the place of is looked up again through the target), else none.
+        ObjectId life;
+        bool lifeIsTransform = false;
         glm::vec4 from{0};
         glm::vec4 to{0};
         glm::quat baseRotation{1, 0, 0, 0};
@@ -166,13 +177,19 @@ class TweenEngine {
     };
 
     void EnsureInit();
+    static void SetState(Slot& s, SlotState state) {
+        s.state = state;
+        s.hold = static_cast<std::uint8_t>((s.hold & ~kHoldInactive) |
+                                           (state == SlotState::Active ? 0 : kHoldInactive));
+    }
     static bool IsLive(const Slot& s) {
         return s.state == SlotState::Active || s.state == SlotState::Waiting;
     }
     Slot* Live(TweenDescriptor d);
     bool LiveLink(Link link) const;
     Slot* Writable(TweenDescriptor d, Running callback, std::string_view what);
-    bool TargetAlive(const Slot& s, GameObject*& go) const;
+    bool TargetAlive(Slot& s, Transform*& t) const;
+    [[gnu::noinline]] static Object* Relink(Slot& s);
     bool BindInterface(Slot& s, const TweenRequest& request);
     template <class F>
     void SetUpdate(TweenDescriptor d, UpdateKind kind, F callback, F Callbacks::*field);
@@ -181,15 +198,16 @@ class TweenEngine {
     void Step(std::uint32_t index, double frameDt);
     // The first steps of a tween: the carry of the frame it started in, its delay, its start. False
     // when it does not go on this frame.
-    [[gnu::noinline]] bool FirstSteps(std::uint32_t index, GameObject* go, double& dt);
+    [[gnu::noinline]] bool FirstSteps(std::uint32_t index, Transform* t, double& dt);
     // A pass that reached its end: the next pass or leg, or the end of the tween.
     [[gnu::noinline]] void EndPass(std::uint32_t index, double frameDt);
     // The tween in this slot is still the one with `id`, running (a callback may have ended it).
     bool StillRunning(std::uint32_t index, std::uint64_t id);
-    void Begin(Slot& s, GameObject* go);
-    static glm::vec4 StartValue(const Slot& s, GameObject* go);
+    [[gnu::noinline]] bool StillRunningAfterChange(std::uint32_t index, std::uint64_t id);
+    void Begin(Slot& s, Transform* t);
+    static glm::vec4 StartValue(const Slot& s, Transform* t);
     static void PrepareRotation(Slot& s);
-    glm::vec4 Apply(std::uint32_t index, GameObject* go, float progress);
+    glm::vec4 Apply(std::uint32_t index, Transform* t, float progress);
     // Calls the on-update; false when the tween does not go on.
     [[gnu::noinline]] bool CallOnUpdate(std::uint32_t index, glm::vec4 value);
     // Ends a live tween: optionally runs its completions, then hands on to its sequence.

@@ -362,6 +362,24 @@ TEST_F(TweenTest, ADestroyedTargetEndsTheTweenSilently) {
     }
 }
 
+// A transform that takes the place of the object's first one mid-tween, as a rect transform does.
+struct ReplacingTransform : Transform {};
+
+TEST_F(TweenTest, ATweenDrivesTheTransformThatReplacedTheOneItStartedOn) {
+    auto* go = GameObject::Create("target");
+    int completions = 0;
+    Tween::Move(go, {10, 0, 0}, 1.f).SetOnComplete([&] { ++completions; });
+    Tween::RotateLocal(go, {0, 0, 90}, 1.f);
+    Tick(30);
+    auto* replacement = go->AddComponent<ReplacingTransform>();
+    ASSERT_EQ(go->transform(), replacement);
+    Tick(30);
+    ExpectNear(replacement->position(), {10, 0, 0}, "moved on the replacement");
+    ExpectNear(replacement->localEulerAngles(), {0, 0, 90}, "turned on the replacement");
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Tween::IsTweening(go));
+}
+
 TEST_F(TweenTest, AFullPoolRefusesWithAnErrorAndEveryEndedTweenGivesItsSlotBack) {
     Tween::Init(2, 1);
     for (int round = 0; round < 3; ++round) {
