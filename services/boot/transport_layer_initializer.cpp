@@ -4,6 +4,7 @@
 #include "engine/core/gameobject.h"
 #include "engine/core/runtime.h"
 #include "services/country/ip_location.h"
+#include "services/facade/ios_att_conversion_manager.h"
 #include "services/log/transport_layer_logger.h"
 #include "services/remoteconfig/rc_manager.h"
 #include "services/root/transport_layer.h"
@@ -71,6 +72,7 @@ void TransportLayerInitializer::Awake() {
         root->InitializeAppTrackingManager();
         root->InitializeAnalytics();
     }
+    IOSATTConversionManager::SkAdNetworkRegisterAppForNetworkAttribution();
     StartCoroutine(RequestATTRoutine());
 }
 

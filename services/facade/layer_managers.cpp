@@ -1,5 +1,8 @@
 #include "services/facade/layer_managers.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/core/runtime.h"
 #include "services/facade/tl_ad_utility.h"
 
@@ -14,6 +17,7 @@ struct LayerManagerStatics {
     game::AppTrackingManager appTrackingManager;
     game::ConversionValuesManager conversionValuesManager;
     game::RatingSystem ratingSystem;
+    std::optional<game::TL_AppTrackingConfig> tlAppTrackingConfig;
 };
 LayerManagerStatics& S() {
     return engine::StaticState<LayerManagerStatics>();
@@ -38,6 +42,17 @@ const AdManagerConfig& LayerManagers::AdManagerConfig() {
 
 const AppTrackingManagerConfig& LayerManagers::AppTrackingManagerConfig() {
     return S().appTrackingManagerConfig;
+}
+
+const TL_AppTrackingConfig& LayerManagers::TL_AppTrackingConfig() {
+    LayerManagerStatics& s = S();
+    if (!s.tlAppTrackingConfig)
+        s.tlAppTrackingConfig = TL_AppTrackingConfig::Load(TL_AppTrackingConfig::DefaultPath());
+    return *s.tlAppTrackingConfig;
+}
+
+void LayerManagers::SetTL_AppTrackingConfig(game::TL_AppTrackingConfig config) {
+    S().tlAppTrackingConfig = std::move(config);
 }
 
 void LayerManagers::InitializeAds() {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "services/facade/layer_managers.h"
+#include "services/facade/tl_app_tracking_analytic_utility.h"
 
 namespace game {
 
@@ -123,6 +124,7 @@ bool TL_AdUtility::ShowRewardedAd(std::string_view from, std::string_view placem
     const std::string unit = first ? *first : std::string();
     AdManager& ads = LayerManagers::AdManager();
     const bool ready = ads.HasRewardedVideo(unit);
+    if (ready) TL_AppTrackingAnalyticUtility::SetRewardedAdCount();
     ads.ShowRewardedVideo(unit, from, placement);
     return ready;
 }
@@ -132,6 +134,7 @@ bool TL_AdUtility::ShowInterstitialAd(std::string_view placement) {
     if (!unit) return false;
     AdManager& ads = LayerManagers::AdManager();
     const bool ready = ads.IsInterstitialReady(*unit);
+    if (ready) TL_AppTrackingAnalyticUtility::SetInterstitialAdCount();
     S().interstitialPlacement = std::string(placement);
     ads.ShowInterstitialAd(*unit, placement);
     return ready;

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "core/data/game_config.h"
+#include "engine/core/application.h"
 #include "services/analytics/user_properties.h"
 #include "services/country/ip_location.h"
+#include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
 #include "services/facade/tl_analytics_utility.h"
+#include "services/facade/tl_app_tracking_analytic_utility.h"
 #include "services/remoteconfig/rc_manager.h"
 #include "services/remotevalues/remote_value_readers.h"
 
@@ -57,6 +60,9 @@ void RCClientSetup::ApplyConfiguration(bool isStartupApply, bool isAppResumeAppl
                                                   {"AppliedConfig", RCManager::UsingConfigId()},
                                                   {"CountryCode", IPLocation::Data().Country}},
                                                  false);
+    TL_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(
+        LayerManagers::TL_AppTrackingConfig().RemoteConfigToken, false,
+        {{"CT", RCManager::UsingConfigId()}, {"AV", engine::Application::version()}});
 }
 
 void RCClientSetup::ApplySettingsOnApplicationStart() {

@@ -142,6 +142,10 @@ const EditorRetrievedData& TransportLayer::EditorRetrievedDataAsset() const {
     return EditorRetrievedData::Current();
 }
 
+const TL_AppTrackingConfig& TransportLayer::TL_AppTrackingConfig() const {
+    return LayerManagers::TL_AppTrackingConfig();
+}
+
 void TransportLayer::Awake() {
     TransportLayerStatics& s = S();
     if (s.instance && s.instance.get() != this) {

@@ -20,6 +20,7 @@
 #include "services/facade/app_tracking_manager.h"
 #include "services/facade/conversion_values_manager.h"
 #include "services/facade/rating_system.h"
+#include "services/facade/tl_app_tracking_config.h"
 #include "services/sdk/config_assets.h"
 #include "services/sdk/crash_report_manager.h"
 #include "services/sdk/gdpr_manager.h"
@@ -71,6 +72,8 @@ class TransportLayer : public engine::Behaviour {
     static engine::Coroutine DoAfterSecondsRealtime(float seconds, std::function<void()> action);
 
     const EditorRetrievedData& EditorRetrievedDataAsset() const;
+    // The ad goals' configuration (authored in content/data/TL_AppTrackingConfig.json).
+    const game::TL_AppTrackingConfig& TL_AppTrackingConfig() const;
 
     // First boot step, from the boot behaviour: the ad configuration and the review flow.
     void SetStaticFields();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/data/game_config.h"
+#include "engine/core/application.h"
+#include "sdk/attribution.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
 #include "services/country/ip_location.h"
+#include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
 #include "services/remoteconfig/rc_manager.h"
 #include "services/remotevalues/rc_client_setup.h"
@@ -127,8 +130,19 @@ TEST_F(RCClientSetupTest, MalformedListValuesChangeNothing) {
     EXPECT_FALSE(GameConfig::GetMiniGameConfig(MiniGameTypes::Hypnosis));
 }
 
+TEST_F(RCClientSetupTest, EveryFullApplyTellsAttributionTheConfigurationAndTheVersion) {
+    RCClientSetup().ApplyConfiguration(false, true);
+    const auto sent = sdk::Recorder::Current().Find(
+        "attribution", "trackEvent",
+        sdk::Attribution::Fingerprint(LayerManagers::TL_AppTrackingConfig().RemoteConfigToken));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params.ToJson().dump(), R"({"CT":")" + RCManager::UsingConfigId() + R"(","AV":")" +
+                                                  engine::Application::version() + R"("})");
+}
+
 TEST_F(RCClientSetupTest, AStartupApplyNeitherReportsNorSetsTheConfigurationProperties) {
     RCClientSetup().ApplyConfiguration(true, false);
+    EXPECT_EQ(sdk::Recorder::Current().Count("attribution", "trackEvent"), 0u);
     EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "logEvent", "ConfigTag"), 0u);
     EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "setUserProperty", "TL_ConfigApplied"), 0u);
     EXPECT_EQ(RCDefaultValues::InterstitialShowGap(), 30);
