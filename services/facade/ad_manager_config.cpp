@@ -1,8 +1,8 @@
 #include "services/facade/ad_manager_config.h"
 
-#include "engine/assets/content_root.h"
 #include "engine/core/log.h"
 #include "sdk/content_path.h"
+#include "services/facade/config_file.h"
 
 namespace game {
 
@@ -51,13 +51,7 @@ std::optional<AdManagerConfig> AdManagerConfig::FromJson(const nlohmann::json& j
 }
 
 AdManagerConfig AdManagerConfig::Load(const std::filesystem::path& path) {
-    std::string error;
-    if (auto json = engine::ReadJsonFile(path, error)) {
-        if (auto config = FromJson(*json, error)) return *config;
-        error = path.string() + ": " + error;
-    }
-    engine::Debug::LogError(error + "; no ad units are configured");
-    return {};
+    return LoadConfigFile<AdManagerConfig>(path, "no ad units are configured");
 }
 
 std::filesystem::path AdManagerConfig::DefaultPath() {

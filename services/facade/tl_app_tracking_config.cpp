@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/assets/content_root.h"
 #include "engine/core/log.h"
 #include "sdk/content_path.h"
+#include "services/facade/config_file.h"
 
 namespace game {
 
@@ -23,26 +23,14 @@ bool ReadPoints(const nlohmann::json& json, const char* key, int& out, std::stri
 
 std::optional<TL_AppTrackingConfig> TL_AppTrackingConfig::FromJson(const nlohmann::json& json,
                                                                    std::string& error) {
-    if (!json.is_object()) {
-        error = "$: expected an object";
-        return std::nullopt;
-    }
     TL_AppTrackingConfig config;
-    const std::pair<const char*, std::string*> tokens[] = {
-        {"AdGoal1ID", &config.AdGoal1ID},
-        {"AdGoal2ID", &config.AdGoal2ID},
-        {"AdGoal3ID", &config.AdGoal3ID},
-        {"RemoteConfigToken", &config.RemoteConfigToken},
-    };
-    for (const auto& [key, out] : tokens) {
-        auto it = json.find(key);
-        if (it == json.end()) continue;
-        if (!it->is_string()) {
-            error = std::string("$.") + key + ": expected a string";
-            return std::nullopt;
-        }
-        *out = it->get<std::string>();
-    }
+    if (!ReadTextMembers(json,
+                         {{"AdGoal1ID", &config.AdGoal1ID},
+                          {"AdGoal2ID", &config.AdGoal2ID},
+                          {"AdGoal3ID", &config.AdGoal3ID},
+                          {"RemoteConfigToken", &config.RemoteConfigToken}},
+                         error))
+        return std::nullopt;
     if (!ReadPoints(json, "InterstitialPoint", config.InterstitialPoint, error) ||
         !ReadPoints(json, "RewardedPoint", config.RewardedPoint, error))
         return std::nullopt;
@@ -71,13 +59,8 @@ std::optional<TL_AppTrackingConfig> TL_AppTrackingConfig::FromJson(const nlohman
 }
 
 TL_AppTrackingConfig TL_AppTrackingConfig::Load(const std::filesystem::path& path) {
-    std::string error;
-    if (auto json = engine::ReadJsonFile(path, error)) {
-        if (auto config = FromJson(*json, error)) return *config;
-        error = path.string() + ": " + error;
-    }
-    engine::Debug::LogError(error + "; the ad goals have no tokens and keep the built-in points");
-    return {};
+    return LoadConfigFile<TL_AppTrackingConfig>(path,
+                                                "the ad goals have no tokens and keep the built-in points");
 }
 
 std::filesystem::path TL_AppTrackingConfig::DefaultPath() {
