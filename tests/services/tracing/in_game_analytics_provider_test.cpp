@@ -5,7 +5,9 @@
 #include "core/flow/level_events.h"
 #include "engine/core/application.h"
 #include "engine/ui/selectable.h"
+#include "sdk/recorder.h"
 #include "services/facade/game_progress_tracing.h"
+#include "services/facade/layer_managers.h"
 #include "services/facade/tl_touch_tracking_utility.h"
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -32,6 +34,14 @@ class ProviderTest : public engine::testing::UiFixture {
 TEST_F(ProviderTest, BeforeAnyTouchAndSessionOnlyTheDefaultsAreThere) {
     EXPECT_EQ(Params(), R"({"TriggerAction":"[NO_CLICKS_YET]","PrevOppLevelIndex":-1})");
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "GetAdditionalAnalytics is NOT IMPLEMENTED!"));
+}
+
+TEST_F(ProviderTest, AnAttributionEventBeforeTheFirstLevelCarriesTheDefaultsAsTexts) {
+    LayerManagers::AppTrackingManager().TrackEvent(AppTrackingEvent("token-early"), true);
+    const auto sent = sdk::Recorder::Current().Find("attribution", "trackEvent");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].params.ToJson().dump(),
+              R"({"TriggerAction":"[NO_CLICKS_YET]","PrevOppLevelIndex":"-1"})");
 }
 
 TEST_F(ProviderTest, ATapNamesTheElementLiveWhileDownAndCachedAfterwards) {
