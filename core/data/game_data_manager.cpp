@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "core/contracts/player_data.h"
 #include "core/data/game_config.h"
-#include "core/data/game_data_hooks.h"
 #include "core/data/games_that_have_rewarded_objects.h"
 #include "core/data/money.h"
 #include "engine/core/log.h"
@@ -336,14 +336,14 @@ void GameDataManager::OnSoundButtonClicked() {
     const bool soundOn = !manager->_gameData.Sound();
     manager->_gameData.SetSound(soundOn);
     AnalyticsParameters parameters;
-    if (auto session = GameDataHooks::CurrentSession()) {
+    if (auto session = contracts::CurrentLevelSession()) {
         parameters.Set("LevelIndex", session->CurrentLevelIndex);
         parameters.Set("Level_Tag", LevelIDName(session->CurrentLevelID));
     }
     TL_AnalyticsUtility::SendEventWithParameters(soundOn ? "UI_Button_SoundON" : "UI_Button_SoundOFF",
                                                  std::move(parameters), true);
     SetSoundEnabled(soundOn);
-    GameDataHooks::ActivateSound(soundOn);
+    contracts::SoundSwitched().Raise(soundOn);
 }
 
 // ---- rewarded objects ----
@@ -440,7 +440,7 @@ void GameDataManager::CustomizableCharacterDontClaimNextObject() {
 // ---- level session ----
 
 void GameDataManager::OnLevelSessionStarted() {
-    auto session = GameDataHooks::CurrentSession();
+    auto session = contracts::CurrentLevelSession();
     if (!session) {
         engine::Debug::LogError("GameDataManager: a level session started without a session record");
         return;
@@ -456,7 +456,7 @@ void GameDataManager::OnLevelSessionCompleted(const LevelResult& result) {
     _gameData.SetSecondaryScore(AddMoney(_gameData.SecondaryScore(), _sessionSecondaryScore));
     _sessionScore = 0;
     _sessionSecondaryScore = 0;
-    if (auto session = GameDataHooks::CurrentSession()) {
+    if (auto session = contracts::CurrentLevelSession()) {
         _gameData.SetCurrentLevel(session->CurrentLevelIndex + (result.KeepLevelIndex ? 0 : 1));
     } else {
         engine::Debug::LogError(

@@ -34,7 +34,7 @@ class GameDataManager : public engine::Behaviour {
     std::vector<HeadSlotTypes> CustomizableCharacterUnlockOrder;
 
     // Stores the instance, loads the record, migrates legacy keys, builds the rewarded-object status
-    // table, subscribes to the game's events (see GameDataHooks) and loads the character's data.
+    // table, subscribes to the game's events (see Connecting) and loads the character's data.
     void Initialize();
     static GameDataManager* Instance();
 

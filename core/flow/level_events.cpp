@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/contracts/play.h"
+#include "core/contracts/player_data.h"
 #include "core/data/game_config.h"
-#include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_manager.h"
@@ -39,20 +39,23 @@ const PrivateSessionData& EmptyRecord() {
     return empty;
 }
 
-// The player data and the UI framework sit below the level flow; these registrations let them
-// follow its events and read its session without seeing this module.
-std::optional<LevelSessionInfo> CurrentSessionInfo() {
-    const SessionData* session = engine::Runtime::TryCurrent() ? LevelEvents::Session() : nullptr;
-    if (!session) return std::nullopt;
-    return LevelSessionInfo{session->CurrentLevelIndex(), session->CurrentLevelID()};
-}
-
-// The level flow's facts as the screens read them (contracts::PlayFacts), one per runtime.
-struct PlayFactsOfTheFlow final : contracts::PlayFacts {
+// The level flow's facts as the screens (contracts::PlayFacts) and the player data
+// (contracts::LevelSessionSource) read them without seeing this module, one per runtime.
+struct PlayFactsOfTheFlow final : contracts::PlayFacts, contracts::LevelSessionSource {
     bool IsPatientDialogueUnfinished() const override { return MGSBridge::IsPatientDialogueUnfinished(); }
     std::string CurrentSessionDescription() const override {
-        const SessionData* session = engine::Runtime::TryCurrent() ? LevelEvents::Session() : nullptr;
+        const SessionData* session = CurrentSession();
         return session ? session->GameDescription() : std::string();
+    }
+    std::optional<contracts::LevelSessionInfo> CurrentLevelSession() const override {
+        const SessionData* session = CurrentSession();
+        if (!session) return std::nullopt;
+        return contracts::LevelSessionInfo{session->CurrentLevelIndex(), session->CurrentLevelID()};
+    }
+
+  private:
+    static const SessionData* CurrentSession() {
+        return engine::Runtime::TryCurrent() ? LevelEvents::Session() : nullptr;
     }
 };
 
@@ -73,8 +76,9 @@ void ConnectLevelEventHooks() {
     GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         LevelEvents::SecondaryScored().Subscribe(&m, &GameDataManager::OnSecondaryScored);
     });
-    GameDataHooks::RegisterSessionSource(&CurrentSessionInfo);
-    contracts::Service<contracts::PlayFacts>::Provide(&engine::StaticState<PlayFactsOfTheFlow>());
+    PlayFactsOfTheFlow& facts = engine::StaticState<PlayFactsOfTheFlow>();
+    contracts::Service<contracts::PlayFacts>::Provide(&facts);
+    contracts::Service<contracts::LevelSessionSource>::Provide(&facts);
 }
 
 namespace {}  // namespace

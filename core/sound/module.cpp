@@ -1,4 +1,4 @@
-#include "core/data/game_data_hooks.h"
+#include "core/contracts/player_data.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/trigger_sound_with_animator_event.h"
 #include "engine/core/modules.h"
@@ -10,6 +10,6 @@ ENGINE_MODULE_INSTALLER(core_sound) {
         .Field("maxSoundPlaySimultaneously", &SoundManager::maxSoundPlaySimultaneously)
         .Field("defaultMasterVolume", &SoundManager::defaultMasterVolume);
     game::TriggerSoundWithAnimatorEvent::RegisterMethods();
-    // The player data switches sound through this hook when the sound button is pressed.
-    game::GameDataHooks::RegisterSoundSwitch(&SoundManager::ActivateSound);
+    // The sound button, as the player data reports it once stored.
+    game::contracts::SoundSwitched().Subscribe([](bool enabled) { SoundManager::ActivateSound(enabled); });
 }

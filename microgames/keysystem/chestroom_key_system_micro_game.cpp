@@ -1,7 +1,6 @@
 #include "microgames/keysystem/chestroom_key_system_micro_game.h"
 
 #include "core/contracts/main_scene.h"
-#include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"

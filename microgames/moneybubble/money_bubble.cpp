@@ -1,7 +1,6 @@
 #include "microgames/moneybubble/money_bubble.h"
 
 #include "core/contracts/main_scene.h"
-#include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/prize_limits.h"
 #include "core/ui/feedback_ui.h"

@@ -4,7 +4,6 @@
 
 #include "core/contracts/level_flow.h"
 #include "core/data/game_config.h"
-#include "core/data/game_data_hooks.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/mini_game_system_manager.h"

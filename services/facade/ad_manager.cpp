@@ -9,7 +9,7 @@
 #include "sdk/ad_mediation.h"
 #include "sdk/sim_clock.h"
 #include "services/analytics/analytic_manager.h"
-#include "services/facade/game_progress_tracing.h"
+#include "services/facade/game_progress.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
 #include "services/facade/tl_analytics_utility.h"
@@ -201,7 +201,7 @@ void AdManager::ShowInterstitialAd(std::string_view adUnitId, std::string_view p
             sdk::AdMediation::Current().ShowInterstitial(unit, placement);
         }
     }
-    GameProgressTracing::UpdateLastLevelIndex();
+    UpdateGameProgressLastLevelIndex();
     _interstitialSpamPreventTimer = now;
 }
 
@@ -223,7 +223,7 @@ void AdManager::ShowRewardedVideo(std::string_view adUnitId, std::string_view fr
         _rewardedWatchedFrom = from;
         sdk::AdMediation::Current().ShowRewardedAd(unit, placement);
     }
-    GameProgressTracing::UpdateLastLevelIndex();
+    UpdateGameProgressLastLevelIndex();
 }
 
 }  // namespace game

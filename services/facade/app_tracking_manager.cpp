@@ -8,7 +8,7 @@
 #include "engine/core/routine.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/analytics/user_properties.h"
-#include "services/facade/game_progress_tracing.h"
+#include "services/facade/game_progress.h"
 #include "services/log/transport_layer_logger.h"
 
 namespace game {
@@ -105,7 +105,7 @@ void AppTrackingManager::TrackEvent(const AppTrackingEvent& trackingEvent, bool 
     sdk::AttributionEvent event;
     event.token = trackingEvent.EventToken;
     if (withGameProgressTracing) {
-        const sdk::Parameters progress = GameProgressTracing::Parameters();
+        const sdk::Parameters progress = GameProgressParameters();
         for (std::string_view key : kProgressKeys)
             if (const sdk::Value* value = progress.Find(key))
                 event.callbackParameters.emplace_back(key, sdk::ValueText(*value));

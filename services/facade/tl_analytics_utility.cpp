@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "services/facade/game_progress_tracing.h"
+#include "services/facade/game_progress.h"
 #include "services/log/transport_layer_logger.h"
 
 namespace game {
@@ -13,13 +13,13 @@ constexpr AnalyticPlatform kAll[] = {AnalyticPlatform::GameAnalytics, AnalyticPl
                                      AnalyticPlatform::Facebook};
 
 void MergeProgress(AnalyticsParameters& parameters) {
-    for (const auto& [key, value] : GameProgressTracing::Parameters()) parameters.AddIfAbsent(key, value);
+    for (const auto& [key, value] : GameProgressParameters()) parameters.AddIfAbsent(key, value);
 }
 }  // namespace
 
 void TL_AnalyticsUtility::SendEvent(std::string_view eventName, bool withGameProgressTracing) {
     if (withGameProgressTracing) {
-        AnalyticManager::SendEvent(eventName, GameProgressTracing::Parameters());
+        AnalyticManager::SendEvent(eventName, GameProgressParameters());
     } else {
         AnalyticManager::SendEvent(eventName,
                                    std::vector<AnalyticPlatform>(std::begin(kAll), std::end(kAll)));
@@ -40,7 +40,7 @@ void TL_AnalyticsUtility::SendEvent(std::string_view eventName, bool withGamePro
                                     std::vector<AnalyticPlatform> toPlatforms) {
     try {
         if (withGameProgressTracing) {
-            AnalyticManager::SendEvent(eventName, GameProgressTracing::Parameters(), std::move(toPlatforms));
+            AnalyticManager::SendEvent(eventName, GameProgressParameters(), std::move(toPlatforms));
         } else {
             AnalyticManager::SendEvent(eventName, std::move(toPlatforms));
         }

@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/deeplink/deep_link_manager.h"
-#include "services/facade/game_progress_tracing.h"
+#include "services/facade/game_progress.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/tl_analytics_utility.h"
 #include "services/facade/tl_touch_tracking_utility.h"
@@ -189,7 +189,7 @@ void TransportLayer::Initialize() {
     // The layer's object carries the touch tracking that the tracing provider listens to.
     if (!gameObject()->GetComponent<TouchTrackingManager>())
         gameObject()->AddComponent<TouchTrackingManager>();
-    GameProgressTracing::Initialize();
+    InitializeGameProgress();
     gameObject()->set_name("TransportLayer");
     ConversionValuesManager().Initialize();
     AdManager().SdkInitialized.Subscribe(this, &TransportLayer::AdManagerSdkInitialized);

@@ -1,8 +1,8 @@
 #pragma once
 // Builds the game-progress parameters most events carry: "TriggerAction" (the UI element under or last
 // under the player's finger), "LevelIndex" and "LevelTag" (the level session's, when one exists) and
-// "PrevOppLevelIndex" (the level of the last ad opportunity, -1 before the first). It installs itself
-// as the facades' source of these parameters from this module's installer.
+// "PrevOppLevelIndex" (the level of the last ad opportunity, -1 before the first). This module's
+// installer provides it to the facades as contracts::GameProgressSource.
 #include <functional>
 #include <map>
 #include <string>

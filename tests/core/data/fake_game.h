@@ -4,21 +4,24 @@
 #include <optional>
 #include <vector>
 
-#include "core/data/game_data_hooks.h"
+#include "core/contracts/player_data.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/level_ids.h"
 #include "engine/core/runtime.h"
 
 namespace game::testing {
 
 // Per runtime, so every test starts clean.
-struct FakeGame {
+struct FakeGame final : contracts::LevelSessionSource {
+    std::optional<contracts::LevelSessionInfo> CurrentLevelSession() const override { return session; }
+
     engine::Event<> levelSessionStarted;
     engine::Event<const LevelResult&> levelSessionCompleted;
     engine::Event<> levelRestarted;
     engine::Event<int, const FeedbackTypes&> scored;
     engine::Event<int, const FeedbackTypes&> secondaryScored;
     engine::Event<> keyBubblePopped;
-    std::optional<LevelSessionInfo> session;
+    std::optional<contracts::LevelSessionInfo> session;
     std::vector<bool> soundSwitches;
 };
 inline FakeGame& Fake() {
@@ -43,8 +46,8 @@ inline void ConnectFakeGame() {
     GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
         Fake().keyBubblePopped.Subscribe([] { GameDataManager::OnChestMetaKeyBubblePopped(); }, &m);
     });
-    GameDataHooks::RegisterSessionSource([] { return Fake().session; });
-    GameDataHooks::RegisterSoundSwitch([](bool on) { Fake().soundSwitches.push_back(on); });
+    contracts::Service<contracts::LevelSessionSource>::Provide(&Fake());
+    contracts::SoundSwitched().Subscribe([](bool on) { Fake().soundSwitches.push_back(on); });
 }
 
 }  // namespace game::testing

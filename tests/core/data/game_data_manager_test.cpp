@@ -32,7 +32,7 @@ class GameDataManagerTest : public engine::testing::HeadlessRuntime {
     }
     // One level as the level flow runs it: start, score, complete.
     static void PlayLevel(int levelIndex, int primary, int secondary, const LevelResult& result) {
-        Fake().session = LevelSessionInfo{levelIndex, LevelIDs::Cb};
+        Fake().session = contracts::LevelSessionInfo{levelIndex, LevelIDs::Cb};
         Fake().levelSessionStarted.Raise();
         Fake().scored.Raise(primary, {FeedbackType::TextFeedback});
         Fake().secondaryScored.Raise(secondary, {});
@@ -137,7 +137,7 @@ TEST_F(GameDataManagerTest, SubscribersBeforeTheManagerSeeTheTotalsOfBeforeTheLe
 
 TEST_F(GameDataManagerTest, ARestartDropsTheSessionMoney) {
     Start();
-    Fake().session = LevelSessionInfo{2, LevelIDs::Ca};
+    Fake().session = contracts::LevelSessionInfo{2, LevelIDs::Ca};
     Fake().scored.Raise(40, {});
     Fake().secondaryScored.Raise(6, {});
     Fake().levelRestarted.Raise();
@@ -157,7 +157,7 @@ TEST_F(GameDataManagerTest, DayFlagsResetAtTheStartOfEveryThirtyLevelCycleOnly) 
     for (auto [levelIndex, resets] : cases) {
         data.SetDay(0, true);
         data.SetDay(29, true);
-        Fake().session = LevelSessionInfo{levelIndex, LevelIDs::Ca};
+        Fake().session = contracts::LevelSessionInfo{levelIndex, LevelIDs::Ca};
         Fake().levelSessionStarted.Raise();
         EXPECT_EQ(data.GetDay(0), !resets) << levelIndex;
         EXPECT_EQ(data.GetDay(29), !resets) << levelIndex;
@@ -221,7 +221,7 @@ TEST_F(GameDataManagerTest, SoundIsOffWithoutAnInstance) {
 
 TEST_F(GameDataManagerTest, TheSoundButtonFlipsTheSettingReportsItAndSwitchesTheSoundManager) {
     Start();
-    Fake().session = LevelSessionInfo{12, LevelIDs::Cc};
+    Fake().session = contracts::LevelSessionInfo{12, LevelIDs::Cc};
     GameDataManager::OnSoundButtonClicked();
     GameDataManager::OnSoundButtonClicked();
 

@@ -57,7 +57,7 @@ TEST_F(PrefsFileTest, ARunsPrefsFileHoldsThePlayerDataUnderItsKeyNames) {
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameDataManager>();
     manager->Initialize();
 
-    Fake().session = LevelSessionInfo{0, LevelIDs::Ca};
+    Fake().session = contracts::LevelSessionInfo{0, LevelIDs::Ca};
     Fake().levelSessionStarted.Raise();
     Fake().scored.Raise(40, {});
     Fake().secondaryScored.Raise(2, {});
@@ -99,7 +99,7 @@ class LevelCommitTest : public PrefsFileTest {
         engine::GameObject::Create("GameManager")->AddComponent<GameDataManager>()->Initialize();
     }
     static void Complete(int levelIndex, int money) {
-        Fake().session = LevelSessionInfo{levelIndex, LevelIDs::Ca};
+        Fake().session = contracts::LevelSessionInfo{levelIndex, LevelIDs::Ca};
         Fake().levelSessionStarted.Raise();
         Fake().scored.Raise(money, {});
         Fake().levelSessionCompleted.Raise(LevelResult::FinishedMiniGame(true, {}, 0, {}));
@@ -137,7 +137,7 @@ TEST_F(LevelCommitTest, StoredNumbersOutOfRangeAreClampedAndMoneySaturates) {
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "-5"));
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "99999999999"));
 
-    Fake().session = LevelSessionInfo{0, LevelIDs::Ca};
+    Fake().session = contracts::LevelSessionInfo{0, LevelIDs::Ca};
     Fake().levelSessionStarted.Raise();
     Fake().scored.Raise(std::numeric_limits<int>::max(), {});
     Fake().scored.Raise(40, {});  // the session's own sum saturates too

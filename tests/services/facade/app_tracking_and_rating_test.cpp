@@ -4,8 +4,8 @@
 #include "sdk/attribution.h"
 #include "sdk/recorder.h"
 #include "sdk/store_review.h"
-#include "services/facade/game_progress_tracing.h"
 #include "services/facade/layer_managers.h"
+#include "tests/services/facade/fake_game_progress.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -14,7 +14,7 @@ namespace {
 class AppTrackingManagerTest : public engine::testing::HeadlessRuntime {};
 
 TEST_F(AppTrackingManagerTest, ProgressParametersComeFirstAsTextsAndOnlyTheFourKnownKeys) {
-    GameProgressTracing::SetSource([] {
+    testing::ProvideGameProgress([] {
         return sdk::Parameters{
             {"LevelIndex", 7}, {"Other", 1}, {"TriggerAction", "[NO_CLICKS_YET]"}, {"PrevOppLevelIndex", -1}};
     });

@@ -12,8 +12,8 @@
 #include "sdk/attribution.h"
 #include "sdk/recorder.h"
 #include "services/analytics/user_properties.h"
-#include "services/facade/game_progress_tracing.h"
 #include "services/facade/layer_managers.h"
+#include "tests/services/facade/fake_game_progress.h"
 #include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
@@ -59,7 +59,7 @@ TEST_F(AppTrackingRecordTest, EveryFieldOfARecordReachesTheSdkAndOnlyWhatWasSet)
         {"a transaction id", false, [](AppTrackingEvent& e) { e.setTransactionId("tx-9"); },
          R"({"@transactionId":"tx-9"})"},
     };
-    GameProgressTracing::SetSource([] {
+    testing::ProvideGameProgress([] {
         return sdk::Parameters{{"TriggerAction", "tap"}, {"LevelIndex", 3}, {"Other", 1}};
     });
     for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST_F(AppTrackingRecordTest, ARevenueThatIsNotANumberNegativeOrAbsurdIsRefusedA
 }
 
 TEST_F(AppTrackingRecordTest, TheDictionaryFormSendsItsPairsAsARecordWithoutProgressWhenNotAsked) {
-    GameProgressTracing::SetSource([] { return sdk::Parameters{{"LevelIndex", 3}}; });
+    testing::ProvideGameProgress([] { return sdk::Parameters{{"LevelIndex", 3}}; });
     LayerManagers::AppTrackingManager().TrackEvent("token-ucs", {{"ok", "1"}, {"extra", "x"}}, false);
     EXPECT_EQ(SentParams(), R"({"ok":"1","extra":"x"})");
 }
@@ -233,7 +233,7 @@ TEST_F(AppTrackingStartTest, TheConsentEventSaysOkUnderItsTokenUnlessTheTokenIsE
     };
     const Case cases[] = {
         {"ucs", true, R"({"ok":"1"})"}, {"ucs", false, R"({"ok":"0"})"}, {"", true, nullptr}};
-    GameProgressTracing::SetSource([] { return sdk::Parameters{{"LevelIndex", 3}}; });
+    testing::ProvideGameProgress([] { return sdk::Parameters{{"LevelIndex", 3}}; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ucsId);
         sdk::Recorder::Current().ForgetRecords();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sdk/recorder.h"
-#include "services/facade/game_progress_tracing.h"
+#include "tests/services/facade/fake_game_progress.h"
 #include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
 
@@ -16,7 +16,7 @@ class TLAnalyticsUtilityTest : public engine::testing::HeadlessRuntime {
 
     void SetUp() override {
         first_ = sdk::Recorder::Current().Records().size();  // after the back ends' start-up calls
-        GameProgressTracing::SetSource([] {
+        testing::ProvideGameProgress([] {
             return sdk::Parameters{
                 {"TriggerAction", "Popup/Next"}, {"LevelIndex", 7}, {"PrevOppLevelIndex", -1}};
         });

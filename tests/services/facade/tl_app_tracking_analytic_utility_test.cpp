@@ -16,11 +16,11 @@
 #include "sdk/ad_mediation.h"
 #include "sdk/attribution.h"
 #include "sdk/recorder.h"
-#include "services/facade/game_progress_tracing.h"
 #include "services/facade/ios_att_conversion_manager.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/tl_ad_utility.h"
 #include "services/facade/tl_app_tracking_config.h"
+#include "tests/services/facade/fake_game_progress.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {
@@ -207,7 +207,7 @@ TEST(IsInFirstDayTest, TheFirstRunDateStaysAsStoredUntilAReinstallAndAStopMarkOr
 class AppTrackingSenderTest : public engine::testing::HeadlessRuntime {};
 
 TEST_F(AppTrackingSenderTest, TheGenericSenderRefusesAnEmptyTokenAndSendsItsPairsInOrder) {
-    GameProgressTracing::SetSource([] { return sdk::Parameters{{"LevelIndex", 2}}; });
+    testing::ProvideGameProgress([] { return sdk::Parameters{{"LevelIndex", 2}}; });
     Utility::SendAppTrackingAnalyticEvent("", true, {{"a", "1"}});
     EXPECT_TRUE(SentTokens().empty());
     EXPECT_TRUE(log().Contains(engine::LogType::Error,

@@ -6,7 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/ui/selectable.h"
 #include "sdk/recorder.h"
-#include "services/facade/game_progress_tracing.h"
+#include "services/facade/game_progress.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/tl_touch_tracking_utility.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -27,7 +27,7 @@ class ProviderTest : public engine::testing::UiFixture {
             ->AddComponent<engine::Button>();
         MakeImage("Backdrop", {300, 300}, {100, 100});  // no element under it
     }
-    static std::string Params() { return GameProgressTracing::Parameters().ToJson().dump(); }
+    static std::string Params() { return GameProgressParameters().ToJson().dump(); }
     engine::Image* popup = nullptr;
 };
 
@@ -65,7 +65,7 @@ TEST_F(ProviderTest, TheCachedDownNameIsSetAtTheTouchDown) {
     std::vector<std::string> seen;
     TL_TouchTrackingUtility::TouchDownTracked().Subscribe([&seen](int) {
         // Runs after the provider's own handler (subscribed first).
-        seen.push_back(GameProgressTracing::Parameters().ToJson().dump());
+        seen.push_back(GameProgressParameters().ToJson().dump());
     });
     engine::TestInput::Press(0, *at);
     Tick(2);
@@ -103,7 +103,7 @@ TEST_F(ProviderTest, TheSessionGivesTheLevelAndAnAdOpportunityItsIndex) {
     LevelEvents::PublishSession(SessionData([&record] { return &record; }, [] { return 5; }));
     EXPECT_EQ(Params(),
               R"({"TriggerAction":"[NO_CLICKS_YET]","LevelIndex":7,"PrevOppLevelIndex":-1,"LevelTag":"Ca"})");
-    GameProgressTracing::UpdateLastLevelIndex();
+    UpdateGameProgressLastLevelIndex();
     record.CurrentLevelIndex = 9;
     EXPECT_EQ(Params(),
               R"({"TriggerAction":"[NO_CLICKS_YET]","LevelIndex":9,"PrevOppLevelIndex":7,"LevelTag":"Ca"})");
