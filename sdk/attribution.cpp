@@ -59,9 +59,21 @@ std::optional<AttributionScript> AttributionScript::FromJson(const nlohmann::jso
     return script;
 }
 
+namespace {
+// Eight hex digits of a 32-bit FNV-1a hash.
+std::string Hash(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08x", hash);
+    return digits;
+}
+}  // namespace
+
 void Attribution::TrackEvent(const AttributionEvent& event) {
     Parameters params;
-    for (const auto& [key, value] : event.callbackParameters) params.Set(key, value);
+    for (const auto& [key, value] : event.callbackParameters)
+        params.Set(key, key == kAdUnitKey ? UnitFingerprint(value) : value);
     for (const auto& [key, value] : event.partnerParameters) params.Set("@partner:" + key, value);
     if (event.revenueMicros) {
         params.Set("@revenueMicros", *event.revenueMicros);
@@ -81,11 +93,11 @@ void Attribution::TrackAdRevenue(const AttributionAdRevenue& revenue) {
 }
 
 std::string Attribution::Fingerprint(std::string_view eventToken) {
-    std::uint32_t hash = 2166136261u;  // 32-bit FNV-1a
-    for (unsigned char c : eventToken) hash = (hash ^ c) * 16777619u;
-    char text[16];
-    std::snprintf(text, sizeof text, "%08x", hash);
-    return std::string("token:") + text;
+    return "token:" + Hash(eventToken);
+}
+
+std::string Attribution::UnitFingerprint(std::string_view adUnitId) {
+    return "unit:" + Hash(adUnitId);
 }
 
 std::optional<AdvertisingIdScript> AdvertisingIdScript::FromJson(const nlohmann::json& json,

@@ -87,15 +87,19 @@ struct Attribution {
     void ChangeAttribution(AttributionRecord record);
 
     // Recorded as "trackEvent" under the token's fingerprint: the callback parameters under their own
-    // keys, in order, then what else was set, under keys that begin with "@" so that no callback key
-    // can be taken for them: "@partner:<key>" per partner parameter, "@revenueMicros" with
-    // "@currency", "@transactionId", "@callbackId".
+    // keys, in order (an ad unit by its fingerprint), then what else was set, under keys that begin
+    // with "@" so that no callback key can be taken for them: "@partner:<key>" per partner parameter,
+    // "@revenueMicros" with "@currency", "@transactionId", "@callbackId".
     static void TrackEvent(const AttributionEvent& event);
     // Recorded as "trackAdRevenue" under the source, without the ad unit (a setting).
     static void TrackAdRevenue(const AttributionAdRevenue& revenue);
     // "token:" and eight hex digits of a hash of the token: stable, so a record can be matched to
     // the setting it came from, without showing the token.
     static std::string Fingerprint(std::string_view eventToken);
+    // A callback parameter under this key carries an ad unit id, a setting: it is recorded as
+    // "unit:" and eight hex digits of its hash.
+    static constexpr std::string_view kAdUnitKey = "adUnit";
+    static std::string UnitFingerprint(std::string_view adUnitId);
 
   private:
     AttributionScript _script;

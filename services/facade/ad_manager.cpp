@@ -9,6 +9,8 @@
 #include "sdk/ad_mediation.h"
 #include "sdk/sim_clock.h"
 #include "services/analytics/analytic_manager.h"
+#include "services/analytics/firebase_user_analytics.h"
+#include "services/analytics/user_properties.h"
 #include "services/facade/game_progress.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
@@ -198,6 +200,8 @@ void AdManager::ShowInterstitialAd(std::string_view adUnitId, std::string_view p
         if (ready) {
             const std::string unit(adUnitId);
             RaiseWillStart(InterstitialWillStart, unit);
+            AccountInterstitialStart(unit);
+            FirebaseUserAnalytics::SendEstLTVUpdatedEvents(UserProperties::TL_estLTV_ALL_DOUBLE());
             sdk::AdMediation::Current().ShowInterstitial(unit, placement);
         }
     }
@@ -220,7 +224,8 @@ void AdManager::ShowRewardedVideo(std::string_view adUnitId, std::string_view fr
     if (ready) {
         const std::string unit(adUnitId);
         RaiseWillStart(RewardedWillStart, unit);
-        _rewardedWatchedFrom = from;
+        AccountRewardedStart(unit, from);
+        FirebaseUserAnalytics::SendEstLTVUpdatedEvents(UserProperties::TL_estLTV_ALL_DOUBLE());
         sdk::AdMediation::Current().ShowRewardedAd(unit, placement);
     }
     UpdateGameProgressLastLevelIndex();

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the ad mediation SDK for interstitial and rewarded ads: keeps one ad of each kind loading
 // (with growing waits after failures), paces show requests (a 1 s repeat guard per kind, and the
-// interstitial show gap), and relays how each show ended. Game code reaches it through TL_AdUtility.
+// interstitial show gap), accounts for and reports every ad it starts, and relays how each show ended.
+// Game code reaches it through TL_AdUtility.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,28 @@ class AdManager {
     const std::optional<AdRequestFillData>& InterstitialFillData() const { return _interstitialFillData; }
     const std::optional<AdRequestFillData>& RewardedFillData() const { return _rewardedFillData; }
 
+    // "{eventName}_AppLovin" with the fill record's values, the show order and, when given, the origin
+    // string, with the game-progress parameters. Never throws: a failure is logged.
+    static void SendAdStartAnalyticEvent(std::string_view eventName, std::string_view from,
+                                         float responseTime, std::string_view waterfallName,
+                                         std::string_view wfTestName, std::string_view networkName,
+                                         std::string_view networkPlacement, std::string_view valueType,
+                                         double estValue, int undisclosed, int formatIssue, int showCount);
+    // The attribution event of an ad start under `eventName` (a token), with the fill record's values
+    // as callback parameters, then the ad's revenue report. Never throws: a failure is logged.
+    static void SendAppTrackingAnalyticEvent(std::string_view eventName, std::string_view adUnitId,
+                                             std::string_view networkPlacement, float responseTime,
+                                             std::string_view waterfallName, std::string_view wfTestName,
+                                             float networkResponseTime, int precisionType, int revenue,
+                                             int conversionValue, double estValue, int undisclosed,
+                                             int formatIssue, int showCount,
+                                             const std::optional<sdk::AdInfo>& adInfo);
+
   private:
+    // Counts the start, adds the ad's estimated value to the lifetime value (an undisclosed one at the
+    // format's assumed eCPM) and reports the start to analytics and attribution.
+    void AccountInterstitialStart(const std::string& unit);
+    void AccountRewardedStart(const std::string& unit, std::string_view from);
     void LoadInterstitial();
     void LoadRewardedAd();
     // Runs `load` at once for the first request after a success, else after the next wait.
@@ -72,6 +94,9 @@ class AdManager {
     std::optional<AdRequestFillData> _rewardedFillData;
     double _backgroundTimeCounter = 0;
     double _totalBackgroundTime = 0;
+    // Ads of each kind started in this run; each start's show order.
+    int _sessionStartedIntCount = 0;
+    int _sessionStartedRVCount = 0;
 };
 
 }  // namespace game

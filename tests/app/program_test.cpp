@@ -501,8 +501,9 @@ TEST_P(FullDiskTest, EndsNonZeroAndTheNextRunContinuesFromTheLastStoredLevel) {
     const bool eventsAside = GetParam();
     std::vector<std::string> events;
     if (eventsAside) events = {"--events", "/dev/null"};
+    // Quiet: the limit holds for stderr too, and the warnings of a long run must not meet it first.
     auto args = [&](const char* levels) {
-        std::vector<std::string> all = {"--levels", levels};
+        std::vector<std::string> all = {"--levels", levels, "--quiet"};
         all.insert(all.end(), events.begin(), events.end());
         return all;
     };
