@@ -10,6 +10,7 @@
 #include "services/analytics/user_properties.h"
 #include "services/facade/ad_manager.h"
 #include "services/facade/advanced_bidding_ecpms.h"
+#include "services/facade/ios_att_conversion_manager.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/tl_analytics_utility.h"
 #include "services/log/transport_layer_logger.h"
@@ -156,7 +157,7 @@ void AdManager::SendAppTrackingAnalyticEvent(std::string_view eventName, std::st
         event.addCallbackParameter("Undisclosed", std::to_string(undisclosed));
         event.addCallbackParameter("FormatIssue", std::to_string(formatIssue));
         event.addCallbackParameter("ShowOrder", std::to_string(showCount));
-        event.addCallbackParameter("InFirstDay", TrueFalse(false));
+        event.addCallbackParameter("InFirstDay", TrueFalse(IOSATTConversionManager::IsInFirstDay()));
         event.addCallbackParameter("UserLTV", UserProperties::TL_estLTV_ALL());
         AppTrackingManager& attribution = LayerManagers::AppTrackingManager();
         attribution.TrackEvent(event, true);

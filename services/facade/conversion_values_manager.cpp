@@ -10,6 +10,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "services/analytics/user_properties.h"
 #include "services/country/ip_location.h"
+#include "services/facade/ios_att_conversion_manager.h"
 #include "services/log/transport_layer_logger.h"
 #include "services/sdk/service_stubs.h"
 
@@ -66,6 +67,7 @@ void ConversionValuesManager::OnUserLTVChanged(double userLTV) {
     SetCurrentConversionValue(FindConversionValueByRange(userLTV));
     ConversionValueChanged().Raise();
     UserProperties::SetTL_ConversionValue(_currentConversionValue);
+    IOSATTConversionManager::SkAdNetworkUpdateConversionValue(_currentConversionValue);
 }
 
 std::uint8_t ConversionValuesManager::FindConversionValueByRange(double ltvInDollars) const {

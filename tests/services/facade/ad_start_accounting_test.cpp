@@ -8,6 +8,7 @@
 #include "sdk/recorder.h"
 #include "services/analytics/user_properties.h"
 #include "services/facade/ad_manager.h"
+#include "services/facade/ios_att_conversion_manager.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/tl_ad_utility.h"
 #include "tests/services/facade/ad_manager_fixture.h"
@@ -169,6 +170,7 @@ TEST_F(AdStartAccountingTest, ARecordsFieldsReachBothReportsInTheirForms) {
                                      .waterfallTestName = "B",
                                      .latencyMillis = 250.5,
                                      .networkResponses = {{"Other", 40}, {"Net A", 180.25}}}}};
+    IOSATTConversionManager::SkAdNetworkRegisterAppForNetworkAttribution();  // the first run starts now
     Start(script);
     Wait(31);
     TL_AdUtility::ShowInterstitialAd("");
@@ -197,7 +199,7 @@ TEST_F(AdStartAccountingTest, ARecordsFieldsReachBothReportsInTheirForms) {
         {"precType", "1"},       {"rev", "1000"},
         {"conValue", "0"},       {"EstValue", "0.01"},
         {"Undisclosed", "0"},    {"FormatIssue", "0"},
-        {"ShowOrder", "1"},      {"InFirstDay", "False"},
+        {"ShowOrder", "1"},      {"InFirstDay", "True"},
         {"UserLTV", "0.010000"},
     };
     std::vector<std::pair<std::string, std::string>> sent;
@@ -226,8 +228,12 @@ TEST_F(AdStartAccountingTest, AVideoStartedWithoutAStoredRecordReportsTheDefault
         {{"NetworkName", "na"}, {"responseTime", "-1"}, {"EstValue", "-1"}, {"from", "RewardedChest"}});
     const auto attribution = Tracked(Tokens().rewardedEventId);
     ASSERT_EQ(attribution.size(), 1u);
-    ExpectTexts(attribution[0],
-                {{"netPlace", "na"}, {"respT", "-1.00"}, {"netRespT", "-1.00"}, {"rev", "-100000"}});
+    // No first run was recorded, so the first day cannot be told.
+    ExpectTexts(attribution[0], {{"InFirstDay", "False"},
+                                 {"netPlace", "na"},
+                                 {"respT", "-1.00"},
+                                 {"netRespT", "-1.00"},
+                                 {"rev", "-100000"}});
     EXPECT_EQ(UserProperties::TL_estLTV_RV(), "0.000000");
     // No ad info goes to the revenue report, which says so.
     EXPECT_EQ(sdk::Recorder::Current().Find("app_backend", "logEvent", "AdInfo is NULL!").size(), 1u);
