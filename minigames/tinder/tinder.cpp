@@ -531,8 +531,8 @@ void Tinder_Gameplay::FinishGame(bool isSuccess) {
 }
 
 void Tinder_Gameplay::InitGameplay(int index) {
-    _levelIndex = index;
-    SetupDrawingLevel(index);
+    _levelIndex = TinderLevelSet(index);
+    SetupDrawingLevel(_levelIndex);
     OnDrawingStart();
 }
 

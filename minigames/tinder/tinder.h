@@ -25,6 +25,12 @@ namespace game {
 enum class TinderChoices { None = 0, Right = 1, Left = 2, Up = 3 };
 const char* TinderChoiceName(TinderChoices choice);
 
+// The game has three drawing sets, each with its swipe level; a level index picks one of them.
+inline constexpr int kTinderLevelSets = 3;
+inline int TinderLevelSet(int levelIndex) {
+    return ((levelIndex % kTinderLevelSets) + kTinderLevelSets) % kTinderLevelSets;
+}
+
 class Tinder_Gameplay;
 
 // The swipe input. A swipe is measured in units of a sixth of the screen width: it counts as a
@@ -281,6 +287,7 @@ class Tinder_Gameplay : public engine::Behaviour {
     void EnableUI();
     void DisableUI();
     void FinishGame(bool isSuccess);
+    // What the manager does after activation, for this level index.
     void InitGameplay(int index);
     void SetTutorial(bool value, TinderChoices direction);
 

@@ -22,7 +22,7 @@ void Tinder_MinigameManager::OnJustBeforeMiniGameActivated(int levelIndex) {
 void Tinder_MinigameManager::OnJustAfterMiniGameActivated() {
     Tinder_Gameplay* gameplay = _gameplay.get();
     if (!gameplay) return;
-    const int set = ((_selectedIndex % kLevelSets) + kLevelSets) % kLevelSets;
+    const int set = TinderLevelSet(_selectedIndex);
     gameplay->_levelIndex = set;
     gameplay->SetupDrawingLevel(set);
     gameplay->OnDrawingStart();

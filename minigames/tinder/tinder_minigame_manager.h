@@ -10,8 +10,6 @@ namespace game {
 
 class Tinder_MinigameManager : public MiniGameManager {
   public:
-    static constexpr int kLevelSets = 3;
-
     // Authored.
     engine::Ref<engine::Camera> _miniGameCamera;
     engine::Ref<engine::Canvas> _miniGameCanvas;

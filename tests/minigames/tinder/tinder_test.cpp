@@ -28,7 +28,7 @@ TEST_F(TinderTest, TheLevelIndexPicksTheDrawingSetAndQueueModuloThree) {
         manager->AfterActivationMiniGame();
         Tinder_Gameplay* gameplay = manager->Gameplay();
         EXPECT_EQ(gameplay->_levelIndex, c.set) << c.index;
-        for (int set = 0; set < Tinder_MinigameManager::kLevelSets; ++set) {
+        for (int set = 0; set < kTinderLevelSets; ++set) {
             WritingController* writing = gameplay->_writingControllers[set].get();
             EXPECT_EQ(writing->transform()->parent()->gameObject()->activeSelf(), set == c.set) << c.index;
             EXPECT_EQ(writing->Initialized(), set == c.set) << c.index;
