@@ -453,9 +453,9 @@ void Tinder_Gameplay::OnDrawingStart() {
     WritingController* writing = _writingController.get();
     if (!writing) return;
     writing->Init();
-    _subscriptions.Add(writing->DrawingCompleted, this, &Tinder_Gameplay::OnDrawingEnd);
+    _drawingEnd = _subscriptions.Add(writing->DrawingCompleted, this, &Tinder_Gameplay::OnDrawingEnd);
     if (GenericInputHandler* input = _inputManager.get())
-        _subscriptions.Add(input->OnRelease, this, &Tinder_Gameplay::Release);
+        _release = _subscriptions.Add(input->OnRelease, this, &Tinder_Gameplay::Release);
 }
 
 void Tinder_Gameplay::OnDrawingEnd() {
@@ -467,8 +467,7 @@ void Tinder_Gameplay::OnDrawingEnd() {
             engine::Tween::MoveLocal(rig->gameObject(), glm::vec3(0), 0.7f);
             engine::Tween::RotateLocal(rig->gameObject(), glm::vec3(0), 0.7f);
         }
-        if (WritingController* writing = _writingController.get())
-            writing->DrawingCompleted.Unsubscribe(this, &Tinder_Gameplay::OnDrawingEnd);
+        _subscriptions.Remove(_drawingEnd);
         InitRealGameplay(_levelIndex);
     });
 }
@@ -492,8 +491,7 @@ void Tinder_Gameplay::Release(const engine::PointerEventData&) {
     if (!_releaseInputHold) return;
     _releaseInputHold = false;
     if (Tinder_InputManager* inputs = _inputs.get()) inputs->inputDisabled = false;
-    if (GenericInputHandler* input = _inputManager.get())
-        input->OnRelease.Unsubscribe(this, &Tinder_Gameplay::Release);
+    _subscriptions.Remove(_release);
 }
 
 void Tinder_Gameplay::ScaleIndicators(float to) {

@@ -302,6 +302,7 @@ class Tinder_Gameplay : public engine::Behaviour {
     bool _releaseInputHold = false;
     bool _finished = false;
     engine::SubscriptionSet _subscriptions;
+    engine::SubscriptionToken _drawingEnd, _release;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/template.h"
+#include "engine/core/time.h"
 #include "tests/minigames/tinder/tinder_stage.h"
 
 namespace game::testing {
@@ -106,7 +107,10 @@ TEST_P(TinderSwipeTest, ARightSwipeMovesTheQueueOnAWrongOneLoses) {
     const bool right = c.swiped == kFirstQueue[c.character];
     const bool last = c.character == 2;
     if (!right) {
+        // The character leaves (1.5 s), the camera turns to the finish (2 s), then the popup asks.
+        const double sweptAt = engine::Time::time();
         EXPECT_NE(WaitForPopup(false, true, 60 * 5), nullptr) << Errors();
+        EXPECT_NEAR(engine::Time::time() - sweptAt, 3.5, 0.1);
         EXPECT_TRUE(results.empty());
     } else if (last) {
         EXPECT_TRUE(TickUntil([&] { return !results.empty(); }, 60 * 8)) << Errors();
