@@ -75,6 +75,35 @@ class LookCrazyOneTest : public engine::testing::HeadlessRuntime {
     std::vector<bool> finished;
 };
 
+// The start shows the hand hint; the blinds open while a finger is held, at their speed, up to fully
+// open, and close again once it is lifted.
+TEST_F(LookCrazyOneTest, TheBlindsFollowTheFinger) {
+    EXPECT_TRUE(blinds->_blindsAnimator->IsInState("HandHint"));
+    const float speed = blinds->_blindsMotionSpeed;
+    ASSERT_GT(speed, 1.0f / 2) << "half a second must not open the blinds fully";
+    auto motion = [&] { return blinds->_blindsAnimator->GetFloat("BlindMotion"); };
+    Hold(0.25f);
+    EXPECT_NEAR(motion(), 0.25f * speed, speed * 1.5f / 60);
+    EXPECT_TRUE(blinds->IsLooking());
+    Tick(Frames(2));
+    EXPECT_EQ(motion(), 1.0f);
+    Let();
+    Tick(Frames(0.25f));
+    EXPECT_NEAR(motion(), 1 - 0.25f * speed, speed * 1.5f / 60);
+    EXPECT_FALSE(blinds->IsLooking());
+    Tick(Frames(2));
+    EXPECT_EQ(motion(), 0.0f);
+    EXPECT_EQ(motion(), blinds->BlindsMotionValue());
+}
+
+// The camera's opening move plays for its time, then the drags have the view.
+TEST_F(LookCrazyOneTest, TheCameraMovePlaysForItsTimeOnly) {
+    Tick(Frames(BlindController::kCameraAnimatorTime) - 3);
+    EXPECT_TRUE(blinds->_cameraAnimator->enabled());
+    Tick(3);
+    EXPECT_FALSE(blinds->_cameraAnimator->enabled());
+}
+
 // A look whose length is given against the patient's tolerance (and, past it, into the alert), then let
 // go: an alert built only past the tolerance, and whatever was built is cancelled by the release.
 struct ReleaseCase {
