@@ -111,7 +111,10 @@ TEST_P(LookCrazyOneLossTest, WatchedTooLongTheLevelAsksForASecondChance) {
               c.skipPopup ? PopupTypes::SecondChanceSkipPopup : PopupTypes::SecondChanceRetryPopup);
     EXPECT_TRUE(results.empty());
 
+    // The tap reaches the popup over the game (its countdown would decline too, but only later).
     ASSERT_TRUE(engine::TestInput::Tap(PathOf(popup->CurrentVariant()->_noThanksButton->gameObject())));
+    while (engine::TestInput::pending() > 0) Tick();
+    EXPECT_EQ(Events(c.skipPopup ? "UI_Button_FailScreen_Retry" : "UI_Button_SecondC_NoThanks"), 1u);
     if (c.restarts) {
         ASSERT_TRUE(TickUntil([&] { return Count("restarted") == 1; }, 600)) << Errors();
         // The level plays again from the start, with a fresh bar.
