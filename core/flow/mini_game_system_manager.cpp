@@ -159,22 +159,8 @@ void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& /*miniGamesPre
 
 // ---- pending waits ----
 
-bool MiniGameSystemManager::PendingWait::Finish() {
-    if (done) return false;
-    done = true;
-    for (auto& detach : detachers) detach();
-    detachers.clear();
-    return true;
-}
-
-std::shared_ptr<MiniGameSystemManager::PendingWait> MiniGameSystemManager::NewWait() {
-    std::erase_if(_pendingWaits, [](const std::shared_ptr<PendingWait>& w) { return w->done; });
-    return _pendingWaits.emplace_back(std::make_shared<PendingWait>());
-}
-
 void MiniGameSystemManager::DropPendingWaits() {
-    // Finishing a wait may start another (a continuation runs on); take the list first.
-    for (const std::shared_ptr<PendingWait>& wait : std::exchange(_pendingWaits, {})) wait->Finish();
+    _waits.Clear();
 }
 
 void MiniGameSystemManager::OpenAndAwaitMicroGame(MiniGameManager& instance, MicroGameTypes type,
@@ -188,46 +174,49 @@ void MiniGameSystemManager::OpenAndAwaitMicroGame(MiniGameManager& instance, Mic
         finished(instance);
         return;
     }
-    std::shared_ptr<PendingWait> wait = NewWait();
     engine::Ref<MiniGameManager> served(&instance);
+    engine::Ref<MiniGameSystemManager> self(this);
     engine::Ref<MicroGameSystemManager> microRef(micro);
-    auto proceed = [wait, served, finished] {
-        MiniGameManager* m = served.get();
-        if (m && wait->Finish()) finished(*m);
+    // The wait lasts while its finish subscription is in the set; whichever way it ends first (the
+    // last micro-game's finish or an open that failed) takes it out, with the start subscription.
+    struct Tokens {
+        engine::SubscriptionToken finish, start;
+    };
+    auto tokens = std::make_shared<Tokens>();
+    auto proceed = [self, served, finished, tokens] {
+        MiniGameSystemManager* orchestrator = self.get();
+        if (!orchestrator || !orchestrator->_waits.Remove(tokens->finish)) return;
+        orchestrator->_waits.Remove(tokens->start);
+        if (MiniGameManager* m = served.get()) finished(*m);
     };
     if (started) {
-        auto token = MicroGameSystemManager::MicroGameStarted().Subscribe(
-            [wait, served, started](MicroGameManager* microGame) {
-                if (wait->done || !microGame || microGame->MiniGame() != served.get()) return;
-                started(*microGame);
+        tokens->start = _waits.Add(
+            MicroGameSystemManager::MicroGameStarted(),
+            [served, started](MicroGameManager* microGame) {
+                if (microGame && microGame->MiniGame() == served.get()) started(*microGame);
             },
             this);
-        wait->detachers.emplace_back(
-            [token] { MicroGameSystemManager::MicroGameStarted().Unsubscribe(token); });
     }
-    auto token = MicroGameSystemManager::MicroGameFinished().Subscribe(
+    tokens->finish = _waits.Add(
+        MicroGameSystemManager::MicroGameFinished(),
         [served, microRef, proceed](bool) {
             // Another micro-game's finish (one left over from a restarted level) does not count.
             MicroGameSystemManager* m = microRef.get();
             if (!m || !m->HasMicroGameFor(served.get())) proceed();
         },
         this);
-    wait->detachers.emplace_back([token] { MicroGameSystemManager::MicroGameFinished().Unsubscribe(token); });
     micro->InstantiateMicroGame(&instance, type, {}, {}, {}, {}, proceed);
 }
 
 void MiniGameSystemManager::AwaitAllMicroGamesClosed(MiniGameManager& instance,
                                                      std::function<void(MiniGameManager&)> then) {
-    std::shared_ptr<PendingWait> wait = NewWait();
     engine::Ref<MiniGameManager> served(&instance);
-    auto token = MicroGameSystemManager::AllMicroGamesFinished().Subscribe(
-        [wait, served, then] {
-            MiniGameManager* m = served.get();
-            if (m && wait->Finish()) then(*m);
+    _waits.AddOnce(
+        MicroGameSystemManager::AllMicroGamesFinished(),
+        [served, then] {
+            if (MiniGameManager* m = served.get()) then(*m);
         },
         this);
-    wait->detachers.emplace_back(
-        [token] { MicroGameSystemManager::AllMicroGamesFinished().Unsubscribe(token); });
 }
 
 // ---- slots and rules ----
@@ -483,15 +472,19 @@ void MiniGameSystemManager::OnBeforeDeactivateFinished(bool restarted) {
 }
 
 void MiniGameSystemManager::TakeClosingSnapshot(MiniGameManager& instance) {
-    std::shared_ptr<PendingWait> wait = NewWait();
     engine::Ref<MiniGameManager> served(&instance);
+    _waits.AddOnce(
+        _closingSnapshotTaken,
+        [this, served] {
+            MiniGameManager* m = served.get();
+            if (!m) return;
+            SetTransitionCameraActive(true);
+            m->AfterDeactivateMinigame();
+        },
+        this);
     engine::Ref<MiniGameSystemManager> self(this);
-    Snapshot(instance.MiniGameCamera(), false, [wait, served, self] {
-        MiniGameSystemManager* orchestrator = self.get();
-        MiniGameManager* m = served.get();
-        if (!orchestrator || !m || !wait->Finish()) return;
-        orchestrator->SetTransitionCameraActive(true);
-        m->AfterDeactivateMinigame();
+    Snapshot(instance.MiniGameCamera(), false, [self] {
+        if (MiniGameSystemManager* orchestrator = self.get()) orchestrator->_closingSnapshotTaken.Raise();
     });
 }
 

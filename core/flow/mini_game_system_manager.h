@@ -23,6 +23,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/subscription_set.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "services/facade/tl_analytics_utility.h"
@@ -144,21 +145,16 @@ class MiniGameSystemManager : public engine::Behaviour {
     // Drops every pending wait of the current mini-game (its disposal).
     void DropPendingWaits();
 
-    // A continuation the orchestrator waits to run: its subscriptions are dropped when it runs or
-    // when the mini-game it serves is disposed.
-    struct PendingWait {
-        bool done = false;
-        std::vector<std::function<void()>> detachers;
-        // False when the wait was already over; otherwise ends it.
-        bool Finish();
-    };
-    std::shared_ptr<PendingWait> NewWait();
-
     SnapshotTransition _snapshot;
     std::vector<OverlayTypes> _toBeClosedOverlaysList;
     int _miniGameLevelIndex = 0;
     bool _isSuccessful = false;
-    std::vector<std::shared_ptr<PendingWait>> _pendingWaits;
+    // Raised when the closing snapshot is done; declared before the waits that follow it.
+    engine::Event<> _closingSnapshotTaken;
+    // The subscriptions of the waits of the current mini-game (a micro-game asked for over it, all
+    // its micro-games closed, its closing snapshot): a wait ends its own when it runs, and the
+    // mini-game's disposal ends the rest, so a continuation never runs for a mini-game that is gone.
+    engine::SubscriptionSet _waits;
 };
 
 }  // namespace game

@@ -292,6 +292,24 @@ TEST_F(MiniGameSystemManagerTest, ARestartWhileWaitingForAFrontMicroGameDropsThe
     EXPECT_EQ(CurrentFake()->activatedLevelIndex, 3);
 }
 
+TEST_F(MiniGameSystemManagerTest, ARestartEndsTheWaitsAtOnceEvenBeforeTheMiniGameIsGone) {
+    KnowOnly({MicroGameTypes::Spinner});
+    UseMicroGame(MicroGameTypes::Spinner, "Micro/3D");
+    GameConfig::SetFrontMicroGameOrder({SlotOf(MicroGameTypes::Spinner)});
+    InitializeOrchestrators();
+    StartLevel();
+    Tick(2);
+    FakeMicroGame* spinner = OpenMicro();
+    ASSERT_NE(spinner, nullptr);
+
+    // The disposed mini-game is destroyed at the end of the frame; the spinner closes before that.
+    LevelEvents::LevelRestarted().Raise();
+    spinner->HandleMicroGameClosing(false);
+    Tick(2);
+    EXPECT_FALSE(Trace::Has("mini:before"));
+    EXPECT_EQ(Trace::Count("MiniGameStarted"), 0u);
+}
+
 TEST_F(MiniGameSystemManagerTest, ARestartDuringTheClosingSnapshotLeavesTheNextLevelAlone) {
     InitializeOrchestrators();
     StartLevel();
