@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_report.h"
 #include "app/console_script.h"
 #include "app/data_lock.h"
 #include "app/events_file.h"
@@ -232,6 +233,7 @@ int Run(const Options& options) {
     if (!events.Open(eventsPath)) return Fail(events.error());
 
     engine::InstallModules();
+    AdReport ads;
     if (options.countryLookup) game::IPLocation::SetHttpClient(std::make_shared<game::CurlHttpClient>());
     engine::AssetCatalog::RegisterScenes();
     LevelReport report;
@@ -252,7 +254,8 @@ int Run(const Options& options) {
         // A level is reported once its commit is stored and the events up to it are written.
         if (report.HasPending() && !events.Flush()) return Fail(events.error());
         report.Print();
-        player.PlayFrame();
+        // A full-screen ad covers the game: the player waits for it to close.
+        if (!ads.OnScreen()) player.PlayFrame();
     }
 
     if (!events.Close()) return Fail(events.error());

@@ -15,6 +15,7 @@
 #include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
 #include "services/facade/tl_analytics_utility.h"
+#include "services/log/transport_layer_logger.h"
 
 namespace game {
 
@@ -103,12 +104,14 @@ void AdManager::Initialize() {
         LoadRewardedAd();
     });
     sdk.RewardedAdDisplayFailed.Subscribe([this](const std::string& unit, int code) {
+        _rewardedOnScreen = false;
         SendErrorEvent("AD_REW_SHOW_ERROR", code);
         LoadRewardedAd();
         OnRewardedVideoShowEvent.Raise(unit, _rewardedWatchedFrom, AdResult::ERROR);
     });
     sdk.RewardedAdReceivedReward.Subscribe([this](const std::string&) { _result = AdResult::REWARD; });
     sdk.RewardedAdHidden.Subscribe([this](const std::string& unit) {
+        _rewardedOnScreen = false;
         LoadRewardedAd();
         OnRewardedVideoShowEvent.Raise(unit, _rewardedWatchedFrom, _result);
     });
@@ -174,6 +177,13 @@ std::pair<std::string, double> AdManager::OpportunityValue(double lastAccepted, 
     return {"gap", (now - lastAccepted) - _totalBackgroundTime};
 }
 
+void AdManager::EndDroppedRewardedRequest(const std::string& unit, const std::string& from) {
+    TransportLayerLogger::LogWarning(
+        "AdManager: a rewarded request within 1 s of the last one is dropped; it ends with ERROR");
+    sdk::SimClock::Current().Deliver(
+        {}, [this, unit, from] { OnRewardedVideoShowEvent.Raise(unit, from, AdResult::ERROR); });
+}
+
 void AdManager::RaiseWillStart(engine::Event<const std::string&>& event, const std::string& unit) {
     try {
         event.Raise(unit);
@@ -212,7 +222,11 @@ void AdManager::ShowInterstitialAd(std::string_view adUnitId, std::string_view p
 void AdManager::ShowRewardedVideo(std::string_view adUnitId, std::string_view from,
                                   std::string_view placement) {
     const double now = Now();
-    if (Guarded(_rewardedSpamPreventTimer, now)) return;
+    if (Guarded(_rewardedSpamPreventTimer, now)) {
+        if (!_rewardedOnScreen && HasRewardedVideo(adUnitId))
+            EndDroppedRewardedRequest(std::string(adUnitId), std::string(from));
+        return;
+    }
     const bool ready = HasRewardedVideo(adUnitId);
     const auto [key, value] = OpportunityValue(_rewardedSpamPreventTimer, now);
     _rewardedSpamPreventTimer = now;
@@ -226,6 +240,7 @@ void AdManager::ShowRewardedVideo(std::string_view adUnitId, std::string_view fr
         RaiseWillStart(RewardedWillStart, unit);
         AccountRewardedStart(unit, from);
         FirebaseUserAnalytics::SendEstLTVUpdatedEvents(UserProperties::TL_estLTV_ALL_DOUBLE());
+        _rewardedOnScreen = true;
         sdk::AdMediation::Current().ShowRewardedAd(unit, placement);
     }
     UpdateGameProgressLastLevelIndex();

@@ -75,6 +75,9 @@ class AdManager {
     static void SendRevenue(const std::optional<AdRequestFillData>& record, const std::string& unit);
     // The opportunity's key ("first" or "gap") and value in seconds, background time taken out.
     std::pair<std::string, double> OpportunityValue(double lastAccepted, double now) const;
+    // A rewarded request dropped by the repeat guard while no rewarded ad is on screen: its caller was
+    // told an ad is ready and waits for the show's end, so the show ends with ERROR on the next frame.
+    void EndDroppedRewardedRequest(const std::string& unit, const std::string& from);
     // Raises a will-start event; a subscriber that throws is logged with its trace and the show goes on.
     static void RaiseWillStart(engine::Event<const std::string&>& event, const std::string& unit);
 
@@ -85,6 +88,7 @@ class AdManager {
     int _intReqAttempt = 0;
     int _rvReqAttempt = 0;
     std::string _rewardedWatchedFrom;
+    bool _rewardedOnScreen = false;  // from the show's request to its close or failed display
     AdResult _result = AdResult::NONE;
     double _interstitialGapTimer = 0;
     double _interstitialSpamPreventTimer = -1;  // -1: no request accepted yet

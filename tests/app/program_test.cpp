@@ -369,6 +369,101 @@ TEST_F(ProgramTest, EachLevelsStageIsReportedAfterItsStart) {
                                                "GD_LevelStart", "GD_StageComplete", "GD_LevelComplete"}));
 }
 
+// The sample ad script over ten levels with micro-games: ads fill, do not fill, fail to show and are
+// closed before their end, and every screen leads on to the next level. Around each show the game
+// sends, in this order, the opportunity to attribution and analytics, counts the show, reports its
+// start to analytics and to attribution (with the ad's revenue) and then asks the SDK to show it; the
+// show ends with its revenue event or its error and a new load.
+TEST_F(ProgramTest, TenLevelsOfScriptedAdsReportEveryShowInOrderAndLeadOn) {
+    const fs::path events = scratch / "events.jsonl";
+    const fs::path content(THERAPIST_CONTENT_DIR);
+    const Outcome run = Play({"--levels", "10", "--events", events.string(), "--remote-config",
+                              (content / "data/microgames_remote_config.json").string(), "--sdk",
+                              (content / "data/ads_sdk_script.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Levels().size(), 10u);
+    for (const char* line :
+         {"ad interstitial shown  network standinnetwork  revenue 0.004 exact", "ad interstitial closed",
+          "ad interstitial not filled (code 204)", "ad interstitial failed to show (code -23)",
+          "ad interstitial shown  network facebook bidding  revenue undisclosed",
+          "ad rewarded shown  network standinnetwork  revenue 0.012 exact", "\": reward",
+          "\": closed before the reward", "ad rewarded not filled (code 204)",
+          "\": failed to show (code -23)"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line;
+
+    // Each record named by what the order is about; the rest of the run's records are left out.
+    struct Step {
+        std::string what;
+        nlohmann::json params;
+    };
+    std::vector<Step> steps;
+    std::istringstream in(ReadFile(events));
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::json::parse(line);
+        const std::string sdk = record.value("sdk", ""), call = record.value("call", ""),
+                          name = record.value("name", "");
+        const nlohmann::json params = record.value("params", nlohmann::json::object());
+        std::string what;
+        if (sdk == "ad_mediation" && call != "initialize") what = call;
+        if (sdk == "attribution" && call == "trackAdRevenue") what = "revenue";
+        if (sdk == "attribution" && call == "trackEvent" && params.contains("status"))
+            what = "opportunity " + params["status"].get<std::string>();
+        if (sdk == "attribution" && call == "trackEvent" && params.contains("med")) what = "start";
+        if (sdk == "app_backend" && call == "setUserProperty" &&
+            (name == "TL_count_INT" || name == "TL_count_RV"))
+            what = "count";
+        if (sdk == "app_backend" && call == "logEvent" &&
+            (name.rfind("AD_", 0) == 0 || name == "ad_impression"))
+            what = name;
+        if (!what.empty()) steps.push_back({what, params});
+    }
+
+    std::size_t shows[2] = {0, 0}, failures = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const bool interstitial = steps[i].what == "showInterstitial";
+        if (!interstitial && steps[i].what != "showRewardedAd") continue;
+        ++shows[interstitial ? 0 : 1];
+        SCOPED_TRACE((interstitial ? "interstitial " : "rewarded ") +
+                     std::to_string(shows[interstitial ? 0 : 1]));
+        // Back to the opportunity that led to this show.
+        std::size_t from = i;
+        while (from > 0 && steps[from].what.rfind("opportunity", 0) != 0) --from;
+        std::vector<std::string> before;
+        for (std::size_t j = from; j <= i; ++j)
+            if (steps[j].what.rfind("load", 0) != 0) before.push_back(steps[j].what);
+        // An ad that discloses its revenue reports it to attribution; "rev" is in 1/100000 dollar.
+        std::optional<long long> rev;
+        for (std::size_t j = from; j < i; ++j)
+            if (steps[j].what == "start") rev = std::stoll(steps[j].params.value("rev", "0"));
+        ASSERT_TRUE(rev.has_value());
+        const std::string kind = interstitial ? "INT" : "REW";
+        std::vector<std::string> expected{"opportunity showed", "AD_" + kind + "_OPP"};
+        if (interstitial) expected.push_back("AD_INT_EOPP");
+        expected.insert(expected.end(), {"count", "AD_" + kind + "_START_AppLovin", "start"});
+        if (*rev != -100000) expected.push_back("revenue");
+        expected.push_back(steps[i].what);
+        EXPECT_EQ(before, expected);
+        for (std::size_t j = from; j < i; ++j) {
+            if (steps[j].what != "revenue") continue;
+            EXPECT_EQ(steps[j].params.value("revenueMicros", 0LL), *rev * 10);
+        }
+        // The show's end: its revenue event, or its error, then the next load of its kind.
+        const std::string load = interstitial ? "loadInterstitial" : "loadRewardedAd";
+        std::vector<std::string> after;
+        for (std::size_t j = i + 1; j < steps.size() && (after.empty() || after.back() != load); ++j)
+            if (steps[j].what == "ad_impression" || steps[j].what == "AD_" + kind + "_SHOW_ERROR" ||
+                steps[j].what == load)
+                after.push_back(steps[j].what);
+        if (!after.empty() && after.front() == "AD_" + kind + "_SHOW_ERROR") ++failures;
+        EXPECT_TRUE(after == (std::vector<std::string>{"ad_impression", load}) ||
+                    after == (std::vector<std::string>{"AD_" + kind + "_SHOW_ERROR", load}))
+            << ::testing::PrintToString(after);
+    }
+    EXPECT_GE(shows[0], 3u);
+    EXPECT_GE(shows[1], 4u);
+    EXPECT_GE(failures, 2u);
+}
+
 TEST_F(ProgramTest, ASecondProgramOnTheSameDataIsRefusedAndTheFirstKeepsIt) {
     ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
     // The test holds the data directory as a running program would.

@@ -124,6 +124,39 @@ TEST_F(AdManagerTest, AFailedShowEndsWithErrorSendsItsCodeAndLoadsAgain) {
     EXPECT_EQ(Sdk("loadRewardedAd").size(), loadsBefore + 1);
 }
 
+TEST_F(AdManagerTest, ARewardedRequestDroppedByTheRepeatGuardEndsOnlyWhenNoVideoIsOnScreen) {
+    struct Case {
+        const char* name;
+        int framesBetween;              // the two taps, both within the repeat guard
+        std::vector<AdResult> results;  // of both requests together
+    };
+    // Each case plays the next scripted video.
+    const Case cases[] = {
+        // The second tap of the same show: the show's end answers both.
+        {"double tap on a video going on screen", 0, {AdResult::REWARD}},
+        // The video failed at once and the next is ready: the repeat is answered, not left waiting.
+        {"again after a failed display", 3, {AdResult::ERROR, AdResult::ERROR}},
+    };
+    sdk::AdScript script;
+    script.rewarded = {{.showDuration = {30, 0}}, {.displayFails = true}, {}};
+    Start(script);
+    std::vector<AdResult> results;
+    Ads().OnRewardedVideoShowEvent.Subscribe(
+        [&](const std::string&, const std::string&, AdResult r) { results.push_back(r); });
+    std::size_t shows = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        Wait(2);
+        ASSERT_TRUE(TL_AdUtility::ShowRewardedAd("Spinner", ""));
+        Tick(c.framesBetween);
+        ASSERT_TRUE(TL_AdUtility::ShowRewardedAd("Spinner", ""));
+        Tick(40);
+        EXPECT_EQ(results, c.results);
+        EXPECT_EQ(Sdk("showRewardedAd").size(), ++shows);
+    }
+}
+
 TEST_F(AdManagerTest, AThrowingStartSubscriberIsLoggedAndTheShowGoesOn) {
     Start({});
     engine::LogCapture log;
