@@ -12,7 +12,6 @@
 #include "engine/core/modules.h"
 #include "engine/core/runtime.h"
 #include "engine/reflect/reflect.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 
 namespace game {
@@ -62,7 +61,6 @@ void RegisterMainSceneTypes() {
 ENGINE_MODULE_INSTALLER(core_boot) {
     using namespace game;
     RegisterAnimator();
-    engine::Reflect<engine::Camera>("Camera").Field("fieldOfView", &engine::Camera::fieldOfView);
     engine::Reflect<engine::ParticleSystem>("ParticleSystem");
     engine::Reflect<GameManager>("GameManager")
         .Field("MiniGamesPrefabListAssetReference", &GameManager::MiniGamesPrefabListAssetReference)

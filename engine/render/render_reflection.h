@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Pictures and text in the 3D world, as content authors them.
+// Cameras, pictures and text in the 3D world, as content authors them.
 void RegisterWorldRenderTypes();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
@@ -92,6 +93,16 @@ std::optional<glm::vec2> TestInput::ScreenPointOf(std::string_view path) {
         return std::nullopt;
     }
     return glm::vec2(screen);
+}
+
+GameObject* TestInput::ObjectAt(glm::vec2 position) {
+    UiSystem& ui = UiSystem::Get();
+    ui.RefreshCanvases();
+    PointerEventData pointer;
+    pointer.position = position;
+    std::vector<RaycastResult> results;
+    ui.events.RaycastAll(pointer, results);
+    return results.empty() ? nullptr : results.front().gameObject.get();
 }
 
 std::size_t TestInput::pending() {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct TestInput {
     static void Press(int pointerId, glm::vec2 position);
     static void Move(int pointerId, glm::vec2 position);
@@ -27,6 +29,9 @@ struct TestInput {
     // The screen point of an object: its rectangle's centre through its canvas, or for a 3D object
     // its position through the main camera.
     static std::optional<glm::vec2> ScreenPointOf(std::string_view path);
+    // What a touch at this point would meet first (UI in front, then 3D objects through the
+    // raycasters), as a person sees what lies on top there; null when nothing answers there.
+    static GameObject* ObjectAt(glm::vec2 position);
     // Events that the coming input phases have still to apply.
     static std::size_t pending();
 };

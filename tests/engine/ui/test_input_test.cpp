@@ -29,6 +29,16 @@ TEST_F(TestInputTest, TapByPathHitsTheCentreOfThatObject) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(TestInputTest, ObjectAtIsWhatATouchThereMeetsFirst) {
+    Image* back = MakeImage("Back", {0, 0}, {400, 400});
+    Image* front = MakeImage("Front", {100, 100}, {50, 50});
+    // Both centred on the 1000 x 800 screen's middle, the front one 100 pixels up and right of it.
+    EXPECT_EQ(TestInput::ObjectAt({600, 500}), front->gameObject());
+    EXPECT_EQ(TestInput::ObjectAt({400, 300}), back->gameObject());
+    EXPECT_EQ(TestInput::ObjectAt({900, 750}), nullptr);
+    EXPECT_EQ(TestInput::pending(), 0u) << "looking taps nothing";
+}
+
 TEST_F(TestInputTest, MissingOrInactiveObjectsAreLoggedAndNotTapped) {
     MakeImage("Hidden", {0, 0}, {10, 10})->gameObject()->SetActive(false);
     EXPECT_FALSE(TestInput::Tap("Canvas/Missing"));

@@ -3,9 +3,13 @@
 // from a patient's option.
 #include <gtest/gtest.h>
 
+#include "core/ui/ui_manager.h"
 #include "engine/assets/template.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "microgames/moneybubble/money_bubble.h"
 #include "minigames/dresscode/dress_code_mini_game_manager.h"
+#include "sdk/recorder.h"
 #include "tests/modules/inner_games/inner_game_players.h"
 
 namespace game::testing {
@@ -98,6 +102,44 @@ TEST_F(DressCodeTest, WithOneCharacterTheFirstCompletionEndsTheLevel) {
     EXPECT_EQ(queue->CompletedCharacters(), 1);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(queue->FrontCharacter(), nullptr);
+}
+
+// A bubble of the overlay layer floats in front of every game; a touch where it is not still reaches
+// the game's own objects, and one where it is reaches the bubble.
+TEST_F(DressCodeTest, ItemsTakeTheirTapsWhileABubbleFloatsOverTheGame) {
+    ASSERT_NE(LaunchFromPatient(R"("Cc")", MiniGameTypes::DressCode), nullptr) << Errors();
+    auto* game = WaitForInnerGame<DressCodeMiniGameManager>();
+    ASSERT_NE(game, nullptr) << Errors();
+    queue = game->MasterController()->GetComponentInChildren<CharacterManager>();
+    // The dialogue keeps its overlays shut; this one is opened over it on purpose.
+    auto* overlay = GameManager::UIManager()->GetOverlayUI<Floating3DRewardedMoneyBubbleOverlayUI>(
+        OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    ASSERT_NE(overlay, nullptr);
+    overlay->Open(true);
+    auto* bubble = dynamic_cast<Floating3DRewardedMoneyBubbleUIElement*>(overlay->element.get());
+    ASSERT_TRUE(TickUntil([&] { return bubble->Visual() != nullptr; }, 30)) << Errors();
+
+    const engine::Camera* overlayCamera = engine::Camera::main();
+    ASSERT_NE(overlayCamera, nullptr);
+    DressCodeCharacter* front = queue->FrontCharacter();
+    ForbiddenItem* item = front->ForbiddenItems()[0].get();
+    const glm::vec2 itemPoint = ScreenOf(*game->MiniGameCamera(), item->transform()->position());
+    // Clear of the bubble: more than its size away on screen.
+    ASSERT_TRUE(TickUntil([&] {
+        const glm::vec2 bubblePoint = ScreenOf(*overlayCamera, bubble->transform()->position());
+        return glm::distance(bubblePoint, itemPoint) > 300;
+    })) << "the bubble never left the item";
+    const int shown = Shown(*front);
+    engine::TestInput::TapAt(itemPoint);
+    Tick(3);
+    EXPECT_EQ(Shown(*front), shown - 1) << "the item took the tap";
+    EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "logEvent", "GD_Rewarded_PrizeBalloon_Pop"), 0u);
+
+    ASSERT_TRUE(engine::TestInput::Tap(PathOf(bubble->gameObject())));
+    Tick(3);
+    EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "logEvent", "GD_Rewarded_PrizeBalloon_Pop"), 1u)
+        << "the bubble took the tap";
+    EXPECT_EQ(Shown(*front), shown - 1);
 }
 
 TEST_F(DressCodeTest, APatientsOptionLaunchesTheGameAndItsWinHandsBackTheAnswer) {

@@ -44,9 +44,10 @@ class EveryMicroGameTest : public MicroGameStage {
             auto* bubble = overlay
                                ? dynamic_cast<Floating3DRewardedMoneyBubbleUIElement*>(overlay->element.get())
                                : nullptr;
-            if (bubble && bubble->Visual() && !tappedBubbles.contains(bubble->Origin())) {
+            if (bubble && bubble->Visual() && !tappedBubbles.contains(bubble->Origin()) &&
+                engine::TestInput::pending() == 0 && FloatsOnTop(*bubble->gameObject())) {
                 tappedBubbles.insert(bubble->Origin());
-                bubble->OnPointerDown({});
+                TapPath(PathOf(*bubble->gameObject()));
             }
         }
         MicroGameSystemManager* system = MicroGameSystemManager::Instance();
@@ -59,13 +60,15 @@ class EveryMicroGameTest : public MicroGameStage {
                 case MicroGameTypes::ChestroomKeySystem:
                     if (auto* keys = dynamic_cast<ChestroomKeySystemMicroGame*>(micro))
                         if (auto* bubble = keys->_keyBubbleOverlayUI->KeyBubble();
-                            bubble && !bubble->HasPopped())
-                            bubble->OnPointerDown({});
+                            bubble && !bubble->HasPopped() && FloatsOnTop(*bubble->gameObject()))
+                            TapPath(PathOf(*bubble->gameObject()));
                     break;
                 case MicroGameTypes::Chestroom:
                     if (auto* room = dynamic_cast<ChestroomMicroGame*>(micro)) {
                         if (chestsOpened < 3) {
-                            room->_chests[static_cast<std::size_t>(chestsOpened++)]->OnPointerClick({});
+                            TapThrough(
+                                *room->_mainObject->GetComponentInChildren<engine::Camera>(),
+                                *room->_chests[static_cast<std::size_t>(chestsOpened++)]->gameObject());
                         } else {
                             TapFirstShown(*micro, {"NoThanksButton"});
                         }

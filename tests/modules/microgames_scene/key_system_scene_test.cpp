@@ -28,8 +28,9 @@ class KeySystemSceneTest : public MicroGameStage {
             if (keys._keySlots->SlotAt(i)->Slot()->IsFilled()) ++filled;
         return filled;
     }
-    static void TapBubble(const ChestroomKeySystemMicroGame& keys) {
-        keys._keyBubbleOverlayUI->KeyBubble()->OnPointerDown({});
+    // A tap where the bubble floats, through the overlay camera.
+    void TapBubble(const ChestroomKeySystemMicroGame& keys) {
+        TapFloating(*keys._keyBubbleOverlayUI->KeyBubble()->gameObject());
     }
     static std::vector<int> DuringLevel() {
         std::vector<int> out;
@@ -53,8 +54,8 @@ TEST_P(TappedBubbleTest, FliesItsKeyIntoTheNextSlot) {
         BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
     ASSERT_NE(keys, nullptr) << Errors();
     EXPECT_EQ(FilledSlots(*keys), c.held) << "keys held from earlier levels show";
-    TapBubble(*keys);
-    TapBubble(*keys);  // a second tap while it pops gives nothing
+    ASSERT_NO_FATAL_FAILURE(TapBubble(*keys));
+    TapPath(PathOf(*keys->_keyBubbleOverlayUI->KeyBubble()->gameObject()));  // it pops: this gives nothing
     EXPECT_EQ(DuringLevel(), std::vector<int>{1});
     EXPECT_EQ(GameDataManager::KeyCount(), c.held) << "the key is given when it arrives";
     Tick(40);
@@ -120,7 +121,7 @@ TEST_F(KeySystemSceneTest, ALevelGivesOneKeyAcrossARestart) {
     auto* keys =
         BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
     ASSERT_NE(keys, nullptr) << Errors();
-    TapBubble(*keys);
+    ASSERT_NO_FATAL_FAILURE(TapBubble(*keys));
     Tick(40);
     ASSERT_EQ(StoredKeys(), 1);
     TapPath("GameManager/UIManager/Panels/GamePanelRoot/Main/Hideable/RestartButton");
@@ -150,14 +151,21 @@ class ChestroomSceneTest : public KeySystemSceneTest {
             BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
         if (!keys) return nullptr;
         TapBubble(*keys);
+        if (HasFatalFailure()) return nullptr;
         ChestroomMicroGame* room = nullptr;
         TickUntil([&] { return (room = FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom)) != nullptr; },
                   120);
         return room;
     }
+    // A tap on a chest where the room's camera shows it.
+    void TapChest(const ChestroomMicroGame& room, const BaseChestBehaviour& chest) {
+        const auto* camera = room._mainObject->GetComponentInChildren<engine::Camera>();
+        ASSERT_NE(camera, nullptr) << "the room has no camera of its own";
+        TapThrough(*camera, *chest.gameObject());
+    }
     // Taps key chest `index` and lets its opening animation end.
     void OpenChest(ChestroomMicroGame& room, std::size_t index) {
-        room._chests[index]->OnPointerClick({});
+        TapChest(room, *room._chests[index]);
         Tick(40);
     }
     static int Money() { return GameDataManager::Score() + GameDataManager::SecondaryScore(); }
@@ -227,8 +235,8 @@ TEST_P(MegaChestTest, PaysForAVideoOutsideTheTotals) {
     const int totals = ChestroomMicroGame::SessionScoreOnlyNonRewarded() +
                        ChestroomMicroGame::SessionSecondaryScoreOnlyNonRewarded();
     const int money = Money();
-    mega->OnPointerClick({});
-    mega->OnPointerClick({});  // ignored while the video is asked for
+    TapChest(*room, *mega);
+    TapChest(*room, *mega);  // ignored while the video is asked for
     Tick(90);
     EXPECT_EQ(EventParameters("UI_Button_Rewarded_Chest").size(), 1u);
     const int paid = Money() - money;
@@ -237,7 +245,7 @@ TEST_P(MegaChestTest, PaysForAVideoOutsideTheTotals) {
         EXPECT_LE(paid, 1500);
     } else {
         EXPECT_EQ(paid, 0);
-        mega->OnPointerClick({});  // it can be asked for again
+        TapChest(*room, *mega);  // it can be asked for again
         EXPECT_EQ(EventParameters("UI_Button_Rewarded_Chest").size(), 2u);
     }
     EXPECT_EQ(ChestroomMicroGame::SessionScoreOnlyNonRewarded() +

@@ -9,6 +9,7 @@
 
 #include "engine/core/gameobject.h"
 #include "engine/core/modules.h"
+#include "engine/render/camera.h"
 #include "engine/ui/test_input.h"
 #include "sdk/ad_mediation.h"
 #include "services/facade/layer_managers.h"
@@ -76,6 +77,34 @@ class MicroGameStage : public MainSceneTest {
         engine::Transform* root = micro.transform()->parent();
         ASSERT_NE(root, nullptr);
         TapPath(PathOf(*root->gameObject()) + "/" + relative);
+    }
+
+    // Taps a 3D object at its screen point as this camera shows it, and lets the frames of the tap pass.
+    void TapThrough(const engine::Camera& camera, const engine::GameObject& object) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(object.transform()->position());
+        engine::TestInput::TapAt({screen.x, screen.y});
+        Tick(3);
+    }
+
+    // Whether a floating item is the first thing a touch at its screen point meets, as when no button
+    // and no other bubble lies over it.
+    static bool FloatsOnTop(const engine::GameObject& item) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (!camera || !item.activeInHierarchy()) return false;
+        const glm::vec3 screen = camera->WorldToScreenPoint(item.transform()->position());
+        const engine::GameObject* met = engine::TestInput::ObjectAt({screen.x, screen.y});
+        for (const engine::Transform* t = met ? met->transform() : nullptr; t; t = t->parent())
+            if (t->gameObject() == &item) return true;
+        return false;
+    }
+    // Waits until the item floats clear of the others, then taps it where it is.
+    void TapFloating(engine::GameObject& item) {
+        const engine::Ref<engine::GameObject> held(&item);
+        const std::string name = item.name();
+        ASSERT_TRUE(TickUntil([&] { return !held || FloatsOnTop(*held); }, 10 * 60))
+            << name << " is never on top";
+        ASSERT_TRUE(held) << name << " went before it could be tapped";
+        TapPath(PathOf(*held));
     }
 
     static bool IsShown(const std::string& path) {

@@ -53,9 +53,12 @@ TEST_P(MoneyBubbleTest, ATapPaysItsBubbleOnlyForAWatchedVideo) {
     const int score = GameDataManager::Score(), secondaryScore = GameDataManager::SecondaryScore();
     Floating3DRewardedMoneyBubbleUIElement* tapped =
         c.tapped == OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI ? primary : secondary;
-    tapped->OnPointerDown({});
-    tapped->OnPointerDown({});  // ignored while the video is asked for
-    Tick(50);                   // the video, then the pop
+    // Both start where their overlays are; a person taps the one meant once it floats clear.
+    ASSERT_TRUE(TickUntil([&] { return FloatsOnTop(*tapped->gameObject()); }, 10 * 60));
+    const std::string path = PathOf(*tapped->gameObject());
+    engine::TestInput::Tap(path, 0);
+    engine::TestInput::Tap(path, 1);  // a second finger at once: ignored while the video is asked for
+    Tick(50);                         // the video, then the pop
     const auto pops = EventParameters("GD_Rewarded_PrizeBalloon_Pop");
     ASSERT_EQ(pops.size(), 1u);
     EXPECT_EQ(ParameterText(pops[0], "Type"), tapped == primary ? "Primary" : "Secondary");
@@ -66,7 +69,7 @@ TEST_P(MoneyBubbleTest, ATapPaysItsBubbleOnlyForAWatchedVideo) {
         EXPECT_EQ(primaryFeedback.back(), FeedbackTypes{FeedbackType::ImageParticleFeedback});
     }
     if (c.primaryPaid + c.secondaryPaid == 0) {
-        tapped->OnPointerDown({});  // the bubble answers again
+        TapFloating(*tapped->gameObject());  // the bubble answers again
         EXPECT_EQ(EventParameters("GD_Rewarded_PrizeBalloon_Pop").size(), 2u);
     } else {
         EXPECT_FALSE(UIManager::IsOverlayOpen(c.tapped)) << "the popped bubble's overlay closes";
