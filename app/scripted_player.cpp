@@ -78,6 +78,7 @@ void ScriptedPlayer::PlayFrame() {
     }
     PlayerContext context{_random, _transcript};
     if (_secondChance.Play(context)) return;
+    _moneyBubbles.Play(context);
     if (_strategy) _strategy->Play(context);
 }
 

@@ -1,8 +1,11 @@
 // Plays the micro-games as a person would: waits until one has settled on screen, then taps one of
 // its shown buttons at random (a free spin, a video, a purchase, no thanks, a tool), and says in the
 // transcript which micro-game opened, what was tapped, and what the player's money, keys and the
-// mini-game's rewarded objects were when it closed. The chest room is left by its no-thanks button,
-// as its chests sit in the 3D room the player cannot reach with taps on buttons.
+// mini-game's rewarded objects were when it closed. The key bubble is sometimes tapped where it
+// floats; in the chest room the player taps closed chests while keys are left, sometimes takes the
+// video for more keys or asks for the mega chest, and leaves by no thanks unless the room leaves by
+// itself. What a tapped bubble or chest paid has a line of its own.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +16,13 @@
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/core/gameobject.h"
+#include "engine/core/subscription_set.h"
+#include "engine/render/camera.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/test_input.h"
 #include "engine/ui/text.h"
+#include "microgames/chestroom/chestroom_micro_game.h"
+#include "microgames/keysystem/chestroom_key_system_micro_game.h"
 
 namespace therapist {
 namespace {
@@ -60,7 +67,7 @@ std::string Items() {
     return out.empty() ? "none" : out;
 }
 
-class MicroGameStrategy final : public MicroGameStrategyBase {
+class MicroGameStrategy : public MicroGameStrategyBase {
   public:
     MicroGameStrategy(int tapLimit, std::string onlyButton)
         : _tapLimit(tapLimit), _onlyButton(std::move(onlyButton)) {}
@@ -96,15 +103,171 @@ class MicroGameStrategy final : public MicroGameStrategyBase {
                                 game::GameDataManager::KeyCount(), Items().c_str());
     }
 
-  private:
+  protected:
     static std::string Name(const game::MicroGameManager& micro) {
         return game::MicroGameTypeName(micro.MicroGameType());
     }
 
+  private:
     int _tapLimit;
     std::string _onlyButton;
     int _frames = 0;
     int _taps = 0;
+};
+
+// Sometimes taps the floating key bubble, once it floats clear, and says when its key has arrived.
+class KeyBubbleStrategy final : public MicroGameStrategy {
+  public:
+    KeyBubbleStrategy() : MicroGameStrategy(0, "") {
+        _subscriptions.Add(game::ChestroomKeySystemMicroGame::BubblePopped(), [this] {
+            if (!_awaiting || !_transcript) return;
+            _awaiting = false;
+            _transcript->Line("micro ChestroomKeySystem taps the key bubble  pays a key");
+        });
+    }
+
+    void Opened(game::MicroGameManager& micro, PlayerContext& context) override {
+        MicroGameStrategy::Opened(micro, context);
+        _transcript = &context.transcript;
+        // Two bubbles in three are tapped, after a while of floating; the others pop at the level's end.
+        if (std::uniform_int_distribution<int>(0, 2)(context.random) > 0)
+            _tapAfter = std::uniform_int_distribution<int>(30, 600)(context.random);
+    }
+
+    void Play(game::MicroGameManager& micro, PlayerContext&) override {
+        if (_tapAfter < 0 || ++_frames < _tapAfter || micro.IsClosing() || engine::TestInput::pending() > 0)
+            return;
+        auto* keys = dynamic_cast<game::ChestroomKeySystemMicroGame*>(&micro);
+        game::Floating3DRewardedKeyBubbleUIElement* bubble =
+            keys && keys->_keyBubbleOverlayUI ? keys->_keyBubbleOverlayUI->KeyBubble() : nullptr;
+        if (!bubble || bubble->HasPopped() || !engine::TestInput::TouchReaches(*bubble->gameObject())) return;
+        if (!engine::TestInput::Tap(PathOf(*bubble->gameObject()))) return;
+        _tapAfter = -1;
+        _awaiting = true;
+    }
+
+  private:
+    int _tapAfter = -1;  // frames of floating before the tap; -1: left alone
+    int _frames = 0;
+    bool _awaiting = false;  // tapped, its key not yet arrived
+    Transcript* _transcript = nullptr;
+    engine::SubscriptionSet _subscriptions;
+};
+
+// The chest room: a closed chest tapped for each key on screen, then, as the seed says, the video for
+// three more keys (once) or no thanks; now and then the mega chest, which asks for a video of its own.
+class ChestroomStrategy final : public MicroGameStrategy {
+  public:
+    ChestroomStrategy() : MicroGameStrategy(0, "") {
+        _subscriptions.Add(game::BaseChestBehaviour::ChestOpened(), [this](int amount, bool, bool primary) {
+            if (_awaiting.empty() || !_transcript) return;
+            _transcript->Line("micro Chestroom taps %s  pays %d %s", _awaiting.c_str(), amount,
+                              primary ? "primary" : "secondary");
+            _awaiting.clear();
+        });
+    }
+
+    void Opened(game::MicroGameManager& micro, PlayerContext& context) override {
+        MicroGameStrategy::Opened(micro, context);
+        _transcript = &context.transcript;
+        _wantsMoreKeys = std::uniform_int_distribution<int>(0, 1)(context.random) == 1;
+        _wantsMegaChest = std::uniform_int_distribution<int>(0, 2)(context.random) == 0;
+    }
+
+    void Play(game::MicroGameManager& micro, PlayerContext& context) override {
+        if (++_frames < kSettleFrames || micro.IsClosing() || engine::TestInput::pending() > 0) return;
+        auto* room = dynamic_cast<game::ChestroomMicroGame*>(&micro);
+        engine::GameObject* shown = room ? room->_mainObject.get() : nullptr;
+        const engine::Camera* view = shown ? shown->GetComponentInChildren<engine::Camera>() : nullptr;
+        if (!view) return;
+        if (!_awaiting.empty()) {
+            // A chest opens within a second; the mega chest's video may take longer, or not come.
+            if (++_waited < kPayWaitFrames) return;
+            context.transcript.Line("micro Chestroom taps %s  pays nothing", _awaiting.c_str());
+            _awaiting.clear();
+        }
+        _frames = kSettleFrames - kTurnFrames;  // the next look after a short pause
+        if (_wantsMegaChest) {
+            auto* mega = shown->GetComponentInChildren<game::RewardedChestBehaviour>();
+            if (!mega || TapInRoom(*view, *mega, "the mega chest")) {
+                _wantsMegaChest = false;
+                return;
+            }
+        }
+        if (KeysLeft(*room) > 0) {
+            std::vector<game::ChestBehaviour*> closed;
+            for (const auto& chest : room->_chests)
+                if (auto* key = dynamic_cast<game::ChestBehaviour*>(chest.get());
+                    key && !key->IsOpened() && Reachable(*view, *key))
+                    closed.push_back(key);
+            if (!closed.empty()) {
+                game::ChestBehaviour* chosen =
+                    closed[std::uniform_int_distribution<std::size_t>(0, closed.size() - 1)(context.random)];
+                TapInRoom(*view, *chosen, "chest " + chosen->gameObject()->name());
+                return;
+            }
+        }
+        if (room->ExtraKeysGranted() && KeysLeft(*room) == 0) return;  // the room leaves by itself
+        engine::Button* moreKeys = ShownButton(*room, "MoreKeysButton");
+        const bool takeVideo = _wantsMoreKeys && !room->ExtraKeysGranted() && moreKeys;
+        _wantsMoreKeys = false;  // asked once: without a video the player goes
+        TapButton(takeVideo ? moreKeys : ShownButton(*room, "NoThanksButton"));
+    }
+
+  private:
+    static constexpr int kTurnFrames = 20;
+    static constexpr int kPayWaitFrames = 300;
+
+    static int KeysLeft(const game::ChestroomMicroGame& room) {
+        int left = 0;
+        for (const auto& key : room._keyBehaviours)
+            if (key && !key->IsUsed) ++left;
+        return left;
+    }
+
+    static std::optional<glm::vec2> ScreenPoint(const engine::Camera& view, const engine::Component& chest) {
+        const glm::vec3 screen = view.WorldToScreenPoint(chest.transform()->position());
+        if (!(screen.z > 0)) return std::nullopt;
+        return glm::vec2(screen.x, screen.y);
+    }
+
+    // Whether a touch where the room's camera shows the chest meets it, and not a bubble floating over it.
+    static bool Reachable(const engine::Camera& view, const engine::Component& chest) {
+        const std::optional<glm::vec2> point = ScreenPoint(view, chest);
+        const engine::GameObject* met = point ? engine::TestInput::ObjectAt(*point) : nullptr;
+        for (const engine::Transform* t = met ? met->transform() : nullptr; t; t = t->parent())
+            if (t->gameObject() == chest.gameObject()) return true;
+        return false;
+    }
+
+    // A tap on a chest where the room's camera shows it.
+    bool TapInRoom(const engine::Camera& view, const engine::Component& chest, std::string what) {
+        if (!Reachable(view, chest)) return false;
+        engine::TestInput::TapAt(*ScreenPoint(view, chest));
+        _awaiting = std::move(what);
+        _waited = 0;
+        return true;
+    }
+
+    // The room's button of this name when it is shown and answers.
+    static engine::Button* ShownButton(const game::ChestroomMicroGame& room, const std::string& name) {
+        for (engine::Button* button : room._mainObject->GetComponentsInChildren<engine::Button>(false))
+            if (button->gameObject()->name() == name && button->IsInteractable()) return button;
+        return nullptr;
+    }
+
+    void TapButton(engine::Button* button) {
+        if (!button || !engine::TestInput::Tap(PathOf(*button->gameObject()))) return;
+        if (_transcript) _transcript->Line("micro Chestroom taps \"%s\"", LabelOf(*button).c_str());
+    }
+
+    int _frames = 0;
+    int _waited = 0;
+    std::string _awaiting;  // what was tapped, its pay not yet seen
+    bool _wantsMoreKeys = false;
+    bool _wantsMegaChest = false;
+    Transcript* _transcript = nullptr;
+    engine::SubscriptionSet _subscriptions;
 };
 
 template <int TapLimit>
@@ -120,10 +283,12 @@ const MicroGameStrategyRegistrar character("CustomizableCharacterPopup", &Tappin
 // One tool choice a level is enough to see the bar at work.
 const MicroGameStrategyRegistrar toolset("ToolsetMicroGame", &Tapping<1>);
 const MicroGameStrategyRegistrar chestroom("ChestroomMicroGame", [] {
-    return std::unique_ptr<MicroGameStrategyBase>(new MicroGameStrategy(1, "NoThanksButton"));
+    return std::unique_ptr<MicroGameStrategyBase>(new ChestroomStrategy);
 });
-// The key bubble and the progression bar have no buttons: the bubble pops by itself at the level's end.
-const MicroGameStrategyRegistrar keys("ChestroomKeySystemMicroGame", &Tapping<0>);
+const MicroGameStrategyRegistrar keys("ChestroomKeySystemMicroGame", [] {
+    return std::unique_ptr<MicroGameStrategyBase>(new KeyBubbleStrategy);
+});
+// The progression bar has no buttons.
 const MicroGameStrategyRegistrar progression("ProgressionSystemMicroGame", &Tapping<0>);
 
 }  // namespace

@@ -72,27 +72,48 @@ void TestInput::Type(std::string_view text) {
     InputQueue::Type(std::string(text));
 }
 
+namespace {
+
+// Where an object shows on the screen; none, with the reason in `why`, when it cannot be placed.
+std::optional<glm::vec2> PlaceOnScreen(const GameObject& object, std::string& why) {
+    UiSystem::Get().RefreshCanvases();
+    if (const auto* rect = dynamic_cast<const RectTransform*>(object.transform()))
+        return RectTransformUtility::CenterOnScreen(*rect);
+    const Camera* camera = Camera::main();
+    if (!camera) {
+        why = "is not UI and there is no main camera to place it";
+        return std::nullopt;
+    }
+    const glm::vec3 screen = camera->WorldToScreenPoint(object.transform()->position());
+    if (!(screen.z > 0) || !std::isfinite(screen.x) || !std::isfinite(screen.y)) {
+        why = "is not in front of the main camera";
+        return std::nullopt;
+    }
+    return glm::vec2(screen);
+}
+
+}  // namespace
+
 std::optional<glm::vec2> TestInput::ScreenPointOf(std::string_view path) {
     GameObject* object = GameObject::Find(path);
     if (!object) {
         Debug::LogError("TestInput: no active object at '" + std::string(path) + "'");
         return std::nullopt;
     }
-    UiSystem::Get().RefreshCanvases();
-    if (const auto* rect = dynamic_cast<const RectTransform*>(object->transform()))
-        return RectTransformUtility::CenterOnScreen(*rect);
-    const Camera* camera = Camera::main();
-    if (!camera) {
-        Debug::LogError("TestInput: '" + std::string(path) +
-                        "' is not UI and there is no main camera to place it");
-        return std::nullopt;
-    }
-    const glm::vec3 screen = camera->WorldToScreenPoint(object->transform()->position());
-    if (!(screen.z > 0) || !std::isfinite(screen.x) || !std::isfinite(screen.y)) {
-        Debug::LogError("TestInput: '" + std::string(path) + "' is not in front of the main camera");
-        return std::nullopt;
-    }
-    return glm::vec2(screen);
+    std::string why;
+    const std::optional<glm::vec2> point = PlaceOnScreen(*object, why);
+    if (!point) Debug::LogError("TestInput: '" + std::string(path) + "' " + why);
+    return point;
+}
+
+bool TestInput::TouchReaches(const GameObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    std::string why;
+    const std::optional<glm::vec2> point = PlaceOnScreen(object, why);
+    const GameObject* met = point ? ObjectAt(*point) : nullptr;
+    for (const Transform* t = met ? met->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == &object) return true;
+    return false;
 }
 
 GameObject* TestInput::ObjectAt(glm::vec2 position) {

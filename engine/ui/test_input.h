@@ -32,6 +32,10 @@ struct TestInput {
     // What a touch at this point would meet first (UI in front, then 3D objects through the
     // raycasters), as a person sees what lies on top there; null when nothing answers there.
     static GameObject* ObjectAt(glm::vec2 position);
+    // Whether a touch at the object's screen point would reach it (or a part of it among its
+    // children) first, as when nothing else lies over it there; false, with nothing logged, when it
+    // is not shown or cannot be placed on the screen.
+    static bool TouchReaches(const GameObject& object);
     // Events that the coming input phases have still to apply.
     static std::size_t pending();
 };

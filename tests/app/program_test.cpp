@@ -308,8 +308,9 @@ TEST_F(ProgramTest, TheMicroGamesGrantsAreStoredAndTheNextRunStartsFromThem) {
     const std::string items = last[4];
 
     Store store(Prefs());
-    // Each level's bubble pops by itself at its end (the player does not tap it): one key a level, the
-    // last granted as its micro-game goes.
+    // Each level's bubble gives one key, tapped or popping by itself at the level's end, the last
+    // granted as its micro-game goes; with the default seed no third key arrives while a bubble
+    // still listens, so the three keys stay held for the next run's chest room.
     const std::string keys = store.Value("__REWARDEDKEYKEY__").value_or("0");
     EXPECT_EQ(keys, "3");
     std::string stored;

@@ -36,7 +36,17 @@ TEST_F(TestInputTest, ObjectAtIsWhatATouchThereMeetsFirst) {
     EXPECT_EQ(TestInput::ObjectAt({600, 500}), front->gameObject());
     EXPECT_EQ(TestInput::ObjectAt({400, 300}), back->gameObject());
     EXPECT_EQ(TestInput::ObjectAt({900, 750}), nullptr);
+    // The back image's centre lies under the front one only when the front one is moved over it.
+    EXPECT_TRUE(TestInput::TouchReaches(*back->gameObject()));
+    EXPECT_TRUE(TestInput::TouchReaches(*front->gameObject()));
+    front->rectTransform()->SetAnchoredPosition({0, 0});
+    EXPECT_FALSE(TestInput::TouchReaches(*back->gameObject()));
+    Image* part = MakeImage("Part", {0, 0}, {20, 20}, front->transform());
+    EXPECT_TRUE(TestInput::TouchReaches(*front->gameObject())) << "a part of it is it";
+    part->gameObject()->SetActive(false);
+    EXPECT_FALSE(TestInput::TouchReaches(*part->gameObject()));
     EXPECT_EQ(TestInput::pending(), 0u) << "looking taps nothing";
+    EXPECT_FALSE(log().Contains(LogType::Error, "TestInput"));
 }
 
 TEST_F(TestInputTest, MissingOrInactiveObjectsAreLoggedAndNotTapped) {

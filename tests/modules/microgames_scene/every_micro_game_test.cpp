@@ -45,7 +45,7 @@ class EveryMicroGameTest : public MicroGameStage {
                                ? dynamic_cast<Floating3DRewardedMoneyBubbleUIElement*>(overlay->element.get())
                                : nullptr;
             if (bubble && bubble->Visual() && !tappedBubbles.contains(bubble->Origin()) &&
-                engine::TestInput::pending() == 0 && FloatsOnTop(*bubble->gameObject())) {
+                engine::TestInput::pending() == 0 && engine::TestInput::TouchReaches(*bubble->gameObject())) {
                 tappedBubbles.insert(bubble->Origin());
                 TapPath(PathOf(*bubble->gameObject()));
             }
@@ -60,7 +60,8 @@ class EveryMicroGameTest : public MicroGameStage {
                 case MicroGameTypes::ChestroomKeySystem:
                     if (auto* keys = dynamic_cast<ChestroomKeySystemMicroGame*>(micro))
                         if (auto* bubble = keys->_keyBubbleOverlayUI->KeyBubble();
-                            bubble && !bubble->HasPopped() && FloatsOnTop(*bubble->gameObject()))
+                            bubble && !bubble->HasPopped() &&
+                            engine::TestInput::TouchReaches(*bubble->gameObject()))
                             TapPath(PathOf(*bubble->gameObject()));
                     break;
                 case MicroGameTypes::Chestroom:

@@ -86,22 +86,11 @@ class MicroGameStage : public MainSceneTest {
         Tick(3);
     }
 
-    // Whether a floating item is the first thing a touch at its screen point meets, as when no button
-    // and no other bubble lies over it.
-    static bool FloatsOnTop(const engine::GameObject& item) {
-        const engine::Camera* camera = engine::Camera::main();
-        if (!camera || !item.activeInHierarchy()) return false;
-        const glm::vec3 screen = camera->WorldToScreenPoint(item.transform()->position());
-        const engine::GameObject* met = engine::TestInput::ObjectAt({screen.x, screen.y});
-        for (const engine::Transform* t = met ? met->transform() : nullptr; t; t = t->parent())
-            if (t->gameObject() == &item) return true;
-        return false;
-    }
     // Waits until the item floats clear of the others, then taps it where it is.
     void TapFloating(engine::GameObject& item) {
         const engine::Ref<engine::GameObject> held(&item);
         const std::string name = item.name();
-        ASSERT_TRUE(TickUntil([&] { return !held || FloatsOnTop(*held); }, 10 * 60))
+        ASSERT_TRUE(TickUntil([&] { return !held || engine::TestInput::TouchReaches(*held); }, 10 * 60))
             << name << " is never on top";
         ASSERT_TRUE(held) << name << " went before it could be tapped";
         TapPath(PathOf(*held));

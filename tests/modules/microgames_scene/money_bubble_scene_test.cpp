@@ -54,7 +54,7 @@ TEST_P(MoneyBubbleTest, ATapPaysItsBubbleOnlyForAWatchedVideo) {
     Floating3DRewardedMoneyBubbleUIElement* tapped =
         c.tapped == OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI ? primary : secondary;
     // Both start where their overlays are; a person taps the one meant once it floats clear.
-    ASSERT_TRUE(TickUntil([&] { return FloatsOnTop(*tapped->gameObject()); }, 10 * 60));
+    ASSERT_TRUE(TickUntil([&] { return engine::TestInput::TouchReaches(*tapped->gameObject()); }, 10 * 60));
     const std::string path = PathOf(*tapped->gameObject());
     engine::TestInput::Tap(path, 0);
     engine::TestInput::Tap(path, 1);  // a second finger at once: ignored while the video is asked for
