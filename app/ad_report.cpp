@@ -1,11 +1,11 @@
 #include "app/ad_report.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/player/strategy.h"
-#include "engine/core/application.h"
 #include "sdk/ad_mediation.h"
 #include "services/analytics/user_properties.h"
 #include "services/facade/ad_request_fill_data.h"
@@ -15,12 +15,18 @@ namespace therapist {
 
 namespace {
 
+// Dollars as a person reads them: "0.0008", "0.012".
+std::string Dollars(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 // "network <name>  revenue <dollars> <precision>", or "revenue undisclosed".
 std::string FillText(const std::optional<game::AdRequestFillData>& fill) {
     if (!fill) return "no fill record";
-    const std::string revenue = fill->rawRevenue < 0
-                                    ? std::string("undisclosed")
-                                    : engine::invariant::ToString(fill->rawRevenue) + " " + fill->valueType;
+    const std::string revenue =
+        fill->rawRevenue < 0 ? std::string("undisclosed") : Dollars(fill->rawRevenue) + " " + fill->valueType;
     return "network " + fill->networkName + "  revenue " + revenue;
 }
 
@@ -44,6 +50,14 @@ AdReport::AdReport() {
     });
     _subscriptions.Add(sdk.RewardedAdLoadFailed, [](const std::string&, int code) {
         Transcript{}.Line("ad rewarded not filled (code %d)", code);
+    });
+    _subscriptions.Add(sdk.BannerLoadFailed, [](const std::string&, int code) {
+        Transcript{}.Line("ad banner not filled (code %d)", code);
+    });
+    _subscriptions.Add(sdk.BannerLoaded, [](const std::string&, const sdk::AdInfo& info) {
+        Transcript{}.Line(
+            "ad banner shown  network %s  revenue %s", info.networkName.c_str(),
+            info.revenue < 0 ? "undisclosed" : (Dollars(info.revenue) + " " + info.revenuePrecision).c_str());
     });
     _subscriptions.Add(sdk.InterstitialDisplayFailed,
                        [this](const std::string&, int code) { _displayErrorCode = code; });

@@ -1,7 +1,7 @@
 #pragma once
-// Puts every ad of the run in the transcript: a load that found no ad, each interstitial and rewarded
-// video on screen (its network, announced revenue and the lifetime value with it), and how each show
-// ended.
+// Puts every ad of the run in the transcript: a load that found no ad, each banner loaded, each
+// interstitial and rewarded video on screen (its network, announced revenue and the lifetime value with
+// it), and how each show ended.
 #include <optional>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "sdk/ad_mediation.h"
 
+#include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "sdk/recorder.h"
 
@@ -78,6 +79,18 @@ struct Reader {
             Fail(path + ".reward", "expected \"beforeClose\", \"afterClose\" or \"never\"");
         }
     }
+    void Banner(const Json& j, BannerFill& out) {
+        auto it = j.find("banner");
+        if (it == j.end()) return;
+        const std::string at = "$.banner";
+        if (!it->is_object()) return Fail(at, "expected an object");
+        Bool(*it, "fills", at, out.fills);
+        Int(*it, "loadErrorCode", at, out.loadErrorCode);
+        Delay(*it, "loadLatency", at, out.loadLatency);
+        Number(*it, "refreshSeconds", at, out.refreshSeconds);
+        if (out.refreshSeconds < 0) Fail(at + ".refreshSeconds", "expected 0 or more");
+        Info(*it, at, out.info);
+    }
     void Fills(const Json& j, const char* key, std::vector<AdFill>& out) {
         auto it = j.find(key);
         if (it == j.end()) return;
@@ -114,6 +127,7 @@ std::optional<AdScript> AdScript::FromJson(const nlohmann::json& json, std::stri
     }
     AdScript script;
     read.Delay(json, "initLatency", "$", script.initLatency);
+    read.Banner(json, script.banner);
     read.Fills(json, "interstitial", script.interstitial);
     read.Fills(json, "rewarded", script.rewarded);
     if (!read.ok) return std::nullopt;
@@ -169,6 +183,49 @@ void AdMediation::Initialize(std::string_view /*sdkKey*/, const std::vector<std:
         _initialized = true;
         SdkInitialized.Raise();
     });
+}
+
+void AdMediation::CreateBanner(std::string_view adUnitId, BannerPosition /*position*/) {
+    Recorder::Current().Add(kSdk, "createBanner", "BottomCenter");
+    LoadBanner(std::string(adUnitId), ++_bannerGeneration);
+}
+
+void AdMediation::LoadBanner(const std::string& unit, int generation) {
+    BannerFill fill = _script.banner;
+    fill.info.adUnitId = unit;
+    fill.info.format = "BANNER";
+    SimClock::Current().Deliver(fill.loadLatency, [this, unit, generation, fill] {
+        if (generation != _bannerGeneration) return;  // destroyed or created anew since
+        if (fill.fills) {
+            BannerLoaded.Raise(unit, fill.info);
+            BannerRevenuePaid.Raise(unit, fill.info);
+        } else {
+            BannerLoadFailed.Raise(unit, fill.loadErrorCode);
+        }
+        if (fill.refreshSeconds > 0 && generation == _bannerGeneration)
+            SimClock::Current().Deliver({0, fill.refreshSeconds},
+                                        [this, unit, generation] { LoadBanner(unit, generation); });
+    });
+}
+
+void AdMediation::SetBannerBackgroundColor(std::string_view /*adUnitId*/, engine::Color color) {
+    namespace inv = engine::invariant;
+    const std::string text = inv::ToString(color.r) + "," + inv::ToString(color.g) + "," +
+                             inv::ToString(color.b) + "," + inv::ToString(color.a);
+    Recorder::Current().Add(kSdk, "setBannerBackgroundColor", "", {{"color", text}});
+}
+
+void AdMediation::ShowBanner(std::string_view /*adUnitId*/) {
+    Recorder::Current().Add(kSdk, "showBanner", "");
+}
+
+void AdMediation::HideBanner(std::string_view /*adUnitId*/) {
+    Recorder::Current().Add(kSdk, "hideBanner", "");
+}
+
+void AdMediation::DestroyBanner(std::string_view /*adUnitId*/) {
+    Recorder::Current().Add(kSdk, "destroyBanner", "");
+    ++_bannerGeneration;
 }
 
 void AdMediation::LoadInterstitial(std::string_view adUnitId) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "sdk/sim_clock.h"
 
@@ -51,8 +52,21 @@ struct AdFill {
     AdInfo info;                                      // unit id and format are set at the load
 };
 
+// What each load of the banner gets: a fill, which pays its revenue at once, or an error; a banner
+// with a refresh interval loads again after each interval until it is destroyed.
+struct BannerFill {
+    bool fills = true;
+    int loadErrorCode = 204;
+    Latency loadLatency{};
+    double refreshSeconds = 0;  // 0: it loads once
+    AdInfo info;                // unit id and format are set at the load
+};
+
+enum class BannerPosition { BottomCenter };
+
 struct AdScript {
     Latency initLatency{};
+    BannerFill banner;
     // One entry per load request of that format, in order; the last entry repeats; none means fill.
     std::vector<AdFill> interstitial;
     std::vector<AdFill> rewarded;
@@ -60,7 +74,8 @@ struct AdScript {
     // {"initLatency": L, "interstitial": [F...], "rewarded": [F...]}, L = {"frames", "seconds"},
     // F = {"fills", "loadErrorCode", "loadLatency": L, "displayFails", "displayErrorCode",
     // "showDuration": L, "reward": "beforeClose" | "afterClose" | "never", "network", "networkPlacement",
-    // "revenue", "precision", "waterfall", "waterfallTest", "latencyMillis", "networkLatencyMillis"};
+    // "revenue", "precision", "waterfall", "waterfallTest", "latencyMillis", "networkLatencyMillis"},
+    // "banner": {"fills", "loadErrorCode", "loadLatency": L, "refreshSeconds", and F's ad-info members};
     // every member optional.
     static std::optional<AdScript> FromJson(const nlohmann::json& json, std::string& error);
 };
@@ -82,11 +97,23 @@ class AdMediation {
     bool IsInterstitialReady(std::string_view adUnitId) const;
     void ShowInterstitial(std::string_view adUnitId, std::string_view placement);
 
+    // The banner loads once it is created, and again after each refresh interval until destroyed.
+    // Unit ids are not recorded; a background colour is recorded as "r,g,b,a".
+    void CreateBanner(std::string_view adUnitId, BannerPosition position);
+    void SetBannerBackgroundColor(std::string_view adUnitId, engine::Color color);
+    void ShowBanner(std::string_view adUnitId);
+    void HideBanner(std::string_view adUnitId);
+    void DestroyBanner(std::string_view adUnitId);
+
     void LoadRewardedAd(std::string_view adUnitId);
     bool IsRewardedAdReady(std::string_view adUnitId) const;
     void ShowRewardedAd(std::string_view adUnitId, std::string_view placement);
 
     engine::Event<> SdkInitialized;
+    // A banner pays its revenue when it loads.
+    engine::Event<const std::string&, const AdInfo&> BannerLoaded;
+    engine::Event<const std::string&, int> BannerLoadFailed;
+    engine::Event<const std::string&, const AdInfo&> BannerRevenuePaid;
     // Revenue is paid when an ad is displayed, with the ad info of its load.
     engine::Event<const std::string&, const AdInfo&> InterstitialLoaded;
     engine::Event<const std::string&, int> InterstitialLoadFailed;
@@ -124,8 +151,11 @@ class AdMediation {
     static bool IsReady(const std::map<std::string, std::optional<AdFill>, std::less<>>& ads,
                         std::string_view unit);
 
+    void LoadBanner(const std::string& unit, int generation);
+
     AdScript _script;
     bool _initialized = false;
+    int _bannerGeneration = 0;  // a new one at each creation and destruction: older loads stop
     std::size_t _nextInterstitialFill = 0;
     std::size_t _nextRewardedFill = 0;
     std::map<std::string, std::optional<AdFill>, std::less<>> _interstitials;

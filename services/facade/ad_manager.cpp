@@ -58,7 +58,8 @@ void TrackOpportunity(const std::string& token, const std::string& key, double v
 AdManager::AdManager(const AdManagerConfig& config)
     : _sdkKey(config.SDKKey),
       _interstitialAdUnitId(FirstUnit(config.InterstitialAdUnits)),
-      _rewardedAdUnitId(FirstUnit(config.RewardedAdUnits)) {
+      _rewardedAdUnitId(FirstUnit(config.RewardedAdUnits)),
+      _bannerAdUnitId(FirstUnit(config.BannerAdUnits)) {
     Append(_units, config.BannerAdUnits);
     Append(_units, config.InterstitialAdUnits);
     Append(_units, config.RewardedAdUnits);
@@ -75,7 +76,21 @@ void AdManager::Initialize() {
         LoadInterstitial();
         LoadRewardedAd();
         SdkInitialized.Raise();
+        sdk::AdMediation& mediation = sdk::AdMediation::Current();
+        mediation.CreateBanner(_bannerAdUnitId, sdk::BannerPosition::BottomCenter);
+        mediation.SetBannerBackgroundColor(_bannerAdUnitId, engine::Color::clear());
+        mediation.ShowBanner(_bannerAdUnitId);
     });
+    // The first banner that loads takes the authored background.
+    sdk.BannerLoaded.SubscribeOnce([this](const std::string&, const sdk::AdInfo&) {
+        sdk::AdMediation::Current().SetBannerBackgroundColor(_bannerAdUnitId, _bannerBackgroundColor);
+    });
+    sdk.BannerLoaded.Subscribe(
+        [this](const std::string& unit, const sdk::AdInfo&) { OnBannerLoadedEvent.Raise(unit, 0.0f); });
+    sdk.BannerLoadFailed.Subscribe(
+        [](const std::string&, int code) { SendErrorEvent("AD_BANNER_REQ_ERROR", code); });
+    sdk.BannerRevenuePaid.Subscribe(
+        [this](const std::string& unit, const sdk::AdInfo& info) { OnBannerRevenuePaid(unit, info); });
     sdk.InterstitialLoaded.Subscribe([this](const std::string&, const sdk::AdInfo& info) {
         _interstitialFillData.emplace(info);
         _intReqAttempt = 0;
@@ -149,6 +164,16 @@ void AdManager::LoadRewardedAd() {
     RequestLoad(
         _rvReqAttempt, [](const std::string& unit) { sdk::AdMediation::Current().LoadRewardedAd(unit); },
         _rewardedAdUnitId);
+}
+
+void AdManager::ShowBanner(std::string_view adUnitId) {
+    sdk::AdMediation::Current().ShowBanner(adUnitId);
+}
+void AdManager::HideBanner(std::string_view adUnitId) {
+    sdk::AdMediation::Current().HideBanner(adUnitId);
+}
+void AdManager::DestroyBanner(std::string_view adUnitId) {
+    sdk::AdMediation::Current().DestroyBanner(adUnitId);
 }
 
 bool AdManager::IsInInterstitialShowGap() const {

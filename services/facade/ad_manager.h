@@ -1,5 +1,5 @@
 #pragma once
-// Drives the ad mediation SDK for interstitial and rewarded ads: keeps one ad of each kind loading
+// Drives the ad mediation SDK for interstitial, rewarded and banner ads: keeps one ad of each kind loading
 // (with growing waits after failures), paces show requests (a 1 s repeat guard per kind, and the
 // interstitial show gap), accounts for and reports every ad it starts, and relays how each show ended.
 // Game code reaches it through TL_AdUtility.
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "services/facade/ad_manager_config.h"
 #include "services/facade/ad_request_fill_data.h"
@@ -30,6 +31,11 @@ class AdManager {
     bool HasRewardedVideo(std::string_view adUnitId) const;
     void ShowInterstitialAd(std::string_view adUnitId, std::string_view placement);
     void ShowRewardedVideo(std::string_view adUnitId, std::string_view from, std::string_view placement);
+    void ShowBanner(std::string_view adUnitId);
+    void HideBanner(std::string_view adUnitId);
+    void DestroyBanner(std::string_view adUnitId);
+    // The banner's background once its first ad has loaded (the root's authored colour).
+    void SetBannerBackgroundColor(engine::Color color) { _bannerBackgroundColor = color; }
 
     // The application went to the background (true) or came back (false); background time is taken
     // out of the opportunity values.
@@ -41,9 +47,12 @@ class AdManager {
     engine::Event<const std::string&> RewardedWillStart;
     engine::Event<const std::string&, AdResult> OnInterstitialShowEvent;
     engine::Event<const std::string&, const std::string&, AdResult> OnRewardedVideoShowEvent;
+    // (unit id, always 0) whenever a banner loads.
+    engine::Event<const std::string&, float> OnBannerLoadedEvent;
 
     const std::optional<AdRequestFillData>& InterstitialFillData() const { return _interstitialFillData; }
     const std::optional<AdRequestFillData>& RewardedFillData() const { return _rewardedFillData; }
+    const std::optional<AdRequestFillData>& BannerFillData() const { return _bannerFillData; }
 
     // "{eventName}_AppLovin" with the fill record's values, the show order and, when given, the origin
     // string, with the game-progress parameters. Never throws: a failure is logged.
@@ -67,6 +76,9 @@ class AdManager {
     // format's assumed eCPM) and reports the start to analytics and attribution.
     void AccountInterstitialStart(const std::string& unit);
     void AccountRewardedStart(const std::string& unit, std::string_view from);
+    // A banner paid: its record, the fill event, its value added to the lifetime value, the
+    // lifetime-value events, and its revenue to attribution and analytics.
+    void OnBannerRevenuePaid(const std::string& unit, const sdk::AdInfo& info);
     void LoadInterstitial();
     void LoadRewardedAd();
     // Runs `load` at once for the first request after a success, else after the next wait.
@@ -85,6 +97,8 @@ class AdManager {
     std::string _sdkKey;
     std::string _interstitialAdUnitId;
     std::string _rewardedAdUnitId;
+    std::string _bannerAdUnitId;
+    engine::Color _bannerBackgroundColor = engine::Color::white();
     int _intReqAttempt = 0;
     int _rvReqAttempt = 0;
     std::string _rewardedWatchedFrom;
@@ -96,6 +110,7 @@ class AdManager {
     // Fill records of the last loaded ad of each kind; none until the first load.
     std::optional<AdRequestFillData> _interstitialFillData;
     std::optional<AdRequestFillData> _rewardedFillData;
+    std::optional<AdRequestFillData> _bannerFillData;  // of the last paid banner
     double _backgroundTimeCounter = 0;
     double _totalBackgroundTime = 0;
     // Ads of each kind started in this run; each start's show order.

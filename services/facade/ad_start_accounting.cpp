@@ -1,12 +1,14 @@
 // What the ad manager does when an ad is about to be shown: the show counted, the ad's estimated value
 // added to the lifetime value, and the start reported to analytics and to attribution from the ad's
-// fill record.
+// fill record; and when a banner pays, its value and revenue.
 #include <charconv>
 #include <cmath>
 #include <exception>
 #include <string>
 
 #include "engine/core/application.h"
+#include "services/analytics/analytic_manager.h"
+#include "services/analytics/firebase_user_analytics.h"
 #include "services/analytics/user_properties.h"
 #include "services/facade/ad_manager.h"
 #include "services/facade/advanced_bidding_ecpms.h"
@@ -28,6 +30,9 @@ struct FormatValue {
 constexpr FormatValue kInterstitialValue{UserProperties::Increase_TL_undisclosed_INT,
                                          UserProperties::Increase_TL_estLTV_INT,
                                          AdvancedBiddingECMPs::InterstitialECPMonetisationValues};
+constexpr FormatValue kBannerValue{UserProperties::Increase_TL_undisclosed_Banner,
+                                   UserProperties::Increase_TL_estLTV_Banner,
+                                   AdvancedBiddingECMPs::BannerECPMonetisationValues};
 constexpr FormatValue kRewardedValue{UserProperties::Increase_TL_undisclosed_RV,
                                      UserProperties::Increase_TL_estLTV_RV,
                                      AdvancedBiddingECMPs::RewardedECPMonetisationValues};
@@ -105,6 +110,22 @@ void AdManager::AccountRewardedStart(const std::string& unit, std::string_view f
     const int showOrder = ++_sessionStartedRVCount;
     ReportStart("AD_REW_START", LayerManagers::AppTrackingManagerConfig().rewardedEventId, unit, from, fill,
                 showOrder);
+}
+
+void AdManager::OnBannerRevenuePaid(const std::string& unit, const sdk::AdInfo& info) {
+    const AdRequestFillData& fill = _bannerFillData.emplace(info);
+    AnalyticManager::SendEvent("AD_BANNER_REQ_FILLED",
+                               AnalyticsParameters{{"LineItemName", "na"},
+                                                   {"LineItemKey", "na"},
+                                                   {"NetworkName", fill.networkName},
+                                                   {"ValueType", fill.valueType},
+                                                   {"EstValue", fill.estValue()},
+                                                   {"Undisclosed", fill.undisclosed()},
+                                                   {"FormatIssue", fill.formatIssue}});
+    AddEstimatedValue(fill, kBannerValue);
+    FirebaseUserAnalytics::SendEstLTVUpdatedEvents(UserProperties::TL_estLTV_ALL_DOUBLE());
+    LayerManagers::AppTrackingManager().TrackRevenue(info);
+    SendRevenue(_bannerFillData, unit);
 }
 
 void AdManager::SendAdStartAnalyticEvent(std::string_view eventName, std::string_view from,

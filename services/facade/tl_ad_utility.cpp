@@ -145,6 +145,16 @@ bool TL_AdUtility::IsInterstitialReady() {
     return unit && LayerManagers::AdManager().IsInterstitialReady(*unit);
 }
 
+void TL_AdUtility::ShowBanner() {
+    const std::string* unit = FirstUnit(LayerManagers::AdManagerConfig().BannerAdUnits);
+    LayerManagers::AdManager().ShowBanner(unit ? *unit : std::string());
+}
+
+void TL_AdUtility::HideBanner() {
+    const std::string* unit = FirstUnit(LayerManagers::AdManagerConfig().BannerAdUnits);
+    LayerManagers::AdManager().HideBanner(unit ? *unit : std::string());
+}
+
 bool TL_AdUtility::IsInterstitialInShowGap() {
     return LayerManagers::AdManager().IsInInterstitialShowGap();
 }

@@ -59,6 +59,10 @@ class TL_AdUtility {
     static bool ShowInterstitialAd(std::string_view placement);
     static bool IsInterstitialReady();
     static bool IsInterstitialInShowGap();
+    // The banner of the first banner unit (an empty unit id when none is configured); the ad manager
+    // shows it itself once the SDK is ready.
+    static void ShowBanner();
+    static void HideBanner();
 
     // Relays the ad manager's show results to the two events above; run once when the layer starts.
     static void RegisterEvents();

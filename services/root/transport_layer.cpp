@@ -193,6 +193,7 @@ void TransportLayer::Initialize() {
     gameObject()->set_name("TransportLayer");
     ConversionValuesManager().Initialize();
     AdManager().SdkInitialized.Subscribe(this, &TransportLayer::AdManagerSdkInitialized);
+    AdManager().SetBannerBackgroundColor(BannerBackgroundColor);
     LayerManagers::InitializeAds();
     SessionCounter::DayCountCalculation();
     SessionCounter::OnSessionCountChanged().Subscribe(this, &TransportLayer::OnSessionChanged);

@@ -413,8 +413,10 @@ TEST_F(ProgramTest, TenLevelsOfScriptedAdsReportEveryShowInOrderAndLeadOn) {
         if (sdk == "app_backend" && call == "setUserProperty" &&
             (name == "TL_count_INT" || name == "TL_count_RV"))
             what = "count";
-        if (sdk == "app_backend" && call == "logEvent" &&
-            (name.rfind("AD_", 0) == 0 || name == "ad_impression"))
+        if (sdk == "app_backend" && call == "logEvent" && name.rfind("AD_", 0) == 0) what = name;
+        // A banner pays on its own; the order is about interstitials and videos.
+        if (sdk == "app_backend" && call == "logEvent" && name == "ad_impression" &&
+            params.value("ad_format", "") != "BANNER")
             what = name;
         if (!what.empty()) steps.push_back({what, params});
     }

@@ -19,7 +19,9 @@ class AdManagerFixture : public engine::testing::HeadlessRuntime {
   protected:
     AdManagerFixture() { engine::testing::AnalyticsReady(); }
 
-    void Start(sdk::AdScript script) {
+    // The banner does not fill unless asked for, so the revenue reports of the other kinds stand alone.
+    void Start(sdk::AdScript script, bool bannerFills = false) {
+        if (!bannerFills) script.banner.fills = false;
         sdk::AdMediation::Current().SetScript(std::move(script));
         LayerManagers::InitializeAds();
         Tick(2);  // SDK ready, then the first loads

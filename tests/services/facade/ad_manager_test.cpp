@@ -190,6 +190,38 @@ TEST_F(AdManagerTest, WithoutAUnitNothingCrashesAndRequestsReportNotFilled) {
 namespace game {
 namespace {
 
+TEST_F(AdManagerTest, TheBannerShowsAtTheBottomOnceTheSdkIsReadyAndTakesItsColourAtItsFirstLoad) {
+    sdk::AdScript script;
+    script.banner = {.fills = false, .loadErrorCode = 3, .loadLatency = {5, 0}, .refreshSeconds = 10};
+    Ads().SetBannerBackgroundColor({0.25f, 0.5f, 0.75f, 1});
+    std::vector<std::string> loaded;
+    Ads().OnBannerLoadedEvent.Subscribe([&](const std::string& unit, float) { loaded.push_back(unit); });
+    Start(script, true);
+    Wait(1);
+    std::vector<std::string> calls;
+    for (const auto& r : sdk::Recorder::Current().Find(sdk::AdMediation::kSdk, {}))
+        if (r.call.find("Banner") != std::string::npos)
+            calls.push_back(r.call + " " + r.name + (r.params.Contains("color") ? Text(r, "color") : ""));
+    EXPECT_EQ(calls, (std::vector<std::string>{"createBanner BottomCenter",
+                                               "setBannerBackgroundColor 0,0,0,0", "showBanner "}));
+    // A failed load sends its error and nothing else; the refresh brings the next one.
+    ASSERT_EQ(Analytics("AD_BANNER_REQ_ERROR").size(), 1u);
+    EXPECT_EQ(Text(Analytics("AD_BANNER_REQ_ERROR").front(), "Code"), "3");
+    script.banner.fills = true;
+    sdk::AdMediation::Current().SetScript(script);
+    Wait(10.1);
+    Wait(10);
+    EXPECT_EQ(loaded, (std::vector<std::string>{LayerManagers::AdManagerConfig().BannerAdUnits.at(0).id,
+                                                LayerManagers::AdManagerConfig().BannerAdUnits.at(0).id}));
+    const auto colours = Sdk("setBannerBackgroundColor");
+    ASSERT_EQ(colours.size(), 2u);  // the authored one once, at the first load
+    EXPECT_EQ(Text(colours.back(), "color"), "0.25,0.5,0.75,1");
+    TL_AdUtility::HideBanner();
+    TL_AdUtility::ShowBanner();
+    EXPECT_EQ(Sdk("hideBanner").size(), 1u);
+    EXPECT_EQ(Sdk("showBanner").size(), 2u);
+}
+
 TEST_F(AdManagerTest, APaidAdReportsTheRevenueOfTheFillRecordStoredAtItsLoad) {
     sdk::AdScript script;
     script.rewarded = {{.info = {.networkName = "Net A", .revenue = 0.004}}};

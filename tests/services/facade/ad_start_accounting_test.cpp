@@ -252,5 +252,50 @@ TEST_F(AdStartAccountingTest, AThrowingStartSubscriberLeavesTheAccountingWhole) 
     EXPECT_EQ(Sdk("showInterstitial").size(), 1u);
 }
 
+TEST_F(AdStartAccountingTest, EachBannerPaymentIsRecordedValuedAndReportedWithoutCountingAShow) {
+    struct Case {
+        const char* name;
+        sdk::AdInfo info;
+        const char* estValue;
+        int undisclosed;
+        const char* estLTV;  // of banners, after the payment
+        std::size_t attributionRevenues;
+    };
+    const Case cases[] = {
+        {"exact", {.networkName = "StandIn", .revenue = 0.001}, "0.001", 0, "0.001000", 1},
+        {"estimated", {.revenue = 0.004, .revenuePrecision = "estimated"}, "-1", 0, "0.001000", 2},
+        {"undisclosed", {.networkName = "Facebook", .revenue = -1}, "-1", 1, "0.001000", 2},
+    };
+    sdk::AdScript script;
+    script.banner = {.refreshSeconds = 10, .info = cases[0].info};
+    Start(script, true);
+    const auto filled = [] { return sdk::Recorder::Current().Find("social", {}, "AD_BANNER_REQ_FILLED"); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        if (i > 0) {  // the next refresh loads what the script says now
+            script.banner.info = c.info;
+            sdk::AdMediation::Current().SetScript(script);
+            Wait(10.1);
+        }
+        ASSERT_EQ(filled().size(), i + 1);
+        ExpectTexts(filled().back(), {{"LineItemName", "na"},
+                                      {"LineItemKey", "na"},
+                                      {"EstValue", c.estValue},
+                                      {"Undisclosed", std::to_string(c.undisclosed)},
+                                      {"FormatIssue", "0"}});
+        EXPECT_FALSE(filled().back().params.Contains("LevelIndex"));  // no game-progress parameters
+        EXPECT_EQ(UserProperties::TL_estLTV_Banner(), c.estLTV);
+        EXPECT_EQ(UserProperties::TL_undisclosed_Banner(), std::to_string(c.undisclosed));
+        EXPECT_EQ(sdk::Recorder::Current().Find(sdk::Attribution::kSdk, "trackAdRevenue").size(),
+                  c.attributionRevenues);
+        EXPECT_EQ(sdk::Recorder::Current().Find("app_backend", "logEvent", "ad_impression").size(), i + 1);
+        ASSERT_TRUE(Ads().BannerFillData().has_value());
+        EXPECT_EQ(Ads().BannerFillData()->format, "BANNER");
+    }
+    EXPECT_EQ(UserProperties::TL_count_Banner(), "0");
+    EXPECT_EQ(sdk::Recorder::Current().Find("app_backend", "logEvent", "TL_conv_est_0f001").size(), 1u);
+}
+
 }  // namespace
 }  // namespace game
