@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/reflect/enum_names.h"
+
 namespace game {
 
 namespace {
@@ -39,13 +41,16 @@ std::optional<E> Parse(const std::array<std::string_view, N>& names, std::string
 }  // namespace
 
 std::string MiniGameTypeName(MiniGameTypes type) {
-    return NameOf(kMiniGameNames, static_cast<std::int32_t>(type));
+    const auto value = static_cast<std::int32_t>(type);
+    if (value >= 0 && value < kMiniGameTypeCount) return NameOf(kMiniGameNames, value);
+    return engine::EnumName(type);  // a value a game module added, or its number
 }
 std::string MicroGameTypeName(MicroGameTypes type) {
     return NameOf(kMicroGameNames, static_cast<std::int32_t>(type));
 }
 std::optional<MiniGameTypes> ParseMiniGameType(std::string_view name) {
-    return Parse<MiniGameTypes>(kMiniGameNames, name);
+    if (auto declared = Parse<MiniGameTypes>(kMiniGameNames, name)) return declared;
+    return engine::EnumParse<MiniGameTypes>(name);
 }
 std::optional<MicroGameTypes> ParseMicroGameType(std::string_view name) {
     return Parse<MicroGameTypes>(kMicroGameNames, name);

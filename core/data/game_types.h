@@ -1,6 +1,9 @@
 #pragma once
 // The mini-game and micro-game types. A type's value indexes its template list; its name is used as
-// text (stored keys, rewarded-video origins, analytics values).
+// text (stored keys, rewarded-video origins, analytics values). The mini-game types below are the
+// values stored data and content already hold; a new inner game brings its own from its module's
+// installer (engine::AddEnumValue("Name", static_cast<MiniGameTypes>(n))) with a value no other
+// takes, and content then names it like these.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,10 +46,11 @@ enum class MicroGameTypes : std::int32_t {
 };
 inline constexpr int kMicroGameTypeCount = 12;
 
-// Names; a value outside the enumeration reads as its number.
+// Names; a value outside the enumeration reads as its number. A mini-game type may also be one that a
+// game module added from its installer (engine::AddEnumValue), under the name it added.
 std::string MiniGameTypeName(MiniGameTypes type);
 std::string MicroGameTypeName(MicroGameTypes type);
-// Exact, case-sensitive names.
+// Exact, case-sensitive names, of a mini-game type also those added by game modules.
 std::optional<MiniGameTypes> ParseMiniGameType(std::string_view name);
 std::optional<MicroGameTypes> ParseMicroGameType(std::string_view name);
 
