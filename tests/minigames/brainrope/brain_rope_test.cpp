@@ -13,7 +13,7 @@
 #include "engine/ui/test_input.h"
 #include "minigames/brainrope/brain_rope_mini_game_manager.h"
 #include "minigames/brainrope/brain_rope_types.h"
-#include "tests/minigames/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {

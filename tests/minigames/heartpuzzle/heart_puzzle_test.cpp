@@ -14,7 +14,7 @@
 #include "minigames/heartpuzzle/heart_puzzle_mini_game_manager.h"
 #include "minigames/heartpuzzle/heart_puzzle_types.h"
 #include "minigames/heartpuzzle/magnifier_controller.h"
-#include "tests/minigames/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "engine/ui/test_input.h"
 #include "minigames/ineye/in_eye_mini_game_manager.h"
 #include "minigames/ineye/in_eye_types.h"
-#include "tests/minigames/inner_game_stage.h"
+#include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
 namespace game {

@@ -1,11 +1,14 @@
 #pragma once
 // The real main scene with a patient of content/: the dialogue is played through input (the prompt,
 // an option, the rating slider) until an option launches the inner game under test; then the game's
-// own test plays it through input, and the stage reports the hand-back and what the patient answered.
+// own test plays it through input, and the stage reports the hand-back, what the patient answered and
+// the dialogue carrying on. The inner games' own tests and the end-to-end ones share it.
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_system_manager.h"
@@ -65,12 +68,32 @@ class InnerGameStage : public MainSceneTest {
         handedBack.reset();
         if (launched && !_listening) {
             if (MGSBridge* bridge = MGSBridge::Instance()) {
-                bridge->OnReturnMainScene.Subscribe([this](bool success) { handedBack = success; });
+                bridge->OnReturnMainScene.Subscribe([this](bool success) {
+                    handedBack = success;
+                    handBacks.push_back(success);
+                });
                 _listening = true;
             }
         }
         return launched;
     }
+
+    // Boots on the patient `levelId` alone and plays its dialogue until the option launching `type`
+    // has been tapped and that game, of class M, is active; null when it never was.
+    template <class M>
+    M* LaunchFromDialogue(const std::string& levelId, MiniGameTypes type) {
+        return LaunchFromPatient("\"" + levelId + "\"", type) ? WaitForInnerGame<M>() : nullptr;
+    }
+
+    // After the hand-back: the dialogue is the running game again and its slider opens for the stage.
+    bool DialogueResumes() {
+        return TickUntil([] {
+            PatientLevelManager* patient = Patient();
+            return patient && patient->_sliderController && patient->_sliderController->IsReady();
+        });
+    }
+
+    static glm::vec2 ScreenCentre() { return {540, 960}; }
 
     // The running inner game once it is active, as its manager's class.
     template <class M>
@@ -111,7 +134,9 @@ class InnerGameStage : public MainSceneTest {
         return out;
     }
 
+    // The last hand-back since the launch, and every hand-back in order.
     std::optional<bool> handedBack;
+    std::vector<bool> handBacks;
 
   private:
     // One look at the dialogue: the option tapped when it launched `type`.
@@ -133,6 +158,7 @@ class InnerGameStage : public MainSceneTest {
         }
         if (level->IsWaitingForChoice()) {
             DialogButtonHandler* plain = nullptr;
+            DialogButtonHandler* toFigure = nullptr;  // taken when the stage offers nothing plainer
             for (const auto& ref : level->_dialogButtonHandlers) {
                 DialogButtonHandler* button = ref.get();
                 if (!button || button->IsDisabled() || !button->Container()) return nullptr;
@@ -145,7 +171,9 @@ class InnerGameStage : public MainSceneTest {
                     return &option;
                 }
                 if (!option.isContainingMiniGame && !option.isLeadingToFigure && !plain) plain = button;
+                if (!option.isContainingMiniGame && option.isLeadingToFigure && !toFigure) toFigure = button;
             }
+            if (!plain) plain = toFigure;
             if (plain) {
                 engine::TestInput::Tap(
                     PathOf(plain->_buttonParent ? plain->_buttonParent.get() : plain->gameObject()));
