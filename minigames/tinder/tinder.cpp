@@ -390,7 +390,6 @@ void WritingController::Init() {
             mask.StampLine(_shape[i - 1], _shape[i], _shapeRadius, solid);
     }
     _drawCheckShapeCounter->SetMask(std::move(mask));
-    _completing = false;
     InvokeRepeating("CheckForCompletion", 2, 1);
     _initialized = true;
 }
@@ -406,9 +405,8 @@ int WritingController::ColorCount() const {
 }
 
 void WritingController::CheckForCompletion() {
-    if (!_initialized || _completing) return;
+    if (!_initialized) return;
     if (!(ShapeCount() > _drawCheckShapeTreshold || ColorCount() > _messTreshold)) return;
-    _completing = true;
     CancelInvoke("CheckForCompletion");
     engine::Tween::DelayedCall(gameObject(), 2.5f, [this] {
         DrawingCompleted.Raise();
@@ -513,8 +511,6 @@ void Tinder_Gameplay::DisableUI() {
 }
 
 void Tinder_Gameplay::FinishGame(bool isSuccess) {
-    if (_finished) return;
-    _finished = true;
     DisableUI();
     Tinder_Camera* cam = _camera.get();
     if (cam) cam->_moveCamera = false;

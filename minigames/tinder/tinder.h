@@ -248,7 +248,6 @@ class WritingController : public engine::Behaviour {
     engine::Ref<engine::PixelChangeCounter> _drawCheckShapeCounter;
     engine::Ref<engine::PixelChangeCounter> _colorCounter;
     bool _initialized = false;
-    bool _completing = false;
 };
 
 // The game's controller: the drawing sets, the swipe levels, the indicators, the camera rig.
@@ -300,7 +299,6 @@ class Tinder_Gameplay : public engine::Behaviour {
     engine::Ref<engine::Animator> _layerMaskAnim;
     engine::Ref<Tinder_Level> _currentLevel;
     bool _releaseInputHold = false;
-    bool _finished = false;
     engine::SubscriptionSet _subscriptions;
     engine::SubscriptionToken _drawingEnd, _release;
 };
