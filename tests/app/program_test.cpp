@@ -746,4 +746,47 @@ INSTANTIATE_TEST_SUITE_P(
                        false, true, "has no button \"Fetch\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The swipe game's sample orders run clean: every level played and stored, nothing on stderr that says
+// error or exception, and each second chance asked through the popup that the remote "ShowFailScreen"
+// chose. The seeds are ones whose careless player loses a swipe level at least once.
+struct SwipeOrderCase {
+    const char* name;
+    const char* config;
+    const char* popup;
+};
+
+class SwipeOrderTest : public ProgramTest, public ::testing::WithParamInterface<SwipeOrderCase> {};
+
+TEST_P(SwipeOrderTest, RunsCleanWithTheChosenPopup) {
+    const SwipeOrderCase& c = GetParam();
+    static const std::regex bad(R"((^|\n)(error|exception):)");
+    static const std::regex secondChance(
+        R"(^second chance TinderDraw  (\S+) popup  .*  level (restarted|won|failed)$)");
+    int swipeGames = 0, secondChances = 0;
+    for (const char* seed : {"3", "5"}) {
+        fs::remove_all(data);
+        const Outcome run = Play({"--levels", "4", "--seed", seed, "--remote-config",
+                                  (fs::path(THERAPIST_CONTENT_DIR) / "data" / c.config).string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_FALSE(std::regex_search(run.err, bad)) << run.err;
+        EXPECT_EQ(run.Levels(), (std::vector<int>{1, 2, 3, 4})) << run.out;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("swipe game  set ", 0) == 0) ++swipeGames;
+            std::smatch match;
+            if (line.rfind("second chance", 0) != 0) continue;
+            ASSERT_TRUE(std::regex_search(line, match, secondChance)) << line;
+            EXPECT_EQ(match[1], c.popup) << line;
+            ++secondChances;
+        }
+    }
+    EXPECT_GE(swipeGames, 4);
+    EXPECT_GE(secondChances, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SwipeOrderTest,
+                         ::testing::Values(SwipeOrderCase{"Retry", "tinder_remote_config.json", "retry"},
+                                           SwipeOrderCase{"Skip", "tinder_skip_remote_config.json", "skip"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
