@@ -86,7 +86,8 @@ class MicroGameStage : public MainSceneTest {
         Tick(3);
     }
 
-    // Waits until the item floats clear of the others, then taps it where it is.
+    // Waits until a touch where the item floats would reach it (no button or other bubble over it),
+    // then taps it there.
     void TapFloating(engine::GameObject& item) {
         const engine::Ref<engine::GameObject> held(&item);
         const std::string name = item.name();
