@@ -8,6 +8,7 @@
 #include "sdk/recorder.h"
 #include "services/analytics/user_properties.h"
 #include "services/facade/ad_manager.h"
+#include "services/facade/advanced_bidding_ecpms.h"
 #include "services/facade/ios_att_conversion_manager.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/tl_ad_utility.h"
@@ -238,6 +239,20 @@ TEST_F(AdStartAccountingTest, AVideoStartedWithoutAStoredRecordReportsTheDefault
     // No ad info goes to the revenue report, which says so.
     EXPECT_EQ(sdk::Recorder::Current().Find("app_backend", "logEvent", "AdInfo is NULL!").size(), 1u);
     EXPECT_TRUE(sdk::Recorder::Current().Find(sdk::Attribution::kSdk, "trackAdRevenue").empty());
+}
+
+TEST_F(AdStartAccountingTest, AnUndisclosedAdIsWorthTheAssumedEcpmOnceOneIsKnown) {
+    AdvancedBiddingECMPs::SetInterstitalECPMs({.Facebook = 0.0015f});
+    sdk::AdScript script;
+    script.interstitial = {{.info = {.networkName = "Facebook", .revenue = -1}}};
+    script.rewarded = {{.info = {.networkName = "Facebook", .revenue = -1}}};
+    Start(script);
+    Wait(31);
+    TL_AdUtility::ShowInterstitialAd("");
+    TL_AdUtility::ShowRewardedAd("Spinner", "");
+    EXPECT_EQ(UserProperties::TL_estLTV_INT(), "0.001500");
+    EXPECT_EQ(UserProperties::TL_estLTV_RV(), "0.000000");  // its own eCPM is still -1
+    EXPECT_EQ(UserProperties::TL_undisclosed_ALL(), "2");
 }
 
 TEST_F(AdStartAccountingTest, AThrowingStartSubscriberLeavesTheAccountingWhole) {
