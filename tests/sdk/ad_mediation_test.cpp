@@ -155,6 +155,42 @@ TEST_F(AdMediationTest, AFillCarriesItsScriptedAdInfoAndPaysItsRevenueWhenDispla
     EXPECT_EQ(error, "$.interstitial[0].revenue: expected a number");
 }
 
+TEST_F(AdMediationTest, TheBannerLoadsAndPaysAtEachRefreshUntilDestroyedWithoutRecordingItsUnit) {
+    std::string error;
+    auto script = AdScript::FromJson(
+        nlohmann::json::parse(R"({"banner": {"refreshSeconds": 5, "network": "N", "revenue": 0.0008}})"),
+        error);
+    ASSERT_TRUE(script) << error;
+    ads.SetScript(*script);
+    std::vector<std::string> seen;
+    ads.BannerLoaded.Subscribe([&](const std::string& unit, const AdInfo& info) {
+        seen.push_back("loaded " + unit + " " + info.format + " " + info.networkName);
+    });
+    ads.BannerRevenuePaid.Subscribe([&](const std::string&, const AdInfo& info) {
+        seen.push_back("paid " + std::to_string(info.revenue));
+    });
+    ads.CreateBanner("secret-banner", BannerPosition::BottomCenter);
+    Tick();
+    Tick(5 * 60 + 5);
+    ads.DestroyBanner("secret-banner");
+    Tick(20 * 60);
+    const std::vector<std::string> twice{"loaded secret-banner BANNER N", "paid 0.000800"};
+    EXPECT_EQ(seen, (std::vector<std::string>{twice[0], twice[1], twice[0], twice[1]}));
+    const std::string lines = Recorder::Current().ToJsonLines();
+    EXPECT_EQ(lines.find("secret"), std::string::npos) << lines;
+
+    script->banner = {.fills = false, .loadErrorCode = 3};
+    ads.SetScript(*script);
+    std::vector<int> failed;
+    ads.BannerLoadFailed.Subscribe([&](const std::string&, int code) { failed.push_back(code); });
+    ads.CreateBanner("unit", BannerPosition::BottomCenter);
+    Tick();
+    EXPECT_EQ(failed, std::vector<int>{3});
+
+    EXPECT_FALSE(AdScript::FromJson(nlohmann::json::parse(R"({"banner": {"refreshSeconds": -1}})"), error));
+    EXPECT_EQ(error, "$.banner.refreshSeconds: expected 0 or more");
+}
+
 TEST(AdScriptTest, ReadsAScriptAndNamesThePathOfABadValue) {
     std::string error;
     auto script = AdScript::FromJson(nlohmann::json::parse(R"({
