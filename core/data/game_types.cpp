@@ -40,6 +40,10 @@ std::optional<E> Parse(const std::array<std::string_view, N>& names, std::string
 }
 }  // namespace
 
+std::span<const std::string_view> DeclaredMiniGameTypeNames() {
+    return kMiniGameNames;
+}
+
 std::string MiniGameTypeName(MiniGameTypes type) {
     const auto value = static_cast<std::int32_t>(type);
     if (value >= 0 && value < kMiniGameTypeCount) return NameOf(kMiniGameNames, value);

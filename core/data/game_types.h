@@ -6,6 +6,7 @@
 // takes, and content then names it like these.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,8 @@ enum class MicroGameTypes : std::int32_t {
 };
 inline constexpr int kMicroGameTypeCount = 12;
 
+// The declared mini-game types' names in value order, as the enum is registered for content.
+std::span<const std::string_view> DeclaredMiniGameTypeNames();
 // Names; a value outside the enumeration reads as its number. A mini-game type may also be one that a
 // game module added from its installer (engine::AddEnumValue), under the name it added.
 std::string MiniGameTypeName(MiniGameTypes type);

@@ -12,10 +12,7 @@ constexpr int kMaxRewardedObjects = 64;
 
 ENGINE_MODULE_INSTALLER(core_data) {
     using namespace game;
-    engine::RegisterEnum<MiniGameTypes>(
-        "MiniGameTypes",
-        {"Tinder", "MergePuzzle", "PatientDialog", "InEye", "HeartPuzzle", "TapOnBrain", "Hypnosis",
-         "EarHear", "TinderDraw", "BrainRope", "Stomach", "EraseTheFears", "LookCrazyOne", "DressCode"});
+    engine::RegisterEnum<MiniGameTypes>("MiniGameTypes", DeclaredMiniGameTypeNames());
     engine::RegisterEnum<FeedbackType>("FeedbackType", {"None", "TextFeedback", "ImageParticleFeedback",
                                                         "EmojiFeedback", "ParticleFeedback"});
     engine::Reflect<AssetsManager>("AssetsManager");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,12 +46,16 @@ void RegisterEnum(std::string typeName, std::initializer_list<std::pair<std::str
 
 // Values 0, 1, 2... in the order of the names, as most of the game's enums are declared.
 template <class E>
-void RegisterEnum(std::string typeName, std::initializer_list<std::string_view> names) {
+void RegisterEnum(std::string typeName, std::span<const std::string_view> names) {
     static_assert(std::is_enum_v<E>);
     EnumTable table{std::move(typeName), {}};
     std::int64_t value = 0;
     for (std::string_view name : names) table.entries.emplace_back(std::string(name), value++);
     detail::RegisterEnumTable(typeid(E), std::move(table));
+}
+template <class E>
+void RegisterEnum(std::string typeName, std::initializer_list<std::string_view> names) {
+    RegisterEnum<E>(std::move(typeName), std::span<const std::string_view>(names.begin(), names.size()));
 }
 
 // Adds a value to an enum registered already, from the installer of a module that brings one of
