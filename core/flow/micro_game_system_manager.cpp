@@ -253,8 +253,23 @@ void MicroGameSystemManager::OpenStayingOpenMicroGames(MiniGameManager* minigame
     const SessionData* session = LevelEvents::Session();
     const std::string letter = session ? session->GameType() : std::string();
     for (MicroGameTypes type : GetMicroGamesThatStaysOpenDuringGame(
-             minigameManager->GameType(), isRestarted, letter, minigameManager->IsRewardedObjectsValid()))
+             minigameManager->GameType(), isRestarted, letter, minigameManager->IsRewardedObjectsValid())) {
+        // A restart disposes of the mini-game only: what stayed open over the first try stays open
+        // over the replayed level and closes with its finish. A second one beside it would be a
+        // second bubble, bar or toolset over the same level.
+        if (IsOpen(type)) {
+            engine::Debug::Log("MicroGameSystemManager: " + MicroGameTypeName(type) +
+                               " is still open from the restarted level; it stays");
+            continue;
+        }
         OpenMicroGame(minigameManager, type);
+    }
+}
+
+bool MicroGameSystemManager::IsOpen(MicroGameTypes type) const {
+    for (MicroGameManager* microGame : OpenMicroGames())
+        if (microGame->MicroGameType() == type) return true;
+    return false;
 }
 
 // ---- closing ----

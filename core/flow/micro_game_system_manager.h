@@ -71,6 +71,7 @@ class MicroGameSystemManager : public engine::Behaviour {
                                                                      bool restarted,
                                                                      const std::string& gameType,
                                                                      bool miniGameHasRewardedObjects) const;
+    // Opens each type of GetMicroGamesThatStaysOpenDuringGame that is not open already.
     void OpenStayingOpenMicroGames(MiniGameManager* minigameManager, bool isRestarted);
 
     // At the mini-game's finish: every open micro-game is asked to close, or awaited when it is
@@ -91,6 +92,9 @@ class MicroGameSystemManager : public engine::Behaviour {
     void CloseMicroGamesOnComplete(MicroGameManager* manager, bool rewardedWatched);
 
   private:
+    // Whether a micro-game of this type is in the open list.
+    bool IsOpen(MicroGameTypes type) const;
+
     struct PendingLoad {
         std::uint64_t id;
         engine::Ref<MiniGameManager> miniGame;

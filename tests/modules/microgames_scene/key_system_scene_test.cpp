@@ -115,26 +115,51 @@ TEST_F(KeySystemSceneTest, AMiniGamesOwnKeyCountsAtOnceAndFliesInFromItsScreenPo
     EXPECT_TRUE(DuringLevel().empty()) << "the bubble did not pop";
 }
 
-// A tapped key and a restart of the level: the replayed level opens no fresh bubble, so the level
-// still gives one key.
-TEST_F(KeySystemSceneTest, ALevelGivesOneKeyAcrossARestart) {
+struct RestartCase {
+    const char* name;
+    bool tappedBeforeRestart;
+    std::vector<int> duringLevel;  // the pops the level sent, by "DuringLevel"
+};
+
+class RestartedLevelTest : public KeySystemSceneTest, public ::testing::WithParamInterface<RestartCase> {
+  protected:
+    static int OpenKeyBubbles() {
+        int open = 0;
+        for (MicroGameManager* micro : MicroGameSystemManager::Instance()->OpenMicroGames())
+            if (micro->MicroGameType() == MicroGameTypes::ChestroomKeySystem) ++open;
+        return open;
+    }
+};
+
+// A restart of the level, with the bubble tapped or still floating: the replayed level shows the bubble
+// it had, never a second one beside it, so the level still gives one key.
+TEST_P(RestartedLevelTest, ALevelGivesOneKeyAcrossARestart) {
+    const RestartCase c = GetParam();
     auto* keys =
         BootUntilOpen<ChestroomKeySystemMicroGame>(kTestLevelOrder, MicroGameTypes::ChestroomKeySystem);
     ASSERT_NE(keys, nullptr) << Errors();
-    ASSERT_NO_FATAL_FAILURE(TapBubble(*keys));
-    Tick(40);
-    ASSERT_EQ(StoredKeys(), 1);
+    if (c.tappedBeforeRestart) {
+        ASSERT_NO_FATAL_FAILURE(TapBubble(*keys));
+        Tick(40);
+        ASSERT_EQ(StoredKeys(), 1);
+    }
     TapPath("GameManager/UIManager/Panels/GamePanelRoot/Main/Hideable/RestartButton");
     ASSERT_TRUE(TickUntil([&] { return Count("restarted") == 1 && Count("mini-game active") == 2; }))
         << Errors();
     Tick(10);
-    // No fresh bubble: at most the popped one stays over the replayed level.
+    // No fresh bubble: at most the one of the first try stays over the replayed level.
+    EXPECT_LE(OpenKeyBubbles(), 1);
     auto* open = FindOpen<ChestroomKeySystemMicroGame>(MicroGameTypes::ChestroomKeySystem);
     EXPECT_TRUE(open == nullptr || open == keys);
     ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
     EXPECT_EQ(StoredKeys(), 1);
-    EXPECT_EQ(DuringLevel(), std::vector<int>{1});
+    EXPECT_EQ(DuringLevel(), c.duringLevel);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeySystem, RestartedLevelTest,
+                         ::testing::Values(RestartCase{"Tapped", true, {1}},
+                                           RestartCase{"Floating", false, {0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeySystemSceneTest, ThreeKeysHeldAtTheStartOpenTheChestroom) {
     HoldKeys(3);
