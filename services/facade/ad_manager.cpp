@@ -100,11 +100,13 @@ void AdManager::Initialize() {
         LoadInterstitial();
     });
     sdk.InterstitialDisplayFailed.Subscribe([this](const std::string& unit, int code) {
+        _interstitialOnScreen = false;
         SendErrorEvent("AD_INT_SHOW_ERROR", code);
         LoadInterstitial();
         OnInterstitialShowEvent.Raise(unit, AdResult::ERROR);
     });
     sdk.InterstitialHidden.Subscribe([this](const std::string& unit) {
+        _interstitialOnScreen = false;
         _interstitialGapTimer = Now();
         LoadInterstitial();
         OnInterstitialShowEvent.Raise(unit, AdResult::CLOSE);
@@ -202,11 +204,10 @@ std::pair<std::string, double> AdManager::OpportunityValue(double lastAccepted, 
     return {"gap", (now - lastAccepted) - _totalBackgroundTime};
 }
 
-void AdManager::EndDroppedRewardedRequest(const std::string& unit, const std::string& from) {
-    TransportLayerLogger::LogWarning(
-        "AdManager: a rewarded request within 1 s of the last one is dropped; it ends with ERROR");
-    sdk::SimClock::Current().Deliver(
-        {}, [this, unit, from] { OnRewardedVideoShowEvent.Raise(unit, from, AdResult::ERROR); });
+void AdManager::EndDroppedRequest(std::string_view kind, std::function<void()> end) {
+    TransportLayerLogger::LogWarning("AdManager: " + std::string(kind) +
+                                     " request within 1 s of the last one is dropped; it ends with ERROR");
+    sdk::SimClock::Current().Deliver({}, std::move(end));
 }
 
 void AdManager::RaiseWillStart(engine::Event<const std::string&>& event, const std::string& unit) {
@@ -219,7 +220,13 @@ void AdManager::RaiseWillStart(engine::Event<const std::string&>& event, const s
 
 void AdManager::ShowInterstitialAd(std::string_view adUnitId, std::string_view placement) {
     const double now = Now();
-    if (Guarded(_interstitialSpamPreventTimer, now)) return;
+    if (Guarded(_interstitialSpamPreventTimer, now)) {
+        if (!_interstitialOnScreen && IsInterstitialReady(adUnitId) && !IsInInterstitialShowGap())
+            EndDroppedRequest("an interstitial", [this, unit = std::string(adUnitId)] {
+                OnInterstitialShowEvent.Raise(unit, AdResult::ERROR);
+            });
+        return;
+    }
     const bool inGap = IsInInterstitialShowGap();
     const bool ready = IsInterstitialReady(adUnitId);
     const auto [key, value] = OpportunityValue(_interstitialSpamPreventTimer, now);
@@ -237,6 +244,7 @@ void AdManager::ShowInterstitialAd(std::string_view adUnitId, std::string_view p
             RaiseWillStart(InterstitialWillStart, unit);
             AccountInterstitialStart(unit);
             FirebaseUserAnalytics::SendEstLTVUpdatedEvents(UserProperties::TL_estLTV_ALL_DOUBLE());
+            _interstitialOnScreen = true;
             sdk::AdMediation::Current().ShowInterstitial(unit, placement);
         }
     }
@@ -249,7 +257,9 @@ void AdManager::ShowRewardedVideo(std::string_view adUnitId, std::string_view fr
     const double now = Now();
     if (Guarded(_rewardedSpamPreventTimer, now)) {
         if (!_rewardedOnScreen && HasRewardedVideo(adUnitId))
-            EndDroppedRewardedRequest(std::string(adUnitId), std::string(from));
+            EndDroppedRequest("a rewarded", [this, unit = std::string(adUnitId), from = std::string(from)] {
+                OnRewardedVideoShowEvent.Raise(unit, from, AdResult::ERROR);
+            });
         return;
     }
     const bool ready = HasRewardedVideo(adUnitId);

@@ -3,6 +3,7 @@
 // (with growing waits after failures), paces show requests (a 1 s repeat guard per kind, and the
 // interstitial show gap), accounts for and reports every ad it starts, and relays how each show ended.
 // Game code reaches it through TL_AdUtility.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,9 +88,10 @@ class AdManager {
     static void SendRevenue(const std::optional<AdRequestFillData>& record, const std::string& unit);
     // The opportunity's key ("first" or "gap") and value in seconds, background time taken out.
     std::pair<std::string, double> OpportunityValue(double lastAccepted, double now) const;
-    // A rewarded request dropped by the repeat guard while no rewarded ad is on screen: its caller was
-    // told an ad is ready and waits for the show's end, so the show ends with ERROR on the next frame.
-    void EndDroppedRewardedRequest(const std::string& unit, const std::string& from);
+    // A request dropped by the repeat guard while no ad of its kind is on screen, though one is ready
+    // (and, for an interstitial, outside the show gap): its caller was told an ad would show and waits
+    // for the show's end, so `end` raises that end with ERROR on the next frame.
+    static void EndDroppedRequest(std::string_view kind, std::function<void()> end);
     // Raises a will-start event; a subscriber that throws is logged with its trace and the show goes on.
     static void RaiseWillStart(engine::Event<const std::string&>& event, const std::string& unit);
 
@@ -102,7 +104,9 @@ class AdManager {
     int _intReqAttempt = 0;
     int _rvReqAttempt = 0;
     std::string _rewardedWatchedFrom;
-    bool _rewardedOnScreen = false;  // from the show's request to its close or failed display
+    // From the show's request to its close or failed display.
+    bool _interstitialOnScreen = false;
+    bool _rewardedOnScreen = false;
     AdResult _result = AdResult::NONE;
     double _interstitialGapTimer = 0;
     double _interstitialSpamPreventTimer = -1;  // -1: no request accepted yet

@@ -24,6 +24,7 @@
 #include "sdk/ad_mediation.h"
 #include "sdk/recorder.h"
 #include "services/facade/layer_managers.h"
+#include "services/facade/tl_ad_utility.h"
 #include "services/facade/tl_touch_tracking_utility.h"
 #include "tests/support/analytics_ready.h"
 #include "tests/support/headless_runtime.h"
@@ -201,6 +202,23 @@ TEST_F(LevelManagerTest, AReadyInterstitialOutsideItsGapHoldsLevelStartUntilItCl
     ASSERT_EQ(Events("GD_LevelStart"), 1u);
     EXPECT_GT(recorder.Find("app_backend", "logEvent", "GD_LevelStart")[0].seq,
               recorder.Find("ad_mediation", "showInterstitial")[0].seq);
+}
+
+// An earlier request (a purchase with money) found nothing loaded; the ad loads and the level starts
+// within the ad layer's 1 s repeat guard, so its own request shows nothing.
+TEST_F(LevelManagerTest, ALevelStartWhoseInterstitialRequestIsDroppedAsARepeatStillReportsItsStart) {
+    sdk::AdScript ads;
+    ads.interstitial = {{.loadLatency = {0, 31.2}}};
+    sdk::AdMediation::Current().SetScript(ads);
+    LayerManagers::InitializeAds();
+    Tick(31 * 60);  // past the show gap counted from start-up; the ad has not loaded yet
+    ASSERT_FALSE(TL_AdUtility::ShowInterstitialAd(""));
+    Tick(20);
+    ASSERT_TRUE(TL_AdUtility::IsInterstitialReady());
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(30);
+    EXPECT_EQ(sdk::Recorder::Current().Count("ad_mediation", "showInterstitial"), 0u);
+    EXPECT_EQ(Events("GD_LevelStart"), 1u);
 }
 
 TEST_F(LevelManagerTest, OfflineStartHoldsLevelStartBehindThePopupUntilOnline) {

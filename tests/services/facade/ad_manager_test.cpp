@@ -157,6 +157,43 @@ TEST_F(AdManagerTest, ARewardedRequestDroppedByTheRepeatGuardEndsOnlyWhenNoVideo
     }
 }
 
+TEST_F(AdManagerTest, AnInterstitialRequestDroppedByTheRepeatGuardEndsOnlyWhenItsAdWouldHaveShown) {
+    struct Case {
+        const char* name;
+        double waitBefore;              // seconds after the previous case
+        int framesBetween;              // the two requests, both within the repeat guard
+        std::vector<AdResult> results;  // of both requests together
+        std::size_t shows;
+    };
+    // Each case that shows plays the next scripted interstitial.
+    const Case cases[] = {
+        // The show's end answers both.
+        {"double request on an ad going on screen", 31, 0, {AdResult::CLOSE}, 1},
+        // Nothing would have shown: nobody waits for an end.
+        {"again inside the show gap", 2, 3, {}, 0},
+        // The ad failed at once and the next is ready outside the gap: the repeat is answered.
+        {"again after a failed display", 31, 3, {AdResult::ERROR, AdResult::ERROR}, 1},
+    };
+    sdk::AdScript script;
+    script.interstitial = {{.showDuration = {30, 0}}, {.displayFails = true}, {}};
+    Start(script);
+    std::vector<AdResult> results;
+    Ads().OnInterstitialShowEvent.Subscribe([&](const std::string&, AdResult r) { results.push_back(r); });
+    std::size_t shows = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        Wait(c.waitBefore);
+        TL_AdUtility::ShowInterstitialAd("");
+        Tick(c.framesBetween);
+        ASSERT_TRUE(TL_AdUtility::IsInterstitialReady());
+        TL_AdUtility::ShowInterstitialAd("");
+        Tick(40);
+        EXPECT_EQ(results, c.results);
+        EXPECT_EQ(Sdk("showInterstitial").size(), shows += c.shows);
+    }
+}
+
 TEST_F(AdManagerTest, AThrowingStartSubscriberIsLoggedAndTheShowGoesOn) {
     Start({});
     engine::LogCapture log;
