@@ -60,10 +60,13 @@ void Tinder_InputManager::OnObjectSelected(const engine::PointerEventData& data)
     if (inputDisabled) return;
     _origin = data.position;
     _currentVector = {0, 0};
+    _pressTaken = true;
 }
 
 void Tinder_InputManager::OnObjectDragged(const engine::PointerEventData& data) {
-    if (inputDisabled) return;
+    // A finger that went down while the input was off has no origin of its own: measured from the
+    // last swipe's, its drag would point wherever that one began.
+    if (inputDisabled || !_pressTaken) return;
     _tempVector = data.position - _origin;
     _currentVector = CalculateVector();
     OnDrag.Raise(_currentVector, glm::length(_currentVector) < kDeadZone);
@@ -81,6 +84,7 @@ void Tinder_InputManager::OnObjectReleased(const engine::PointerEventData&) {
     // A swipe is used once: a finger that went down while the input was off (a character leaving)
     // and lifts once it is back on must not sort the next character with the last swipe.
     _currentVector = {0, 0};
+    _pressTaken = false;
     OnRelease.Raise(choice);
 }
 

@@ -65,6 +65,7 @@ class Tinder_InputManager : public PlayerInputBase {
     glm::vec2 _origin{0};
     glm::vec2 _currentVector{0};
     glm::vec2 _tempVector{0};
+    bool _pressTaken = false;  // the followed finger went down while the input was on
 };
 
 // One direction indicator: its image's alpha, its scale and its label's scale follow how far the

@@ -225,5 +225,48 @@ TEST_F(TinderTest, AFingerDownWhileACharacterLeavesSortsNothingWhenItLifts) {
     EXPECT_EQ(Popup(PopupTypes::SecondChanceRetryPopup)->IsOpen(), false);
 }
 
+// A swipe whose finger went down while a sorted character was leaving (the swipes off) and moves once
+// they are back on is no choice either: it is not measured from where the last swipe began. Each
+// drag here, read from the first swipe's start, would point the other way than the finger went.
+struct LateSwipeCase {
+    const char* name;
+    float pressUnits;  // where the finger goes down, in swipe units right of the first swipe's start
+    float moveUnits;   // how far it then moves right (negative: left)
+};
+
+class TinderLateSwipeTest : public TinderStage, public ::testing::WithParamInterface<LateSwipeCase> {};
+
+TEST_P(TinderLateSwipeTest, AFingerDownWhileACharacterLeavesSortsNothingWhenItSwipes) {
+    const LateSwipeCase& c = GetParam();
+    ScriptAds(Ad::Rewards);
+    ASSERT_NE(Boot(), nullptr) << Errors();
+    ASSERT_TRUE(ReachSwipes()) << Errors();
+    Tinder_Char* first = Level()->CurrentChar();
+    Swipe(Towards(TinderChoices::Right, 1));  // the first character, rightly
+    Tick(30);
+    ASSERT_TRUE(Gameplay()->_inputs->inputDisabled);
+    const glm::vec2 down = Start() + glm::vec2(c.pressUnits * Unit(), 0);
+    engine::TestInput::Press(0, down);
+    ASSERT_TRUE(TickUntil([&] { return !Gameplay()->_inputs->inputDisabled; }, 60 * 3));
+    Tinder_Char* second = Level()->CurrentChar();
+    ASSERT_NE(second, first);
+    for (int step = 1; step <= 6; ++step)
+        engine::TestInput::Move(0, down + glm::vec2(c.moveUnits * Unit() * (step / 6.0f), 0));
+    engine::TestInput::Release(0);
+    Settle();
+    Tick(60 * 5);
+    EXPECT_EQ(Level()->CurrentChar(), second);
+    EXPECT_FALSE(Gameplay()->_inputs->inputDisabled);
+    EXPECT_EQ(Popup(PopupTypes::SecondChanceRetryPopup)->IsOpen(), false);
+    // The next swipe, pressed while the swipes are on, sorts the character.
+    SortRightly();
+    EXPECT_NE(Level()->CurrentChar(), second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, TinderLateSwipeTest,
+                         ::testing::Values(LateSwipeCase{"LeftFromRightOfTheLastStart", 2, -0.8f},
+                                           LateSwipeCase{"RightFromLeftOfTheLastStart", -2, 0.8f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace game::testing
