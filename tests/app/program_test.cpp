@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -414,6 +415,7 @@ TEST_F(ProgramTest, TenLevelsOfScriptedAdsReportEveryShowInOrderAndLeadOn) {
             (name == "TL_count_INT" || name == "TL_count_RV"))
             what = "count";
         if (sdk == "app_backend" && call == "logEvent" && name.rfind("AD_", 0) == 0) what = name;
+        if (sdk == "app_backend" && call == "logEvent" && name == "GD_LevelStart") what = name;
         // A banner pays on its own; the order is about interstitials and videos.
         if (sdk == "app_backend" && call == "logEvent" && name == "ad_impression" &&
             params.value("ad_format", "") != "BANNER")
@@ -465,6 +467,10 @@ TEST_F(ProgramTest, TenLevelsOfScriptedAdsReportEveryShowInOrderAndLeadOn) {
     EXPECT_GE(shows[0], 3u);
     EXPECT_GE(shows[1], 4u);
     EXPECT_GE(failures, 2u);
+    // A level start held for its interstitial is reported once the show has ended, however it ended.
+    EXPECT_EQ(
+        std::count_if(steps.begin(), steps.end(), [](const Step& s) { return s.what == "GD_LevelStart"; }),
+        10);
 }
 
 TEST_F(ProgramTest, ASecondProgramOnTheSameDataIsRefusedAndTheFirstKeepsIt) {
