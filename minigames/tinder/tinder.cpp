@@ -57,10 +57,10 @@ glm::vec2 Tinder_InputManager::CalculateVector() const {
 }
 
 void Tinder_InputManager::OnObjectSelected(const engine::PointerEventData& data) {
-    if (inputDisabled) return;
+    _pressTaken = !inputDisabled;
+    if (!_pressTaken) return;
     _origin = data.position;
     _currentVector = {0, 0};
-    _pressTaken = true;
 }
 
 void Tinder_InputManager::OnObjectDragged(const engine::PointerEventData& data) {
