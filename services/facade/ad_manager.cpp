@@ -73,9 +73,10 @@ double AdManager::Now() {
 void AdManager::Initialize() {
     sdk::AdMediation& sdk = sdk::AdMediation::Current();
     sdk.SdkInitialized.Subscribe([this] {
+        // The consent handler hears of the SDK before the first loads go out.
+        SdkInitialized.Raise();
         LoadInterstitial();
         LoadRewardedAd();
-        SdkInitialized.Raise();
         sdk::AdMediation& mediation = sdk::AdMediation::Current();
         mediation.CreateBanner(_bannerAdUnitId, sdk::BannerPosition::BottomCenter);
         mediation.SetBannerBackgroundColor(_bannerAdUnitId, engine::Color::clear());

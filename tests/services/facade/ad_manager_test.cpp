@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,6 +227,18 @@ TEST_F(AdManagerTest, WithoutAUnitNothingCrashesAndRequestsReportNotFilled) {
 
 namespace game {
 namespace {
+
+// The consent handler listens to SdkInitialized: it hears of the SDK before any ad is asked for.
+TEST_F(AdManagerTest, SdkInitializedIsRaisedBeforeTheFirstLoads) {
+    std::optional<std::size_t> loadsWhenRaised;
+    Ads().SdkInitialized.Subscribe(
+        [&] { loadsWhenRaised = Sdk("loadInterstitial").size() + Sdk("loadRewardedAd").size(); });
+    Start(sdk::AdScript{});
+    ASSERT_TRUE(loadsWhenRaised.has_value());
+    EXPECT_EQ(*loadsWhenRaised, 0u);
+    EXPECT_EQ(Sdk("loadInterstitial").size(), 1u);
+    EXPECT_EQ(Sdk("loadRewardedAd").size(), 1u);
+}
 
 TEST_F(AdManagerTest, TheBannerShowsAtTheBottomOnceTheSdkIsReadyAndTakesItsColourAtItsFirstLoad) {
     sdk::AdScript script;
