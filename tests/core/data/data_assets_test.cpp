@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/data/level_data.h"
@@ -10,15 +12,24 @@
 namespace game {
 namespace {
 
-class DataAssetsTest : public engine::testing::HeadlessRuntime {};
+class DataAssetsTest : public engine::testing::HeadlessRuntime {
+  protected:
+    static nlohmann::json SceneListFields(const char* path) {
+        std::ifstream in(sdk::ContentPath(path));
+        return nlohmann::json::parse(in, nullptr, false).value("fields", nlohmann::json::object());
+    }
+};
 
 TEST_F(DataAssetsTest, TheAuthoredAssetsLoadAndFitTogether) {
     auto levels = LevelDataList::Load(LevelDataList::DefaultPath());
-    auto miniGames = MiniGamesPrefabList::Load(sdk::ContentPath("data/MiniGamesPrefabList.json"));
-    auto microGames = MicroGamesPrefabList::Load(sdk::ContentPath("data/MicroGamesPrefabList.json"));
+    // The template lists the main scene loads.
+    std::string error;
+    auto miniGames = MiniGamesPrefabList::FromJson(SceneListFields("scenes/MainSceneMiniGames.json"), error);
+    auto microGames =
+        MicroGamesPrefabList::FromJson(SceneListFields("scenes/MainSceneMicroGames.json"), error);
     auto sounds = SoundManagerSoundsList::Load(SoundManagerSoundsList::DefaultPath());
     ASSERT_TRUE(levels && miniGames && microGames && sounds)
-        << ::testing::PrintToString(log().Entries().size());
+        << error << ::testing::PrintToString(log().Entries().size());
 
     EXPECT_EQ(miniGames->MiniGamePrefabs().size(), static_cast<std::size_t>(kMiniGameTypeCount));
     EXPECT_EQ(microGames->MicroGamePrefabs().size(), static_cast<std::size_t>(kMicroGameTypeCount));
