@@ -1,6 +1,7 @@
 // The progression bar on the main scene: it opens with the level showing the points of the cycle, the
 // earlier levels' points already open; at the level's end this level's point opens, and the level that
-// ends a cycle plays the badge and stores one more badge. With no cycle configured it never opens.
+// ends a cycle plays the badge and stores one more badge. With no cycle configured it never opens. A
+// restarted level keeps the bar, and the toolset beside it, that stayed open over its first try.
 #include <gtest/gtest.h>
 
 #include "core/data/game_config.h"
@@ -76,6 +77,38 @@ TEST_F(MicroGameStage, WithoutACycleTheProgressionBarNeverOpens) {
     BootAnsweringLater();
     ASSERT_TRUE(PlayUntilLevelsCompleted(2)) << Errors();
     EXPECT_FALSE(opened);
+}
+
+// A restart disposes of the mini-game only: the bar and the toolset that stayed open over the first try
+// stay open over the replayed level, alone, and close once with its finish, so a cycle's last level
+// still gives one badge.
+TEST_F(MicroGameStage, ARestartedLevelKeepsOneBarAndOneToolset) {
+    GameConfig::SetProgressionCycle(5);
+    GameConfig::SetToolsetUsingGames({"I"});
+    engine::PlayerPrefs::SetInt(GameDataClass::LEVELKEY, 4);
+    auto* bar = BootUntilOpen<ProgressionSystemMicroGame>(kTestLevelOrder, MicroGameTypes::ProgressionSystem);
+    ASSERT_NE(bar, nullptr) << Errors();
+    auto open = [](MicroGameTypes type) {
+        int n = 0;
+        for (MicroGameManager* micro : MicroGameSystemManager::Instance()->OpenMicroGames())
+            if (micro->MicroGameType() == type) ++n;
+        return n;
+    };
+    ASSERT_TRUE(TickUntil([&] { return open(MicroGameTypes::Toolset) == 1; })) << Errors();
+    TapPath("GameManager/UIManager/Panels/GamePanelRoot/Main/Hideable/RestartButton");
+    ASSERT_TRUE(TickUntil([&] { return Count("restarted") == 1 && Count("mini-game active") == 2; }))
+        << Errors();
+    Tick(30);
+    EXPECT_EQ(open(MicroGameTypes::ProgressionSystem), 1);
+    EXPECT_EQ(open(MicroGameTypes::Toolset), 1);
+    EXPECT_EQ(FindOpen<ProgressionSystemMicroGame>(MicroGameTypes::ProgressionSystem), bar);
+
+    int finished = 0;
+    MicroGameSystemManager::MicroGameFinished().Subscribe([&](bool) { ++finished; });
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    EXPECT_EQ(finished, 2) << "the bar and the toolset close once each";
+    EXPECT_EQ(EventParameters("GD_CollectBadge").size(), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ProgressionSystemMicroGame::_prefKey, -1), 1);
 }
 
 }  // namespace
