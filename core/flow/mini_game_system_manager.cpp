@@ -473,18 +473,26 @@ void MiniGameSystemManager::OnBeforeDeactivateFinished(bool restarted) {
 
 void MiniGameSystemManager::TakeClosingSnapshot(MiniGameManager& instance) {
     engine::Ref<MiniGameManager> served(&instance);
-    _waits.AddOnce(
+    // Each wait follows its own snapshot: one left over from a disposed mini-game (a restart within
+    // the snapshot time) ends nothing of the next mini-game's.
+    const std::uint64_t snapshot = ++_closingSnapshots;
+    auto token = std::make_shared<engine::SubscriptionToken>();
+    *token = _waits.Add(
         _closingSnapshotTaken,
-        [this, served] {
-            MiniGameManager* m = served.get();
+        [this, served, snapshot, token](std::uint64_t taken) {
+            if (taken != snapshot) return;
+            const engine::Ref<MiniGameManager> waited = served;
+            if (!_waits.Remove(*token)) return;
+            MiniGameManager* m = waited.get();
             if (!m) return;
             SetTransitionCameraActive(true);
             m->AfterDeactivateMinigame();
         },
         this);
     engine::Ref<MiniGameSystemManager> self(this);
-    Snapshot(instance.MiniGameCamera(), false, [self] {
-        if (MiniGameSystemManager* orchestrator = self.get()) orchestrator->_closingSnapshotTaken.Raise();
+    Snapshot(instance.MiniGameCamera(), false, [self, snapshot] {
+        if (MiniGameSystemManager* orchestrator = self.get())
+            orchestrator->_closingSnapshotTaken.Raise(snapshot);
     });
 }
 

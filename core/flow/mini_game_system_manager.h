@@ -6,6 +6,7 @@
 // micro-game before the closing snapshot and a 3D one after it. It keeps the play timer, disposes of
 // the mini-game and raises MiniGameFinished with the level result; it also starts the inner
 // mini-games of the bridge and pauses and resumes the current mini-game for the chest room.
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -149,8 +150,9 @@ class MiniGameSystemManager : public engine::Behaviour {
     std::vector<OverlayTypes> _toBeClosedOverlaysList;
     int _miniGameLevelIndex = 0;
     bool _isSuccessful = false;
-    // Raised when the closing snapshot is done; declared before the waits that follow it.
-    engine::Event<> _closingSnapshotTaken;
+    // Raised with its number when a closing snapshot is done; declared before the waits that follow it.
+    engine::Event<std::uint64_t> _closingSnapshotTaken;
+    std::uint64_t _closingSnapshots = 0;  // closing snapshots taken, numbering them
     // The subscriptions of the waits of the current mini-game (a micro-game asked for over it, all
     // its micro-games closed, its closing snapshot): a wait ends its own when it runs, and the
     // mini-game's disposal ends the rest, so a continuation never runs for a mini-game that is gone.

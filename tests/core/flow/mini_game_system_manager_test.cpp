@@ -326,6 +326,26 @@ TEST_F(MiniGameSystemManagerTest, ARestartDuringTheClosingSnapshotLeavesTheNextL
     EXPECT_TRUE(results.empty());
 }
 
+TEST_F(MiniGameSystemManagerTest, AClosingSnapshotLeftOverFromARestartDoesNotCutTheNextOneShort) {
+    InitializeOrchestrators();
+    StartLevel();
+    Tick(2);
+    CurrentFake()->FinishMiniGame(true, 0);
+    Tick(2);
+    ASSERT_TRUE(Trace::Has("mini:beforeDeactivate"));
+    LevelEvents::LevelRestarted().Raise();
+    StartLevel("Mini/Fake", true);
+    Tick(2);
+    // The next mini-game ends while the first one's snapshot still runs, and takes its own.
+    CurrentFake()->FinishMiniGame(true, 0);
+    int frames = 0;
+    for (; frames < 120 && Trace::Count("mini:beforeDeactivate") < 2; ++frames) Tick();
+    ASSERT_EQ(Trace::Count("mini:beforeDeactivate"), 2u);
+    for (frames = 0; frames < 120 && !Trace::Has("mini:afterDeactivate"); ++frames) Tick();
+    EXPECT_EQ(Trace::Count("mini:afterDeactivate"), 1u);
+    EXPECT_GE(frames, 29) << "its snapshot froze no picture: the old snapshot's end let the mini-game go";
+}
+
 // ---- micro-games that cannot load ----
 
 struct LoadFailureCase {
