@@ -147,6 +147,52 @@ TEST_F(TweenTest, PauseHoldsTheTweenAndResumeGoesOn) {
     EXPECT_EQ(value, 1);
 }
 
+// A pause from the tween's own callback, or while it waits in a sequence, holds it where it is:
+// it completes only after a resume.
+TEST_F(TweenTest, APauseFromItsOwnCallbackOrInASequenceHoldsTheTweenUntilResumed) {
+    struct Probe {
+        TweenDescriptor self;
+        int completions = 0;
+        bool paused = false;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Probe&)> start;
+    };
+    const Case cases[] = {
+        {"paused by its on-start",
+         [](Probe& p) {
+             p.self = Tween::Value(nullptr, 0.f, 1.f, 0.5f);
+             p.self.SetOnStart([&p] { Tween::Pause(p.self); });
+         }},
+        {"paused by its on-update on its last frame",
+         [](Probe& p) {
+             p.self = Tween::Value(nullptr, 0.f, 1.f, 0.5f);
+             p.self.SetOnUpdate([&p](float v) {
+                 if (v < 1 || p.paused) return;
+                 p.paused = true;
+                 Tween::Pause(p.self);
+             });
+         }},
+        {"paused while it waits in a sequence",
+         [](Probe& p) {
+             p.self = Tween::Value(nullptr, 0.f, 1.f, 0.5f);
+             Tween::Sequence().Append(Tween::DelayedCall(0.25f, [] {})).Append(p.self);
+             Tween::Pause(p.self);
+         }},
+    };
+    for (const Case& c : cases) {
+        Probe p;
+        c.start(p);
+        p.self.SetOnComplete([&p] { ++p.completions; });
+        Tick(90);
+        EXPECT_EQ(p.completions, 0) << c.name;
+        Tween::Resume(p.self);
+        Tick(31);
+        EXPECT_EQ(p.completions, 1) << c.name;
+    }
+}
+
 TEST_F(TweenTest, SetDurationRetimesARunningTween) {
     struct Case {
         float newDuration;
