@@ -168,6 +168,7 @@ void TutorialBehaviour::InitializeTutorial() {
 }
 
 void TutorialBehaviour::Selected() {
+    _subscriptions.Remove(_dragCounter);
     if (GenericInputHandler* input = _inputHandler.get())
         _dragCounter = _subscriptions.Add(input->OnDrag, this, &TutorialBehaviour::CountDrag);
     Show(_circle, false);
@@ -179,13 +180,11 @@ void TutorialBehaviour::CountDrag(const engine::PointerEventData& data) {
     currentDrag += std::abs(data.delta.x) + std::abs(data.delta.y);
     if (currentDrag < dragThreshold) return;
     _tuturialCompleted = true;
-    if (GenericInputHandler* input = _inputHandler.get())
-        input->OnDrag.Unsubscribe(this, &TutorialBehaviour::CountDrag);
+    _subscriptions.Remove(_dragCounter);
 }
 
 void TutorialBehaviour::Reapply(const engine::PointerEventData&) {
-    if (GenericInputHandler* input = _inputHandler.get())
-        input->OnDrag.Unsubscribe(this, &TutorialBehaviour::CountDrag);
+    _subscriptions.Remove(_dragCounter);
     if (_tuturialCompleted) return;
     Show(_hand, true);
     Show(_circle, true);
