@@ -10,7 +10,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/paint/paint_brush.h"
 #include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tween.h"
@@ -373,11 +372,10 @@ void WritingController::Init() {
         engine::Debug::LogError(name() + ": no paper to judge the drawing on");
         return;
     }
-    if (engine::Transform* painter = _painter.get())
-        if (auto* brush = painter->GetComponent<engine::PaintBrush>()) {
-            brush->set_canvas(canvas);
-            brush->set_painting(false);
-        }
+    if (engine::PaintBrush* brush = Brush()) {
+        brush->set_canvas(canvas);
+        brush->set_painting(false);
+    }
     // Both counters compare against the paper as it is now, blank; the shape's counter only looks
     // at the pixels of the shape.
     if (!_drawCheckShapeCounter)
@@ -415,8 +413,7 @@ void WritingController::CheckForCompletion() {
     engine::Tween::DelayedCall(gameObject(), 2.5f, [this] {
         DrawingCompleted.Raise();
         _initialized = false;
-        if (engine::Transform* painter = _painter.get())
-            if (auto* brush = painter->GetComponent<engine::PaintBrush>()) brush->set_painting(false);
+        if (engine::PaintBrush* brush = Brush()) brush->set_painting(false);
     });
 }
 
@@ -424,9 +421,15 @@ void WritingController::Vibrate() {
     VibrationManager::TransientVibration(0.3f, _truePainting ? 0.0f : 1.0f);
 }
 
+engine::PaintBrush* WritingController::Brush() {
+    if (!_brush)
+        if (engine::Transform* painter = _painter.get()) _brush = painter->GetComponent<engine::PaintBrush>();
+    return _brush.get();
+}
+
 void WritingController::Update() {
     engine::Transform* painter = _painter.get();
-    auto* brush = painter ? painter->GetComponent<engine::PaintBrush>() : nullptr;
+    engine::PaintBrush* brush = Brush();
     const bool touching = _initialized && engine::Input::touchCount() > 0;
     if (brush) brush->set_painting(touching);
     if (!touching) return;

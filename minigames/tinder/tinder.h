@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription_set.h"
+#include "engine/paint/paint_brush.h"
 #include "engine/paint/paint_canvas.h"
 #include "engine/paint/pixel_change_counter.h"
 #include "engine/render/camera.h"
@@ -246,6 +247,10 @@ class WritingController : public engine::Behaviour {
     void Update() override;
 
   private:
+    // The painter's brush, looked up once.
+    engine::PaintBrush* Brush();
+
+    engine::Ref<engine::PaintBrush> _brush;
     engine::Ref<engine::PixelChangeCounter> _drawCheckShapeCounter;
     engine::Ref<engine::PixelChangeCounter> _colorCounter;
     bool _initialized = false;

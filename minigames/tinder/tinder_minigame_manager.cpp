@@ -20,12 +20,7 @@ void Tinder_MinigameManager::OnJustBeforeMiniGameActivated(int levelIndex) {
 }
 
 void Tinder_MinigameManager::OnJustAfterMiniGameActivated() {
-    Tinder_Gameplay* gameplay = _gameplay.get();
-    if (!gameplay) return;
-    const int set = TinderLevelSet(_selectedIndex);
-    gameplay->_levelIndex = set;
-    gameplay->SetupDrawingLevel(set);
-    gameplay->OnDrawingStart();
+    if (Tinder_Gameplay* gameplay = _gameplay.get()) gameplay->InitGameplay(_selectedIndex);
 }
 
 void Tinder_MinigameManager::FinishGame(bool isSuccess) {
