@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <exception>
 
+#include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/sim_clock.h"
@@ -42,15 +42,9 @@ void SendErrorEvent(std::string_view name, int code) {
     TL_AnalyticsUtility::SendEventWithParameters(name, AnalyticsParameters{{"Code", code}}, false);
 }
 
-std::string TwoDecimals(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);  // the C locale: a point, as every SDK expects
-    return text;
-}
-
 void TrackOpportunity(const std::string& token, const std::string& key, double value, const char* status) {
-    LayerManagers::AppTrackingManager().TrackEvent(token, {{key, TwoDecimals(value)}, {"status", status}},
-                                                   true);
+    LayerManagers::AppTrackingManager().TrackEvent(
+        token, {{key, engine::invariant::Fixed(value, 2)}, {"status", status}}, true);
 }
 
 }  // namespace
@@ -250,7 +244,6 @@ void AdManager::ShowInterstitialAd(std::string_view adUnitId, std::string_view p
         }
     }
     UpdateGameProgressLastLevelIndex();
-    _interstitialSpamPreventTimer = now;
 }
 
 void AdManager::ShowRewardedVideo(std::string_view adUnitId, std::string_view from,

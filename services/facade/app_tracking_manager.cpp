@@ -10,6 +10,7 @@
 #include "services/analytics/user_properties.h"
 #include "services/facade/game_progress.h"
 #include "services/log/transport_layer_logger.h"
+#include "services/utils/coroutine_utilities.h"
 
 namespace game {
 
@@ -21,10 +22,6 @@ void AddPairs(const std::optional<std::vector<std::string>>& list, sdk::TextPair
     if (!list) return;
     // A key without its value (an odd count) cannot be sent as a pair.
     for (std::size_t i = 0; i + 1 < list->size(); i += 2) out.emplace_back((*list)[i], (*list)[i + 1]);
-}
-engine::Routine WaitThen(std::function<bool()> condition, std::function<void()> action) {
-    co_await engine::Wait::Until(std::move(condition));
-    action();
 }
 }  // namespace
 
@@ -46,11 +43,12 @@ void AppTrackingManager::Initialize(const AppTrackingManagerConfig* config) {
                                        .attributionChanged = &AppTrackingManager::OnAttributionChanged,
                                        .sceneName = "Adjust",
                                        .logsSuppressed = true});
-    Runner()->StartCoroutine(WaitThen([] { return sdk::Attribution::Current().attribution().has_value(); },
-                                      [this] {
-                                          OnAttributionChanged(*sdk::Attribution::Current().attribution());
-                                          isInitilized = true;
-                                      }));
+    Runner()->StartCoroutine(services::CoroutineUtilities::DoAfterConditionRoutine(
+        [] { return sdk::Attribution::Current().attribution().has_value(); },
+        [this] {
+            OnAttributionChanged(*sdk::Attribution::Current().attribution());
+            isInitilized = true;
+        }));
 }
 
 void AppTrackingManager::OnAttributionChanged(const sdk::AttributionRecord& attribution) {
