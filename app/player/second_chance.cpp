@@ -1,5 +1,6 @@
 #include "app/player/second_chance.h"
 
+#include <algorithm>
 #include <random>
 
 #include "core/data/game_types.h"
@@ -30,12 +31,6 @@ const char* ResultName(game::AdResult result) {
     }
 }
 
-game::RewardedOptionPopupUI* OpenPopup() {
-    for (auto* popup : engine::GameObject::FindObjectsOfType<game::RewardedOptionPopupUI>(true))
-        if (popup->IsOpen() && popup->CurrentVariant()) return popup;
-    return nullptr;
-}
-
 bool Tap(const engine::Button* button) {
     return button && button->IsInteractable() && engine::TestInput::Tap(PathOf(button->gameObject()));
 }
@@ -53,6 +48,19 @@ SecondChancePlayer::SecondChancePlayer() {
     _subscriptions.Add(game::LevelManager::LevelSessionCompleted(), [this](const game::LevelResult& result) {
         if (_awaitingOutcome) Report(result.IsSuccessful ? "level won" : "level failed");
     });
+}
+
+// The scene's popup hosts are searched for once, and again only when one of them has gone.
+game::RewardedOptionPopupUI* SecondChancePlayer::OpenPopup() {
+    const bool gone = std::any_of(_hosts.begin(), _hosts.end(), [](const auto& host) { return !host; });
+    if (_hosts.empty() || gone) {
+        _hosts.clear();
+        for (auto* popup : engine::GameObject::FindObjectsOfType<game::RewardedOptionPopupUI>(true))
+            _hosts.emplace_back(popup);
+    }
+    for (const auto& host : _hosts)
+        if (host->IsOpen() && host->CurrentVariant()) return host.get();
+    return nullptr;
 }
 
 bool SecondChancePlayer::Play(PlayerContext& context) {

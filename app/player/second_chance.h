@@ -6,6 +6,7 @@
 // transcript names the game, the popup, the choice and the outcome in one line.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/player/strategy.h"
 #include "engine/core/object.h"
@@ -29,6 +30,9 @@ class SecondChancePlayer {
     void Choose(game::RewardedOptionPopupUI& popup, PlayerContext& context);
     void Report(const char* outcome);
 
+    game::RewardedOptionPopupUI* OpenPopup();
+
+    std::vector<engine::Ref<game::RewardedOptionPopupUI>> _hosts;
     engine::Ref<game::RewardedOptionPopupUI> _popup;  // the popup being met
     int _framesShown = 0;
     Choice _choice = Choice::None;
