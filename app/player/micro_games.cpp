@@ -29,13 +29,6 @@ namespace {
 
 constexpr int kSettleFrames = 40;  // opening animations, and a person reading the offer
 
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name();
-    for (engine::Transform* t = object.transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name() + "/" + path;
-    return path;
-}
-
 std::string LabelOf(const engine::Button& button) {
     for (engine::Text* text : button.gameObject()->GetComponentsInChildren<engine::Text>(false))
         if (!text->text().empty()) return text->text();
@@ -90,7 +83,7 @@ class MicroGameStrategy : public MicroGameStrategyBase {
         if (shown.empty()) return;
         engine::Button* chosen =
             shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(context.random)];
-        if (!engine::TestInput::Tap(PathOf(*chosen->gameObject()))) return;
+        if (!engine::TestInput::Tap(PathOf(chosen->gameObject()))) return;
         ++_taps;
         _frames = 0;
         context.transcript.Line("micro %s taps \"%s\"", Name(micro).c_str(), LabelOf(*chosen).c_str());
@@ -141,7 +134,7 @@ class KeyBubbleStrategy final : public MicroGameStrategy {
         game::Floating3DRewardedKeyBubbleUIElement* bubble =
             keys && keys->_keyBubbleOverlayUI ? keys->_keyBubbleOverlayUI->KeyBubble() : nullptr;
         if (!bubble || bubble->HasPopped() || !engine::TestInput::TouchReaches(*bubble->gameObject())) return;
-        if (!engine::TestInput::Tap(PathOf(*bubble->gameObject()))) return;
+        if (!engine::TestInput::Tap(PathOf(bubble->gameObject()))) return;
         _tapAfter = -1;
         _awaiting = true;
     }
@@ -257,7 +250,7 @@ class ChestroomStrategy final : public MicroGameStrategy {
     }
 
     void TapButton(engine::Button* button) {
-        if (!button || !engine::TestInput::Tap(PathOf(*button->gameObject()))) return;
+        if (!button || !engine::TestInput::Tap(PathOf(button->gameObject()))) return;
         if (_transcript) _transcript->Line("micro Chestroom taps \"%s\"", LabelOf(*button).c_str());
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/gameobject.h"
+#include "engine/ui/test_input.h"
 
 namespace therapist {
 namespace {
@@ -28,10 +29,7 @@ std::vector<std::string>& Pending() {
 }  // namespace
 
 std::string PathOf(const engine::GameObject* object) {
-    std::string path;
-    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-    return path;
+    return engine::TestInput::PathOf(object);
 }
 
 void Transcript::Line(const char* format, ...) {

@@ -32,10 +32,7 @@ bool TickUntil(engine::Runtime& runtime, const std::function<bool()>& done, int 
 }
 
 std::string PathOf(const engine::GameObject* object) {
-    std::string path;
-    for (const engine::Transform* t = object->transform(); t; t = t->parent())
-        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-    return path;
+    return engine::TestInput::PathOf(object);
 }
 
 // One frame of the main scene while the first patient waits for the player's choice in its first

@@ -94,6 +94,13 @@ std::optional<glm::vec2> PlaceOnScreen(const GameObject& object, std::string& wh
 
 }  // namespace
 
+std::string TestInput::PathOf(const GameObject* object) {
+    std::string path;
+    for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+    return path;
+}
+
 std::optional<glm::vec2> TestInput::ScreenPointOf(std::string_view path) {
     GameObject* object = GameObject::Find(path);
     if (!object) {

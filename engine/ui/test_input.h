@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <glm/glm.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -29,6 +30,8 @@ struct TestInput {
     // The screen point of an object: its rectangle's centre through its canvas, or for a 3D object
     // its position through the main camera.
     static std::optional<glm::vec2> ScreenPointOf(std::string_view path);
+    // The path Tap names an object by: its root's name, then its children's names; empty for none.
+    static std::string PathOf(const GameObject* object);
     // What a touch at this point would meet first (UI in front, then 3D objects through the
     // raycasters), as a person sees what lies on top there; null when nothing answers there.
     static GameObject* ObjectAt(glm::vec2 position);

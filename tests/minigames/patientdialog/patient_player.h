@@ -14,10 +14,7 @@
 namespace game::testing {
 
 inline std::string PathOf(const engine::GameObject* object) {
-    std::string path;
-    for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-    return path;
+    return engine::TestInput::PathOf(object);
 }
 
 class PatientPlayer {

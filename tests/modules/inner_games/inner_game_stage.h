@@ -29,12 +29,7 @@ class InnerGameStage : public MainSceneTest {
     }
 
   public:
-    static std::string PathOf(const engine::GameObject* object) {
-        std::string path;
-        for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-        return path;
-    }
+    static std::string PathOf(const engine::GameObject* object) { return engine::TestInput::PathOf(object); }
 
   protected:
     static PatientLevelManager* Patient() {

@@ -66,12 +66,7 @@ class MicroGameStage : public MainSceneTest {
     }
 
     // The path TestInput taps an object by: its root's name, then its children's names.
-    static std::string PathOf(const engine::GameObject& object) {
-        std::string path = object.name();
-        for (engine::Transform* t = object.transform()->parent(); t; t = t->parent())
-            path = t->gameObject()->name() + "/" + path;
-        return path;
-    }
+    static std::string PathOf(const engine::GameObject& object) { return engine::TestInput::PathOf(&object); }
     // Taps the object at `relative` below a micro-game's root.
     void TapBelow(const MicroGameManager& micro, const std::string& relative) {
         engine::Transform* root = micro.transform()->parent();

@@ -63,12 +63,7 @@ class SecondChanceFlow : public MainSceneTest {
         return variant;
     }
 
-    static std::string PathOf(const engine::GameObject* object) {
-        std::string path;
-        for (const engine::Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
-            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-        return path;
-    }
+    static std::string PathOf(const engine::GameObject* object) { return engine::TestInput::PathOf(object); }
 
     void Tap(engine::Button* button) {
         ASSERT_TRUE(engine::TestInput::Tap(PathOf(button->gameObject())));
