@@ -70,6 +70,8 @@ struct AdScript {
     // One entry per load request of that format, in order; the last entry repeats; none means fill.
     std::vector<AdFill> interstitial;
     std::vector<AdFill> rewarded;
+    // The country code of the SDK's configuration; the stand-in's scripts name none.
+    std::string countryCode;
 
     // {"initLatency": L, "interstitial": [F...], "rewarded": [F...]}, L = {"frames", "seconds"},
     // F = {"fills", "loadErrorCode", "loadLatency": L, "displayFails", "displayErrorCode",
@@ -89,6 +91,7 @@ class AdMediation {
 
     void Initialize(std::string_view sdkKey, const std::vector<std::string>& adUnitIds);
     bool IsInitialized() const { return _initialized; }
+    const std::string& CountryCode() const { return _script.countryCode; }
 
     void ShowMediationDebugger();
     void SetCreativeDebuggerEnabled(bool enabled);

@@ -11,6 +11,7 @@
 #include "services/analytics/analytic_manager.h"
 #include "services/analytics/firebase_user_analytics.h"
 #include "services/analytics/user_properties.h"
+#include "services/facade/ad_analytic_events.h"
 #include "services/facade/game_progress.h"
 #include "services/facade/layer_managers.h"
 #include "services/facade/rc_default_values.h"
@@ -38,8 +39,9 @@ bool Guarded(double lastAccepted, double now) {
 }
 
 // "AD_INT_REQ_ERROR" and the like: the SDK's error code, without game-progress parameters.
-void SendErrorEvent(std::string_view name, int code) {
-    TL_AnalyticsUtility::SendEventWithParameters(name, AnalyticsParameters{{"Code", code}}, false);
+void SendErrorEvent(AdAnalyticEvents event, int code) {
+    TL_AnalyticsUtility::SendEventWithParameters(AdEventName(event, AdRequestStatus::ERROR),
+                                                 AnalyticsParameters{{"Code", code}}, false);
 }
 
 void TrackOpportunity(const std::string& token, const std::string& key, double value, const char* status) {
@@ -83,7 +85,7 @@ void AdManager::Initialize() {
     sdk.BannerLoaded.Subscribe(
         [this](const std::string& unit, const sdk::AdInfo&) { OnBannerLoadedEvent.Raise(unit, 0.0f); });
     sdk.BannerLoadFailed.Subscribe(
-        [](const std::string&, int code) { SendErrorEvent("AD_BANNER_REQ_ERROR", code); });
+        [](const std::string&, int code) { SendErrorEvent(AdAnalyticEvents::AD_BANNER_REQ, code); });
     sdk.BannerRevenuePaid.Subscribe(
         [this](const std::string& unit, const sdk::AdInfo& info) { OnBannerRevenuePaid(unit, info); });
     sdk.InterstitialLoaded.Subscribe([this](const std::string&, const sdk::AdInfo& info) {
@@ -91,12 +93,12 @@ void AdManager::Initialize() {
         _intReqAttempt = 0;
     });
     sdk.InterstitialLoadFailed.Subscribe([this](const std::string&, int code) {
-        SendErrorEvent("AD_INT_REQ_ERROR", code);
+        SendErrorEvent(AdAnalyticEvents::AD_INT_REQ, code);
         LoadInterstitial();
     });
     sdk.InterstitialDisplayFailed.Subscribe([this](const std::string& unit, int code) {
         _interstitialOnScreen = false;
-        SendErrorEvent("AD_INT_SHOW_ERROR", code);
+        SendErrorEvent(AdAnalyticEvents::AD_INT_SHOW, code);
         LoadInterstitial();
         OnInterstitialShowEvent.Raise(unit, AdResult::ERROR);
     });
@@ -112,12 +114,12 @@ void AdManager::Initialize() {
         _rvReqAttempt = 0;
     });
     sdk.RewardedAdLoadFailed.Subscribe([this](const std::string&, int code) {
-        SendErrorEvent("AD_REW_REQ_ERROR", code);
+        SendErrorEvent(AdAnalyticEvents::AD_REW_REQ, code);
         LoadRewardedAd();
     });
     sdk.RewardedAdDisplayFailed.Subscribe([this](const std::string& unit, int code) {
         _rewardedOnScreen = false;
-        SendErrorEvent("AD_REW_SHOW_ERROR", code);
+        SendErrorEvent(AdAnalyticEvents::AD_REW_SHOW, code);
         LoadRewardedAd();
         OnRewardedVideoShowEvent.Raise(unit, _rewardedWatchedFrom, AdResult::ERROR);
     });
@@ -132,7 +134,24 @@ void AdManager::Initialize() {
         [this](const std::string& unit, const sdk::AdInfo&) { SendRevenue(_interstitialFillData, unit); });
     sdk.RewardedAdRevenuePaid.Subscribe(
         [this](const std::string& unit, const sdk::AdInfo&) { SendRevenue(_rewardedFillData, unit); });
-    sdk.Initialize(_sdkKey, _units);
+    InitializeMediationSDK();
+}
+
+void AdManager::InitializeMediationSDK() {
+    sdk::AdMediation::Current().Initialize(_sdkKey, _units);
+}
+
+bool AdManager::IsMediationSdkInitialized() const {
+    return sdk::AdMediation::Current().IsInitialized();
+}
+
+std::string AdManager::GetCountryCode() const {
+    return sdk::AdMediation::Current().CountryCode();
+}
+
+void AdManager::Restart() {
+    sdk::AdMediation::Current().Initialize(_sdkKey, _units);
+    _interstitialGapTimer = Now();
 }
 
 void AdManager::SendRevenue(const std::optional<AdRequestFillData>& record, const std::string& unit) {
@@ -230,10 +249,10 @@ void AdManager::ShowInterstitialAd(std::string_view adUnitId, std::string_view p
                      inGap   ? "gapNotReached"
                      : ready ? "showed"
                              : "notFilled");
-    TL_AnalyticsUtility::SendEventWithParameters("AD_INT_OPP",
+    TL_AnalyticsUtility::SendEventWithParameters(AdAnalyticEventName(AdAnalyticEvents::AD_INT_OPP),
                                                  AnalyticsParameters{{key, static_cast<float>(value)}}, true);
     if (!inGap) {
-        TL_AnalyticsUtility::SendEvent("AD_INT_EOPP", true);
+        TL_AnalyticsUtility::SendEvent(AdAnalyticEventName(AdAnalyticEvents::AD_INT_EOPP), true);
         if (ready) {
             const std::string unit(adUnitId);
             RaiseWillStart(InterstitialWillStart, unit);
@@ -262,8 +281,8 @@ void AdManager::ShowRewardedVideo(std::string_view adUnitId, std::string_view fr
     TrackOpportunity(LayerManagers::AppTrackingManagerConfig().rewardedOppEventId, key, value,
                      ready ? "showed" : "notFilled");
     TL_AnalyticsUtility::SendEventWithParameters(
-        "AD_REW_OPP", AnalyticsParameters{{key, static_cast<float>(value)}, {"from", std::string(from)}},
-        true);
+        AdAnalyticEventName(AdAnalyticEvents::AD_REW_OPP),
+        AnalyticsParameters{{key, static_cast<float>(value)}, {"from", std::string(from)}}, true);
     if (ready) {
         const std::string unit(adUnitId);
         RaiseWillStart(RewardedWillStart, unit);

@@ -2,7 +2,7 @@
 // Drives the ad mediation SDK for interstitial, rewarded and banner ads: keeps one ad of each kind loading
 // (with growing waits after failures), paces show requests (a 1 s repeat guard per kind, and the
 // interstitial show gap), accounts for and reports every ad it starts, and relays how each show ended.
-// Game code reaches it through TL_AdUtility.
+// Game code reaches it through TL_AdUtility, behind IAdManager.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,41 +15,39 @@
 #include "services/facade/ad_manager_config.h"
 #include "services/facade/ad_request_fill_data.h"
 #include "services/facade/ad_result.h"
+#include "services/facade/i_ad_manager.h"
 
 namespace game {
 
-class AdManager {
+class AdManager final : public IAdManager {
   public:
     explicit AdManager(const AdManagerConfig& config);
 
     // Starts the SDK with every configured unit; the first ads load once it reports ready.
-    void Initialize();
+    void Initialize() override;
+    // Sets the key and the units and starts the SDK.
+    void InitializeMediationSDK() override;
+    bool IsMediationSdkInitialized() const override;
+    std::string GetCountryCode() const override;
+    void Restart() override;
 
     // Fewer than RCDefaultValues::InterstitialShowGap seconds of unscaled time since the last
     // interstitial closed (counted from application start before the first one).
-    bool IsInInterstitialShowGap() const;
-    bool IsInterstitialReady(std::string_view adUnitId) const;
-    bool HasRewardedVideo(std::string_view adUnitId) const;
-    void ShowInterstitialAd(std::string_view adUnitId, std::string_view placement);
-    void ShowRewardedVideo(std::string_view adUnitId, std::string_view from, std::string_view placement);
-    void ShowBanner(std::string_view adUnitId);
-    void HideBanner(std::string_view adUnitId);
-    void DestroyBanner(std::string_view adUnitId);
+    bool IsInInterstitialShowGap() const override;
+    bool IsInterstitialReady(std::string_view adUnitId) const override;
+    bool HasRewardedVideo(std::string_view adUnitId) const override;
+    void ShowInterstitialAd(std::string_view adUnitId, std::string_view placement) override;
+    void ShowRewardedVideo(std::string_view adUnitId, std::string_view from,
+                           std::string_view placement) override;
+    void ShowBanner(std::string_view adUnitId) override;
+    void HideBanner(std::string_view adUnitId) override;
+    void DestroyBanner(std::string_view adUnitId) override;
     // The banner's background once its first ad has loaded (the root's authored colour).
     void SetBannerBackgroundColor(engine::Color color) { _bannerBackgroundColor = color; }
 
     // The application went to the background (true) or came back (false); background time is taken
     // out of the opportunity values.
     void OnApplicationPause(bool isPaused);
-
-    // The SDK reported ready (after the first loads were asked for).
-    engine::Event<> SdkInitialized;
-    engine::Event<const std::string&> InterstitialWillStart;
-    engine::Event<const std::string&> RewardedWillStart;
-    engine::Event<const std::string&, AdResult> OnInterstitialShowEvent;
-    engine::Event<const std::string&, const std::string&, AdResult> OnRewardedVideoShowEvent;
-    // (unit id, always 0) whenever a banner loads.
-    engine::Event<const std::string&, float> OnBannerLoadedEvent;
 
     const std::optional<AdRequestFillData>& InterstitialFillData() const { return _interstitialFillData; }
     const std::optional<AdRequestFillData>& RewardedFillData() const { return _rewardedFillData; }

@@ -10,6 +10,7 @@
 #include "services/analytics/analytic_manager.h"
 #include "services/analytics/firebase_user_analytics.h"
 #include "services/analytics/user_properties.h"
+#include "services/facade/ad_analytic_events.h"
 #include "services/facade/ad_manager.h"
 #include "services/facade/advanced_bidding_ecpms.h"
 #include "services/facade/ios_att_conversion_manager.h"
@@ -97,8 +98,8 @@ void AdManager::AccountInterstitialStart(const std::string& unit) {
     const AdRequestFillData fill = _interstitialFillData.value_or(AdRequestFillData());
     AddEstimatedValue(fill, kInterstitialValue);
     const int showOrder = ++_sessionStartedIntCount;
-    ReportStart("AD_INT_START", LayerManagers::AppTrackingManagerConfig().interstitialEventId, unit, {}, fill,
-                showOrder);
+    ReportStart(AdAnalyticEventName(AdAnalyticEvents::AD_INT_START),
+                LayerManagers::AppTrackingManagerConfig().interstitialEventId, unit, {}, fill, showOrder);
 }
 
 void AdManager::AccountRewardedStart(const std::string& unit, std::string_view from) {
@@ -108,13 +109,13 @@ void AdManager::AccountRewardedStart(const std::string& unit, std::string_view f
     const AdRequestFillData fill = *_rewardedFillData;
     AddEstimatedValue(fill, kRewardedValue);
     const int showOrder = ++_sessionStartedRVCount;
-    ReportStart("AD_REW_START", LayerManagers::AppTrackingManagerConfig().rewardedEventId, unit, from, fill,
-                showOrder);
+    ReportStart(AdAnalyticEventName(AdAnalyticEvents::AD_REW_START),
+                LayerManagers::AppTrackingManagerConfig().rewardedEventId, unit, from, fill, showOrder);
 }
 
 void AdManager::OnBannerRevenuePaid(const std::string& unit, const sdk::AdInfo& info) {
     const AdRequestFillData& fill = _bannerFillData.emplace(info);
-    AnalyticManager::SendEvent("AD_BANNER_REQ_FILLED",
+    AnalyticManager::SendEvent(AdEventName(AdAnalyticEvents::AD_BANNER_REQ, AdRequestStatus::FILLED),
                                AnalyticsParameters{{"LineItemName", "na"},
                                                    {"LineItemKey", "na"},
                                                    {"NetworkName", fill.networkName},

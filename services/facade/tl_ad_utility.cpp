@@ -101,7 +101,7 @@ void TL_AdUtility::RegisterEvents() {
     TL_AdUtilityStatics& s = S();
     if (s.eventsRegistered) return;
     s.eventsRegistered = true;
-    AdManager& ads = LayerManagers::AdManager();
+    IAdManager& ads = LayerManagers::AdManager();
     ads.OnRewardedVideoShowEvent.Subscribe(
         [](const std::string& unit, const std::string& from, AdResult result) {
             if (S().onRewardedAdWatched.HasSubscribers()) S().onRewardedAdWatched.Raise(unit, from, result);
@@ -122,7 +122,7 @@ bool TL_AdUtility::ShowRewardedAd(std::string_view from, std::string_view placem
     // Without a rewarded unit the request still reaches the ad manager, which reports it "notFilled".
     const std::string* first = FirstRewardedUnit();
     const std::string unit = first ? *first : std::string();
-    AdManager& ads = LayerManagers::AdManager();
+    IAdManager& ads = LayerManagers::AdManager();
     const bool ready = ads.HasRewardedVideo(unit);
     if (ready) TL_AppTrackingAnalyticUtility::SetRewardedAdCount();
     ads.ShowRewardedVideo(unit, from, placement);
@@ -132,7 +132,7 @@ bool TL_AdUtility::ShowRewardedAd(std::string_view from, std::string_view placem
 bool TL_AdUtility::ShowInterstitialAd(std::string_view placement) {
     const std::string* unit = FirstInterstitialUnit();
     if (!unit) return false;
-    AdManager& ads = LayerManagers::AdManager();
+    IAdManager& ads = LayerManagers::AdManager();
     const bool ready = ads.IsInterstitialReady(*unit);
     if (ready) TL_AppTrackingAnalyticUtility::SetInterstitialAdCount();
     S().interstitialPlacement = std::string(placement);

@@ -67,7 +67,7 @@ TransportLayer* RootOrLog(const char* what) {
 
 }  // namespace
 
-AdManager& TransportLayer::AdManager() {
+IAdManager& TransportLayer::AdManager() {
     (void)S();
     return LayerManagers::AdManager();
 }
@@ -193,7 +193,7 @@ void TransportLayer::Initialize() {
     gameObject()->set_name("TransportLayer");
     ConversionValuesManager().Initialize();
     AdManager().SdkInitialized.Subscribe(this, &TransportLayer::AdManagerSdkInitialized);
-    AdManager().SetBannerBackgroundColor(BannerBackgroundColor);
+    LayerManagers::AdManager().SetBannerBackgroundColor(BannerBackgroundColor);
     LayerManagers::InitializeAds();
     SessionCounter::DayCountCalculation();
     SessionCounter::OnSessionCountChanged().Subscribe(this, &TransportLayer::OnSessionChanged);

@@ -41,7 +41,8 @@ class TransportLayer : public engine::Behaviour {
     int _editorRetrievedDataBuildNumber = -1;
 
     // The managers, created once per run in this order on first use.
-    static game::AdManager& AdManager();
+    // The ad manager, held by its interface.
+    static IAdManager& AdManager();
     static game::AppTrackingManager& AppTrackingManager();
     static game::CrashReportManager& CrashReportManager();
     static game::SocialPlatformManager& SocialPlatformManager();

@@ -107,6 +107,23 @@ TEST_F(AdManagerTest, RewardedOpportunitiesSayFirstThenGapAndNotFilledWhenNothin
     EXPECT_TRUE(Sdk("showRewardedAd").empty());
 }
 
+TEST_F(AdManagerTest, ARestartStartsTheSdkAgainAndTheShowGapAnew) {
+    sdk::AdScript script;
+    script.countryCode = "DE";
+    Start(script);
+    IAdManager& ads = Ads();
+    EXPECT_TRUE(ads.IsMediationSdkInitialized());
+    EXPECT_EQ(ads.GetCountryCode(), "DE");
+    Wait(40);
+    ASSERT_FALSE(ads.IsInInterstitialShowGap());
+    ads.Restart();
+    EXPECT_EQ(Sdk("initialize").size(), 2u);
+    EXPECT_TRUE(ads.IsInInterstitialShowGap());
+    TL_AdUtility::ShowInterstitialAd("");
+    Tick(2);
+    EXPECT_EQ(Text(Tracked(Tokens().interstitialOppEventId).back(), "status"), "gapNotReached");
+}
+
 TEST_F(AdManagerTest, AFailedShowEndsWithErrorSendsItsCodeAndLoadsAgain) {
     sdk::AdScript script;
     script.rewarded = {{.displayFails = true, .displayErrorCode = -23}};
