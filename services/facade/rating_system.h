@@ -3,11 +3,19 @@
 // is reported to the caller.
 namespace game {
 
-class RatingSystem {
+class IRatingSystem {
   public:
-    void Rate();
+    virtual ~IRatingSystem() = default;
+    // Asks the store for its review flow and launches it.
+    virtual void Rate() = 0;
     // The application's page in the store (review 0).
-    void OpenRatePage();
+    virtual void OpenRatePage() = 0;
+};
+
+class RatingSystem final : public IRatingSystem {
+  public:
+    void Rate() override;
+    void OpenRatePage() override;
 };
 
 }  // namespace game
