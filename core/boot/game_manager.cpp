@@ -3,6 +3,7 @@
 #include "core/anim/animation_controller.h"
 #include "core/connection/connection_checker_manager.h"
 #include "core/contracts/listener_order.h"
+#include "core/contracts/service.h"
 #include "core/data/assets_manager.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
@@ -226,6 +227,11 @@ GAME_MANAGER_ACCESSOR(MicroGameSystemManager, _microGameSystemManager)
 GAME_MANAGER_ACCESSOR(SoundManager, _soundManager)
 GAME_MANAGER_ACCESSOR(ConnectionCheckerManager, _connectionCheckerManager)
 #undef GAME_MANAGER_ACCESSOR
+
+game::TutorialManager* GameManager::TutorialManager() {
+    // The tutorial hand lives in a module above the boot object; it names itself while it exists.
+    return Instance() ? contracts::Service<game::TutorialManager>::Get() : nullptr;
+}
 
 const LevelDataList* GameManager::TotalLevelDataList() {
     GameManager* instance = Instance();

@@ -28,6 +28,7 @@ class MGSBridge;
 class MicroGameSystemManager;
 class MiniGameSystemManager;
 class SoundManager;
+class TutorialManager;
 class UIManager;
 
 class GameManager : public engine::Behaviour, private contracts::MainScene {
@@ -64,6 +65,7 @@ class GameManager : public engine::Behaviour, private contracts::MainScene {
     static game::AssetsManager* AssetsManager();
     static game::MiniGameSystemManager* MiniGameSystemManager();
     static game::MicroGameSystemManager* MicroGameSystemManager();
+    static game::TutorialManager* TutorialManager();
     static game::SoundManager* SoundManager();
     static const LevelDataList* TotalLevelDataList();
     static game::ConnectionCheckerManager* ConnectionCheckerManager();

@@ -3,6 +3,7 @@
 #include "core/contracts/listener_order.h"
 #include "core/contracts/main_scene.h"
 #include "core/contracts/screens.h"
+#include "core/contracts/service.h"
 #include "core/data/game_config.h"
 #include "core/flow/level_manager.h"
 #include "core/ui/ui_manager.h"
@@ -45,8 +46,14 @@ TutorialHandOverlayUI* TutorialManager::Overlay() {
 }
 
 void TutorialManager::Awake() {
+    // The boot object names its tutorial manager through this.
+    contracts::Service<TutorialManager>::Provide(this);
     contracts::ManagersStarting().Subscribe(
         contracts::order::kTutorialStarts, [this] { Initialize(); }, this);
+}
+
+void TutorialManager::OnDestroy() {
+    contracts::Service<TutorialManager>::Withdraw(this);
 }
 
 void TutorialManager::Initialize() {

@@ -35,6 +35,7 @@ class TutorialManager : public engine::Behaviour, public ISaltScripts {
     void Initialize();
     // Initialises when the boot object starts its managers.
     void Awake() override;
+    void OnDestroy() override;
 
     static void ShowHand(const HandMovementData& data);
     static void HideHand();

@@ -62,6 +62,7 @@ TEST_F(GameManagerTest, AccessorsReadNullBeforeTheBootObjectExists) {
     EXPECT_EQ(GameManager::UIManager(), nullptr);
     EXPECT_EQ(GameManager::LevelManager(), nullptr);
     EXPECT_EQ(GameManager::GameDataManager(), nullptr);
+    EXPECT_EQ(GameManager::TutorialManager(), nullptr);
     EXPECT_EQ(GameManager::TotalLevelDataList(), nullptr);
     EXPECT_EQ(GameManager::TikTokEventKeyHolder(), nullptr);
     EXPECT_FALSE(GameManager::IsCallableMGS());
@@ -80,6 +81,15 @@ TEST_F(GameManagerTest, WaitsForTheRemoteAnswerAndSetsUpTheApplication) {
     EXPECT_NE(GameManager::UIManager(), nullptr);
     EXPECT_TRUE(GameManager::Initialized());
     EXPECT_EQ(GameConfig::LevelOrder(), std::vector<LevelIDs>{LevelIDs::Ia});
+
+    // The tutorial manager lives in a module above the boot object and is named all the same, until
+    // its object goes.
+    auto* tutorial = engine::GameObject::FindObjectOfType<TutorialManager>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(GameManager::TutorialManager(), tutorial);
+    engine::Object::Destroy(tutorial->gameObject());
+    Tick();
+    EXPECT_EQ(GameManager::TutorialManager(), nullptr);
 }
 
 TEST_F(GameManagerTest, AFailedAnswerLeavesTheRemoteOrderUnreadAndTheBuiltInOneApplies) {
