@@ -28,10 +28,17 @@ std::string_view Trim(std::string_view text) {
     throw CommandArgumentError(message);
 }
 
+// The number's text without its "+", which from_chars does not take (it takes a "-"). One sign at most:
+// a "+" followed by another sign is left in place, so the text is refused as "--5" and "++5" are.
+std::string_view WithoutPlus(std::string_view text) {
+    if (!text.empty() && text.front() == '+' && (text.size() == 1 || (text[1] != '-' && text[1] != '+')))
+        text.remove_prefix(1);
+    return text;
+}
+
 template <class T>
 T ParseInteger(std::string_view original, const engine::BoundType& type) {
-    std::string_view text = Trim(original);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const std::string_view text = WithoutPlus(Trim(original));
     if (text.empty()) Refuse(original, type, "empty");
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -48,8 +55,7 @@ T ParseFloating(std::string_view original, const engine::BoundType& type, Comman
     } else {
         std::erase(text, ',');
     }
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    const std::string_view digits = WithoutPlus(text);
     if (digits.empty()) Refuse(original, type, "empty");
     T value{};
     const auto [end, error] =

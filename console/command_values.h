@@ -25,7 +25,8 @@ struct CommandValues {
     // "True"/"False", numbers in their shortest exact form, an enum by its name, "null" for no value.
     static std::string ToText(const engine::BoundValue& value, const engine::BoundType& type);
     // The value of the type that the text names; throws CommandArgumentError when it names none (empty,
-    // out of range, malformed). Strings are taken as they are; a bool is "True" or "False" in any case.
+    // out of range, malformed, more than one sign). Strings are taken as they are; a bool is "True" or
+    // "False" in any case.
     static engine::BoundValue Parse(std::string_view text, const engine::BoundType& type, Editor editor);
 };
 
