@@ -23,7 +23,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 [[noreturn]] void Refuse(std::string_view text, const engine::BoundType& type, std::string_view why = {}) {
-    std::string message = "\"" + std::string(text) + "\" does not parse as " + type.name;
+    std::string message = CommandValues::Echo(text) + " does not parse as " + type.name;
     if (!why.empty()) message += " (" + std::string(why) + ")";
     throw CommandArgumentError(message);
 }
@@ -130,6 +130,14 @@ BoundValue CommandValues::Parse(std::string_view text, const engine::BoundType& 
             break;
     }
     throw CommandArgumentError("a value of this type cannot be edited");
+}
+
+std::string CommandValues::Echo(std::string_view text) {
+    if (text.size() <= kEchoedBytes) return "\"" + std::string(text) + "\"";
+    // Cut before a character that would not fit whole: never inside a UTF-8 sequence.
+    std::size_t cut = kEchoedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace game

@@ -795,4 +795,28 @@ INSTANTIATE_TEST_SUITE_P(Orders, SwipeOrderTest,
                                            SwipeOrderCase{"Skip", "tinder_skip_remote_config.json", "skip"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the console script when it stops or cannot run, and the program's stderr ------------------------
+
+// A text typed into an editor is echoed in the transcript and the log cut to a readable length with
+// its size, however long it is.
+TEST_F(ProgramTest, AHugeRefusedArgumentIsEchoedCutWithItsSize) {
+    const fs::path script = scratch / "console.json";
+    const std::string huge(1 << 20, '7');
+    WriteFile(
+        script,
+        R"({"commands": [{"group": "In Game Console", "label": "Set Buffered Log Count", "editors": [")" +
+            huge + R"("], "press": "Call"}]})");
+    const Outcome run = Play({"--levels", "1", "--console", "--console-script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+    const std::string cut = "\"" + std::string(64, '7') + "...\" (1048576 bytes)";
+    EXPECT_NE(run.out.find("console: In Game Console / Set Buffered Log Count: Call(" + cut +
+                           ") -> refused: " + cut + " does not parse as int (out of range)\n"),
+              std::string::npos)
+        << run.out.substr(0, 2000);
+    EXPECT_NE(run.err.find(cut + " does not parse as int (out of range); nothing was changed"),
+              std::string::npos)
+        << run.err.substr(0, 2000);
+    EXPECT_LT(run.out.size() + run.err.size(), 16u * 1024);
+}
+
 }  // namespace

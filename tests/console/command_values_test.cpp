@@ -54,5 +54,37 @@ TEST(CommandValuesTest, ANumberTakesOneSignAtMost) {
     EXPECT_EQ(std::get<std::uint32_t>(CommandValues::Parse("+5", kUInt, Editor::Parameter)), 5u);
 }
 
+// A refused text is quoted whole when it is short; a long one is cut to its first characters, at a
+// character's boundary, and its size is given, so the message stays readable whatever was typed.
+TEST(CommandValuesTest, ARefusedTextIsEchoedAtAReadableLength) {
+    EXPECT_EQ(Refusal("fifty", kInt, Editor::Parameter), "\"fifty\" does not parse as int");
+    const std::string edge(CommandValues::kEchoedBytes, 'x');
+    EXPECT_EQ(CommandValues::Echo(edge), "\"" + edge + "\"");
+
+    struct Case {
+        std::string text;
+        std::string shown;  // what the echo keeps of it
+    };
+    const std::string ae = "\xC3\xA6";  // one two-byte character
+    const std::vector<Case> cases = {
+        {std::string(1 << 20, 'x'), std::string(CommandValues::kEchoedBytes, 'x')},
+        {edge + "y", edge},
+        // 63 bytes and the first byte of a character: the character is left out whole.
+        {std::string(CommandValues::kEchoedBytes - 1, 'x') + ae + "tail",
+         std::string(CommandValues::kEchoedBytes - 1, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        const std::string size = " (" + std::to_string(c.text.size()) + " bytes)";
+        EXPECT_EQ(CommandValues::Echo(c.text), "\"" + c.shown + "...\"" + size);
+        EXPECT_EQ(Refusal(c.text, kInt, Editor::Field),
+                  "\"" + c.shown + "...\"" + size + " does not parse as int");
+    }
+    const std::string refused = Refusal(std::string(1 << 20, '7'), kLong, Editor::Field);
+    EXPECT_LT(refused.size(), 200u);
+    EXPECT_NE(refused.find("(1048576 bytes) does not parse as long (out of range)"), std::string::npos)
+        << refused;
+}
+
 }  // namespace
 }  // namespace game
