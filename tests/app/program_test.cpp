@@ -819,4 +819,51 @@ TEST_F(ProgramTest, AHugeRefusedArgumentIsEchoedCutWithItsSize) {
     EXPECT_LT(run.out.size() + run.err.size(), 16u * 1024);
 }
 
+// Two commands that reach the SDK stand-ins, then one that fails in each way a command can.
+struct StoppedScriptCase {
+    const char* name;
+    const char* failing;  // the third command
+    const char* message;
+};
+
+class StoppedScriptTest : public ProgramTest, public ::testing::WithParamInterface<StoppedScriptCase> {};
+
+TEST_P(StoppedScriptTest, TheCommandsThatRanArePrintedAndRecordedBeforeTheRunStops) {
+    const fs::path script = scratch / "console.json";
+    WriteFile(script, std::string(R"({"commands": [
+        {"group": "MEDIATION DEBUGGING", "label": "Toggle Creative Debugger", "press": "Call"},
+        {"group": "ANALYTICS DEBUGGING", "label": "Firebase Log Level", "editors": ["Warning"], "press": "Call"},
+        )") + GetParam().failing +
+                          "]}");
+    const fs::path events = scratch / "events.jsonl";
+    const Outcome run = Play(
+        {"--levels", "1", "--console", "--console-script", script.string(), "--events", events.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(std::string("therapist: --console-script: command 3") + GetParam().message),
+              std::string::npos)
+        << run.err;
+    for (const char* line : {"console: open, 7 commands\n",
+                             "console: MEDIATION DEBUGGING / Toggle Creative Debugger: Call() -> done\n",
+                             "console: ANALYTICS DEBUGGING / Firebase Log Level: Call(Warning) -> done\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    const std::string recorded = ReadFile(events);
+    EXPECT_NE(recorded.find(R"("call":"setCreativeDebuggerEnabled")"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find(R"("call":"setLogLevel","name":"Warning")"), std::string::npos) << recorded;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, StoppedScriptTest,
+    ::testing::Values(
+        StoppedScriptCase{"NotListed", R"({"group": "In Game Console", "label": "Nothing", "press": "Call"})",
+                          ": the console lists no \"Nothing\" in \"In Game Console\""},
+        StoppedScriptCase{"EditorCannotTakeTheText",
+                          R"({"group": "In Game Console", "label": "Set Tracking Log Types",
+                              "editors": ["maybe"], "press": "Call"})",
+                          " (In Game Console / Set Tracking Log Types): editor 1 cannot take \"maybe\""},
+        StoppedScriptCase{
+            "NoSuchButton",
+            R"({"group": "In Game Console", "label": "Set Buffered Log Count", "press": "Set"})",
+            " (In Game Console / Set Buffered Log Count) has no button \"Set\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
