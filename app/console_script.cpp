@@ -109,6 +109,18 @@ std::optional<std::string> ConsoleScript::AfterFrame() {
     return RunAll();
 }
 
+std::optional<std::string> ConsoleScript::NotRun() const {
+    if (_done) return std::nullopt;
+    using game::InGameConsole;
+    const InGameConsole* console = InGameConsole::Instance();
+    const char* why = !console ? "the console never started"
+                      : console->gateState() == InGameConsole::GateState::Undecided
+                          ? "no advertising identifier came"
+                          : "its commands were still being built";
+    return std::string("--console-script: the console did not open before the levels ended (") + why +
+           "), so no command ran";
+}
+
 std::optional<std::string> ConsoleScript::RunAll() {
     using Panel = game::InGameConsoleCommandsPanel;
     using View = game::InGameConsoleViewManager;

@@ -272,10 +272,13 @@ int Run(const Options& options) {
 
     if (!events.Close()) return Fail(events.error());
     std::printf("events: %s\n", eventsPath.string().c_str());
+    // A script whose commands never ran is a failed run, also when every level was played.
+    const auto scriptNotRun = options.consoleScript.empty() ? std::nullopt : consoleScript->NotRun();
+    if (scriptNotRun) Fail(*scriptNotRun);
     if (report.completed() < options.levels)
         return Fail("only " + std::to_string(report.completed()) + " of " + std::to_string(options.levels) +
                     " levels completed (see the errors above)");
-    return 0;
+    return scriptNotRun ? 1 : 0;
 }
 
 }  // namespace therapist

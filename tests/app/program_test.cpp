@@ -866,4 +866,31 @@ INSTANTIATE_TEST_SUITE_P(
             " (In Game Console / Set Buffered Log Count) has no button \"Set\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The levels end before the console opens: the script never ran, and the run says so.
+TEST_F(ProgramTest, AConsoleScriptThatNeverRanEndsTheRunNonZeroSayingWhy) {
+    const fs::path script = scratch / "console.json";
+    WriteFile(script, R"({"commands": [
+        {"group": "In Game Console", "label": "Set Buffered Log Count", "editors": ["50"], "press": "Call"}]})");
+    for (const char* advertisingId : {R"({"answers": false})", R"({"latencySeconds": 100000})"}) {
+        SCOPED_TRACE(advertisingId);
+        fs::remove_all(data);
+        const fs::path sdk = scratch / "sdk.json";
+        WriteFile(sdk, std::string(R"({"advertisingId": )") + advertisingId + "}");
+        const Outcome run =
+            Play({"--levels", "1", "--console", "--console-script", script.string(), "--sdk", sdk.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.Levels(), std::vector<int>{1});
+        EXPECT_EQ(run.out.find("console:"), std::string::npos) << run.out;
+        EXPECT_NE(
+            run.err.find("therapist: --console-script: the console did not open before the levels ended "
+                         "(no advertising identifier came), so no command ran"),
+            std::string::npos)
+            << run.err;
+    }
+    // Without a script the console may stay closed: nothing was asked of it.
+    fs::remove_all(data);
+    const Outcome run = Play({"--levels", "1", "--console", "--sdk", (scratch / "sdk.json").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 }  // namespace
