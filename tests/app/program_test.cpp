@@ -893,4 +893,55 @@ TEST_F(ProgramTest, AConsoleScriptThatNeverRanEndsTheRunNonZeroSayingWhy) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+// Each line of the game's log reaches stderr once however often it is logged, and the run ends by
+// saying how often each repeated line was; lines logged once are not counted.
+TEST_F(ProgramTest, ARepeatedLogLineIsShownOnceAndCountedAtTheEnd) {
+    const std::string warning =
+        "warning: services/tracing/in_game_analytics_provider.cpp:132: GetAdditionalAnalytics is NOT "
+        "IMPLEMENTED!";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    // A script that cannot run, since no advertising identifier comes: the run fails after its levels.
+    const fs::path script = scratch / "console.json";
+    WriteFile(script, R"({"commands": [{"group": "In Game Console", "label": "Nothing", "press": "Call"}]})");
+    const fs::path sdk = scratch / "sdk.json";
+    WriteFile(sdk, R"({"advertisingId": {"answers": false}})");
+    for (const Case& c :
+         {Case{{"--content", THERAPIST_CONTENT_DIR, "--levels", "5"}, 0},
+          Case{{"--content", THERAPIST_CONTENT_DIR, "--levels", "5", "--verbose"}, 0},
+          // A run that fails still counts, before the line that says why, which stays the last.
+          Case{{"--content", THERAPIST_CONTENT_DIR, "--levels", "3", "--console", "--console-script",
+                script.string(), "--sdk", sdk.string()},
+               1}}) {
+        SCOPED_TRACE(c.args.size());
+        fs::remove_all(data);
+        std::vector<std::string> args = {"--data-dir", data.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = RunProgram(scratch, args);
+        ASSERT_EQ(run.exitCode, c.exitCode) << run.err;
+        std::vector<std::string> lines;
+        std::istringstream in(run.err);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), warning), 1) << run.err;
+        static const std::regex counted(R"(^logged (\d+) times: (.*)$)");
+        std::vector<std::string> repeated;
+        for (const std::string& line : lines) {
+            std::smatch match;
+            if (!std::regex_match(line, match, counted)) continue;
+            repeated.push_back(match[2]);
+            if (match[2] == warning) {
+                EXPECT_GT(std::stoi(match[1]), 5) << line;
+            }
+            // Counted lines were shown, once, before the count.
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), match[2].str()), 1) << line;
+        }
+        EXPECT_NE(std::find(repeated.begin(), repeated.end(), warning), repeated.end()) << run.err;
+        if (c.exitCode != 0) {
+            EXPECT_EQ(lines.back().rfind("therapist: ", 0), 0u) << run.err;
+        }
+    }
+}
+
 }  // namespace
