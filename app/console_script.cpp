@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/player/strategy.h"
+#include "console/command_values.h"
 #include "console/commands_panel.h"
 #include "console/in_game_console.h"
 #include "console/in_game_console_view_manager.h"
@@ -18,8 +19,14 @@ namespace {
 // game time without them means the console will not open.
 constexpr int kFramesToOpen = 60 * 60 * 10;
 
+// A text of the script as a message quotes it, cut to a readable length when it is long.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return game::CommandValues::Echo(text);
+}
+
+// What was typed into an editor as the transcript shows it: as typed, or cut as a quote is when long.
+std::string Typed(const std::string& text) {
+    return text.size() <= game::CommandValues::kEchoedBytes ? text : game::CommandValues::Echo(text);
 }
 
 std::optional<std::string> ReadText(const nlohmann::json& object, const char* key, const std::string& at,
@@ -102,6 +109,18 @@ std::optional<std::string> ConsoleScript::AfterFrame() {
     return RunAll();
 }
 
+std::optional<std::string> ConsoleScript::NotRun() const {
+    if (_done) return std::nullopt;
+    using game::InGameConsole;
+    const InGameConsole* console = InGameConsole::Instance();
+    const char* why = !console ? "the console never started"
+                      : console->gateState() == InGameConsole::GateState::Undecided
+                          ? "no advertising identifier came"
+                          : "its commands were still being built";
+    return std::string("--console-script: the console did not open before the levels ended (") + why +
+           "), so no command ran";
+}
+
 std::optional<std::string> ConsoleScript::RunAll() {
     using Panel = game::InGameConsoleCommandsPanel;
     using View = game::InGameConsoleViewManager;
@@ -132,7 +151,7 @@ std::optional<std::string> ConsoleScript::RunAll() {
                           std::to_string(e + 1) + " cannot take " + Quoted(step.editors[e]);
                 break;
             }
-            typed += (e ? ", " : "") + step.editors[e];
+            typed += (e ? ", " : "") + Typed(step.editors[e]);
         }
         if (failure) break;
         if (!row->FindButton(step.press)) {

@@ -26,6 +26,9 @@ class ConsoleScript {
     // After each frame: once the console's commands are built, runs them all and prints the results.
     // A failure (the device refused, a command the panel does not list) ends the run with its reason.
     std::optional<std::string> AfterFrame();
+    // At the end of the run: why the script's commands never ran (the console did not open in time),
+    // or nothing when they ran.
+    std::optional<std::string> NotRun() const;
 
   private:
     struct Step {

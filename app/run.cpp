@@ -196,6 +196,18 @@ std::optional<std::string> CheckStored() {
            "); progress after the last level printed is lost";
 }
 
+// A run that stops partway keeps the record of what it did up to then: the SDK calls made so far are
+// written and the waiting lines printed (once the player's data is known to be stored, as after every
+// frame), and then the reason is given.
+int StopPartway(const std::string& why, EventsFile& events) {
+    const auto notStored = CheckStored();
+    const bool written = events.Close();
+    if (!notStored && written) Transcript::PrintPending();
+    if (notStored) Fail(*notStored);
+    if (!written) Fail(events.error());
+    return Fail(why);
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -248,7 +260,7 @@ int Run(const Options& options) {
         runtime.Tick(kFrame);
         boot.AfterFrame();
         if (options.console)
-            if (auto failure = consoleScript->AfterFrame()) return Fail(*failure);
+            if (auto failure = consoleScript->AfterFrame()) return StopPartway(*failure, events);
         if (auto failure = CheckStored()) return Fail(*failure);
         if (!events.Append()) return Fail(events.error());
         // A level is reported once its commit is stored and the events up to it are written.
@@ -260,10 +272,13 @@ int Run(const Options& options) {
 
     if (!events.Close()) return Fail(events.error());
     std::printf("events: %s\n", eventsPath.string().c_str());
+    // A script whose commands never ran is a failed run, also when every level was played.
+    const auto scriptNotRun = options.consoleScript.empty() ? std::nullopt : consoleScript->NotRun();
+    if (scriptNotRun) Fail(*scriptNotRun);
     if (report.completed() < options.levels)
         return Fail("only " + std::to_string(report.completed()) + " of " + std::to_string(options.levels) +
                     " levels completed (see the errors above)");
-    return 0;
+    return scriptNotRun ? 1 : 0;
 }
 
 }  // namespace therapist

@@ -23,15 +23,22 @@ std::string_view Trim(std::string_view text) {
 }
 
 [[noreturn]] void Refuse(std::string_view text, const engine::BoundType& type, std::string_view why = {}) {
-    std::string message = "\"" + std::string(text) + "\" does not parse as " + type.name;
+    std::string message = CommandValues::Echo(text) + " does not parse as " + type.name;
     if (!why.empty()) message += " (" + std::string(why) + ")";
     throw CommandArgumentError(message);
 }
 
+// The number's text without its "+", which from_chars does not take (it takes a "-"). One sign at most:
+// a "+" followed by another sign is left in place, so the text is refused as "--5" and "++5" are.
+std::string_view WithoutPlus(std::string_view text) {
+    if (!text.empty() && text.front() == '+' && (text.size() == 1 || (text[1] != '-' && text[1] != '+')))
+        text.remove_prefix(1);
+    return text;
+}
+
 template <class T>
 T ParseInteger(std::string_view original, const engine::BoundType& type) {
-    std::string_view text = Trim(original);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const std::string_view text = WithoutPlus(Trim(original));
     if (text.empty()) Refuse(original, type, "empty");
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -48,8 +55,7 @@ T ParseFloating(std::string_view original, const engine::BoundType& type, Comman
     } else {
         std::erase(text, ',');
     }
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    const std::string_view digits = WithoutPlus(text);
     if (digits.empty()) Refuse(original, type, "empty");
     T value{};
     const auto [end, error] =
@@ -124,6 +130,14 @@ BoundValue CommandValues::Parse(std::string_view text, const engine::BoundType& 
             break;
     }
     throw CommandArgumentError("a value of this type cannot be edited");
+}
+
+std::string CommandValues::Echo(std::string_view text) {
+    if (text.size() <= kEchoedBytes) return "\"" + std::string(text) + "\"";
+    // Cut before a character that would not fit whole: never inside a UTF-8 sequence.
+    std::size_t cut = kEchoedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace game

@@ -25,8 +25,15 @@ struct CommandValues {
     // "True"/"False", numbers in their shortest exact form, an enum by its name, "null" for no value.
     static std::string ToText(const engine::BoundValue& value, const engine::BoundType& type);
     // The value of the type that the text names; throws CommandArgumentError when it names none (empty,
-    // out of range, malformed). Strings are taken as they are; a bool is "True" or "False" in any case.
+    // out of range, malformed, more than one sign), quoting the text with Echo. Strings are taken as they
+    // are; a bool is "True" or "False" in any case.
     static engine::BoundValue Parse(std::string_view text, const engine::BoundType& type, Editor editor);
+
+    // A text as a message quotes it: whole between quotes when it has at most kEchoedBytes bytes, else
+    // its first characters within that many bytes, "..." and its size (a typed megabyte would make an
+    // unreadable log line).
+    static constexpr std::size_t kEchoedBytes = 64;
+    static std::string Echo(std::string_view text);
 };
 
 }  // namespace game

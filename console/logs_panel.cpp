@@ -215,15 +215,18 @@ std::pair<int, int> InGameConsoleLogsPanel::VisibleRange(float y) const {
             static_cast<int>(std::ceil((y + _heightOfLogsView + VIEW_BOUNDS_TOLERANCE) / h))};
 }
 
-void InGameConsoleLogsPanel::ResizeContent() {
-    engine::RectTransform* content = _logsContentRT.get();
-    if (!content) return;
+float InGameConsoleLogsPanel::ContentHeight() const {
     InGameConsole* console = InGameConsole::Instance();
     const int count = console ? console->LogCount() : 0;
     const auto* viewport = static_cast<engine::RectTransform*>(_scrollRectLogItemsField->transform());
-    const float height =
-        std::max(static_cast<float>(count) * InGameConsoleLogItem::LOG_ITEM_HEIGHT, viewport->rect().height);
-    content->SetSizeDelta({content->sizeDelta().x, height});
+    return std::max(static_cast<float>(count) * InGameConsoleLogItem::LOG_ITEM_HEIGHT,
+                    viewport->rect().height);
+}
+
+void InGameConsoleLogsPanel::ResizeContent() {
+    engine::RectTransform* content = _logsContentRT.get();
+    if (!content) return;
+    content->SetSizeDelta({content->sizeDelta().x, ContentHeight()});
     _forceCheck = true;
     UpdateScroll({});
 }
@@ -292,7 +295,6 @@ void InGameConsoleLogsPanel::UpdateVisibleLogs() {
     InGameConsole* console = InGameConsole::Instance();
     if (!console) return;
     engine::LogEntry entry;
-    bool lost = false;
     for (InGameConsoleLogItem* row : std::vector<InGameConsoleLogItem*>(_visibleLogs)) {
         if (console->TryGetLogItem(row->CurrentLogIndex, entry)) {
             row->SetLog(entry, ColorOf(entry.type));
@@ -300,10 +302,13 @@ void InGameConsoleLogsPanel::UpdateVisibleLogs() {
             // The buffer shrank (its capacity was lowered): the row has no entry left to show.
             InGameConsoleLogItemPool::ToPool(row);
             std::erase(_visibleLogs, row);
-            lost = true;
         }
     }
-    if (lost) ResizeContent();
+    // A full buffer keeps its count, so the content keeps its height; a lowered capacity shrinks the
+    // buffer whether or not the rows in use lost their entries, and the content follows the count.
+    if (engine::RectTransform* content = _logsContentRT.get();
+        content && content->sizeDelta().y != ContentHeight())
+        ResizeContent();
 }
 
 std::optional<int> InGameConsoleLogsPanel::FirstVisibleLogsIndex() const {

@@ -96,6 +96,8 @@ class InGameConsoleLogsPanel : public engine::Behaviour {
   private:
     void OnLogCountChanged();
     void OnLogItemClicked(const engine::LogEntry& entry);
+    // As tall as the buffered entries' rows, and at least as tall as the list's viewport.
+    float ContentHeight() const;
     void ResizeContent();
     std::pair<int, int> VisibleRange(float y) const;
 

@@ -795,4 +795,153 @@ INSTANTIATE_TEST_SUITE_P(Orders, SwipeOrderTest,
                                            SwipeOrderCase{"Skip", "tinder_skip_remote_config.json", "skip"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the console script when it stops or cannot run, and the program's stderr ------------------------
+
+// A text typed into an editor is echoed in the transcript and the log cut to a readable length with
+// its size, however long it is.
+TEST_F(ProgramTest, AHugeRefusedArgumentIsEchoedCutWithItsSize) {
+    const fs::path script = scratch / "console.json";
+    const std::string huge(1 << 20, '7');
+    WriteFile(
+        script,
+        R"({"commands": [{"group": "In Game Console", "label": "Set Buffered Log Count", "editors": [")" +
+            huge + R"("], "press": "Call"}]})");
+    const Outcome run = Play({"--levels", "1", "--console", "--console-script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+    const std::string cut = "\"" + std::string(64, '7') + "...\" (1048576 bytes)";
+    EXPECT_NE(run.out.find("console: In Game Console / Set Buffered Log Count: Call(" + cut +
+                           ") -> refused: " + cut + " does not parse as int (out of range)\n"),
+              std::string::npos)
+        << run.out.substr(0, 2000);
+    EXPECT_NE(run.err.find(cut + " does not parse as int (out of range); nothing was changed"),
+              std::string::npos)
+        << run.err.substr(0, 2000);
+    EXPECT_LT(run.out.size() + run.err.size(), 16u * 1024);
+}
+
+// Two commands that reach the SDK stand-ins, then one that fails in each way a command can.
+struct StoppedScriptCase {
+    const char* name;
+    const char* failing;  // the third command
+    const char* message;
+};
+
+class StoppedScriptTest : public ProgramTest, public ::testing::WithParamInterface<StoppedScriptCase> {};
+
+TEST_P(StoppedScriptTest, TheCommandsThatRanArePrintedAndRecordedBeforeTheRunStops) {
+    const fs::path script = scratch / "console.json";
+    WriteFile(script, std::string(R"({"commands": [
+        {"group": "MEDIATION DEBUGGING", "label": "Toggle Creative Debugger", "press": "Call"},
+        {"group": "ANALYTICS DEBUGGING", "label": "Firebase Log Level", "editors": ["Warning"], "press": "Call"},
+        )") + GetParam().failing +
+                          "]}");
+    const fs::path events = scratch / "events.jsonl";
+    const Outcome run = Play(
+        {"--levels", "1", "--console", "--console-script", script.string(), "--events", events.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(std::string("therapist: --console-script: command 3") + GetParam().message),
+              std::string::npos)
+        << run.err;
+    for (const char* line : {"console: open, 7 commands\n",
+                             "console: MEDIATION DEBUGGING / Toggle Creative Debugger: Call() -> done\n",
+                             "console: ANALYTICS DEBUGGING / Firebase Log Level: Call(Warning) -> done\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    const std::string recorded = ReadFile(events);
+    EXPECT_NE(recorded.find(R"("call":"setCreativeDebuggerEnabled")"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find(R"("call":"setLogLevel","name":"Warning")"), std::string::npos) << recorded;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, StoppedScriptTest,
+    ::testing::Values(
+        StoppedScriptCase{"NotListed", R"({"group": "In Game Console", "label": "Nothing", "press": "Call"})",
+                          ": the console lists no \"Nothing\" in \"In Game Console\""},
+        StoppedScriptCase{"EditorCannotTakeTheText",
+                          R"({"group": "In Game Console", "label": "Set Tracking Log Types",
+                              "editors": ["maybe"], "press": "Call"})",
+                          " (In Game Console / Set Tracking Log Types): editor 1 cannot take \"maybe\""},
+        StoppedScriptCase{
+            "NoSuchButton",
+            R"({"group": "In Game Console", "label": "Set Buffered Log Count", "press": "Set"})",
+            " (In Game Console / Set Buffered Log Count) has no button \"Set\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The levels end before the console opens: the script never ran, and the run says so.
+TEST_F(ProgramTest, AConsoleScriptThatNeverRanEndsTheRunNonZeroSayingWhy) {
+    const fs::path script = scratch / "console.json";
+    WriteFile(script, R"({"commands": [
+        {"group": "In Game Console", "label": "Set Buffered Log Count", "editors": ["50"], "press": "Call"}]})");
+    for (const char* advertisingId : {R"({"answers": false})", R"({"latencySeconds": 100000})"}) {
+        SCOPED_TRACE(advertisingId);
+        fs::remove_all(data);
+        const fs::path sdk = scratch / "sdk.json";
+        WriteFile(sdk, std::string(R"({"advertisingId": )") + advertisingId + "}");
+        const Outcome run =
+            Play({"--levels", "1", "--console", "--console-script", script.string(), "--sdk", sdk.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.Levels(), std::vector<int>{1});
+        EXPECT_EQ(run.out.find("console:"), std::string::npos) << run.out;
+        EXPECT_NE(
+            run.err.find("therapist: --console-script: the console did not open before the levels ended "
+                         "(no advertising identifier came), so no command ran"),
+            std::string::npos)
+            << run.err;
+    }
+    // Without a script the console may stay closed: nothing was asked of it.
+    fs::remove_all(data);
+    const Outcome run = Play({"--levels", "1", "--console", "--sdk", (scratch / "sdk.json").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+// Each line of the game's log reaches stderr once however often it is logged, and the run ends by
+// saying how often each repeated line was; lines logged once are not counted.
+TEST_F(ProgramTest, ARepeatedLogLineIsShownOnceAndCountedAtTheEnd) {
+    const std::string warning =
+        "warning: services/tracing/in_game_analytics_provider.cpp:132: GetAdditionalAnalytics is NOT "
+        "IMPLEMENTED!";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    // A script that cannot run, since no advertising identifier comes: the run fails after its levels.
+    const fs::path script = scratch / "console.json";
+    WriteFile(script, R"({"commands": [{"group": "In Game Console", "label": "Nothing", "press": "Call"}]})");
+    const fs::path sdk = scratch / "sdk.json";
+    WriteFile(sdk, R"({"advertisingId": {"answers": false}})");
+    for (const Case& c :
+         {Case{{"--content", THERAPIST_CONTENT_DIR, "--levels", "5"}, 0},
+          Case{{"--content", THERAPIST_CONTENT_DIR, "--levels", "5", "--verbose"}, 0},
+          // A run that fails still counts, before the line that says why, which stays the last.
+          Case{{"--content", THERAPIST_CONTENT_DIR, "--levels", "3", "--console", "--console-script",
+                script.string(), "--sdk", sdk.string()},
+               1}}) {
+        SCOPED_TRACE(c.args.size());
+        fs::remove_all(data);
+        std::vector<std::string> args = {"--data-dir", data.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome run = RunProgram(scratch, args);
+        ASSERT_EQ(run.exitCode, c.exitCode) << run.err;
+        std::vector<std::string> lines;
+        std::istringstream in(run.err);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), warning), 1) << run.err;
+        static const std::regex counted(R"(^logged (\d+) times: (.*)$)");
+        std::vector<std::string> repeated;
+        for (const std::string& line : lines) {
+            std::smatch match;
+            if (!std::regex_match(line, match, counted)) continue;
+            repeated.push_back(match[2]);
+            if (match[2] == warning) {
+                EXPECT_GT(std::stoi(match[1]), 5) << line;
+            }
+            // Counted lines were shown, once, before the count.
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), match[2].str()), 1) << line;
+        }
+        EXPECT_NE(std::find(repeated.begin(), repeated.end(), warning), repeated.end()) << run.err;
+        if (c.exitCode != 0) {
+            EXPECT_EQ(lines.back().rfind("therapist: ", 0), 0u) << run.err;
+        }
+    }
+}
+
 }  // namespace

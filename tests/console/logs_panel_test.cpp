@@ -132,6 +132,40 @@ TEST_F(LogsPanelTest, ALoweredCapacityLeavesNoRowForAnEntryThatIsGone) {
     EXPECT_EQ(panel->visibleLogs()[2]->behaviour()->LogText->text(), "newest");
 }
 
+// However the capacity is lowered, the list's content is as tall as the entries left, so scrolling to
+// its bottom shows the newest ones: whether the rows in use lose their entries (scrolled near the end)
+// or all keep them (at the top).
+TEST_F(LogsPanelTest, ALoweredCapacityShrinksTheContentToTheEntriesLeft) {
+    struct Case {
+        int logged;
+        int capacity;
+        float scrolledTo;  // before the capacity is lowered; < 0: the end of the list
+    };
+    for (const Case& c : {Case{200, 150, 0}, Case{200, 150, -1}, Case{40, 3, 0}, Case{200, 120, 42 * 100}}) {
+        SCOPED_TRACE(::testing::Message() << c.logged << " to " << c.capacity << " at " << c.scrolledTo);
+        Restart();
+        ShowLogs();
+        LogMany(c.logged);
+        const float h = InGameConsoleLogItem::LOG_ITEM_HEIGHT;
+        ScrollTo(c.scrolledTo >= 0 ? c.scrolledTo
+                                   : static_cast<float>(c.logged) * h - panel->heightOfLogsView());
+        InGameConsoleConfig::SetMaxTrackedLogCount(c.capacity);
+        Debug::Log("newest");
+        Settle();
+        ASSERT_EQ(console->LogCount(), c.capacity);
+        EXPECT_EQ(panel->logsContent()->sizeDelta().y,
+                  std::max(static_cast<float>(c.capacity) * h, panel->heightOfLogsView()));
+        ExpectRowsShowTheirEntries();
+
+        // The end of the list, as far as a drag can take it, shows the newest entries.
+        ScrollTo(panel->logsContent()->sizeDelta().y - panel->heightOfLogsView());
+        ASSERT_FALSE(panel->visibleLogs().empty());
+        EXPECT_EQ(VisibleIndices().back(), c.capacity - 1);
+        EXPECT_EQ(panel->visibleLogs().back()->behaviour()->LogText->text(), "newest");
+        ExpectRowsShowTheirEntries();
+    }
+}
+
 TEST_F(LogsPanelTest, TappingARowShowsItsMessageAndStackTraceInItsColour) {
     ShowLogs();
     Debug::Log("plain");
