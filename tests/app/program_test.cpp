@@ -795,4 +795,48 @@ INSTANTIATE_TEST_SUITE_P(Orders, SwipeOrderTest,
                                            SwipeOrderCase{"Skip", "tinder_skip_remote_config.json", "skip"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- runs that must not get stuck: the toast, the rate-us prompt, levels that cannot start ---------
+
+// After a "No video available!" toast the look-at-the-patient levels still take the player's finger:
+// the sample order with rewarded videos that never fill is played to its end.
+TEST_F(ProgramTest, TheLookGameSampleWithoutVideosIsPlayedToTheEnd) {
+    const fs::path noVideos = scratch / "no_videos.json";
+    WriteFile(noVideos, R"({"ads": {"rewarded": [{"fills": false}]}})");
+    const Outcome run =
+        Play({"--levels", "10", "--seed", "3", "--sdk", noVideos.string(), "--remote-config",
+              (fs::path(THERAPIST_CONTENT_DIR) / "data/lookcrazyone_remote_config.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Levels(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << run.out;
+    EXPECT_NE(run.out.find("no video available, declines"), std::string::npos) << "a toast was shown\n"
+                                                                               << run.out;
+}
+
+// Remote values that open the rate-us prompt after every level: the player answers each showing, and a
+// choice to rate starts the store's review flow.
+TEST_F(ProgramTest, TheRateUsPromptIsAnsweredEachTimeItOpens) {
+    const fs::path config = scratch / "rate_us.json";
+    WriteFile(config,
+              R"({"latencyFrames": 30, "values": {"ConfigID": "r", "LevelOrder": "\"Ia\",\"Ib\",\"Ic\"",
+                          "ShowRateUsAfterLevel": 1, "RateUsShowInEachXCall": 1}})");
+    const Outcome run = Play({"--levels", "4", "--seed", "3", "--remote-config", config.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int rated = 0, declined = 0;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "rate us  rates the game") ++rated;
+        if (line == "rate us  no thanks") ++declined;
+    }
+    // Levels 1 to 3 are answered; the prompt of level 4 opens as the run ends.
+    EXPECT_EQ(rated + declined, 3) << run.out;
+    EXPECT_GT(rated, 0) << run.out;
+    EXPECT_GT(declined, 0) << run.out;
+    const std::string events = ReadFile(data / "events.jsonl");
+    std::size_t reviews = 0;
+    for (std::size_t at = events.find("\"call\":\"requestReviewFlow\""); at != std::string::npos;
+         at = events.find("\"call\":\"requestReviewFlow\"", at + 1))
+        ++reviews;
+    EXPECT_EQ(reviews, static_cast<std::size_t>(rated));
+    EXPECT_EQ(Store(Prefs()).Number("__RATEUSANDROID__"), 1);
+}
+
 }  // namespace
