@@ -839,4 +839,73 @@ TEST_F(ProgramTest, TheRateUsPromptIsAnsweredEachTimeItOpens) {
     EXPECT_EQ(Store(Prefs()).Number("__RATEUSANDROID__"), 1);
 }
 
+std::string LastLine(const std::string& text) {
+    const std::size_t end = text.find_last_not_of('\n');
+    if (end == std::string::npos) return "";
+    const std::size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+// A level that cannot start ends the run at once with the reason, however many levels were asked for;
+// one that never ends is named when the frames run out, without pointing at errors that are not there.
+struct StuckCase {
+    const char* name;
+    std::function<void(const fs::path& content)> damage;
+    const char* levels;
+    const char* lastLine;  // what the reason on the last line of stderr says
+    bool pointsAtErrors;
+};
+
+class StuckLevelTest : public ProgramTest, public ::testing::WithParamInterface<StuckCase> {};
+
+TEST_P(StuckLevelTest, EndsSayingWhichLevelAndWhy) {
+    const StuckCase& c = GetParam();
+    const fs::path content = CopyContent();
+    c.damage(content);
+    const Outcome run = Play({"--content", content.string(), "--levels", c.levels});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string last = LastLine(run.err);
+    EXPECT_EQ(last.rfind("therapist: only 0 of ", 0), 0u) << run.err;
+    EXPECT_NE(last.find(c.lastLine), std::string::npos) << run.err;
+    EXPECT_EQ(last.find("(see the errors above)") != std::string::npos, c.pointsAtErrors) << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{});
+}
+
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(file);
+    text.replace(text.find(from), from.size(), to);
+    WriteFile(file, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StuckLevelTest,
+    ::testing::Values(
+        StuckCase{"BrokenTemplate",
+                  [](const fs::path& c) { WriteFile(c / "minigames/test/TestMiniGame.json", "{"); }, "1000",
+                  "level 1 (Ia) cannot start: its mini-game 'MiniGames/Test' did not load: ", true},
+        StuckCase{"MissingTemplate",
+                  [](const fs::path& c) { fs::remove(c / "minigames/test/TestMiniGame.json"); }, "1000",
+                  "TestMiniGame.json: cannot open file", true},
+        StuckCase{"TemplateNotInTheCatalogue",
+                  [](const fs::path& c) {
+                      Replace(c / "catalog.json", "\"MiniGames/Test\":", "\"MiniGames/Gone\":");
+                  },
+                  "1000", "unknown address 'MiniGames/Test'", true},
+        StuckCase{"NoLevelHasAMiniGame",
+                  [](const fs::path& c) {
+                      Replace(c / "scenes/MainSceneMiniGames.json", "\"MiniGames/Test\",", "\"\",");
+                  },
+                  "1000", "level 1 (Ia) cannot start: no level of the playing list has a usable mini-game",
+                  true},
+        StuckCase{"BrokenMainScene", [](const fs::path& c) { WriteFile(c / "scenes/Main.json", "{"); },
+                  "1000", "the main scene loaded empty; no level can start", true},
+        StuckCase{"LevelThatNeverEnds",
+                  [](const fs::path& c) {
+                      Replace(c / "minigames/test/TestMiniGame.json", "\"_playSeconds\": 1,",
+                              "\"_playSeconds\": 100000,");
+                  },
+                  "1", "level 1 (Ia) still runs TestMiniGameManager when the frame limit", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
