@@ -19,6 +19,8 @@
 #include "app/scripted_player.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/level_manager.h"
+#include "core/flow/mini_game_manager.h"
+#include "core/flow/mini_game_system_manager.h"
 #include "engine/assets/catalog.h"
 #include "engine/assets/content_root.h"
 #include "engine/core/data_dir.h"
@@ -27,6 +29,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/reflect/type_registry.h"
 #include "sdk/ad_mediation.h"
 #include "sdk/analytics_backends.h"
 #include "sdk/app_backend.h"
@@ -142,10 +145,14 @@ class BootReport {
         if (!_released && load && load->isDone()) {
             _released = true;
             Transcript{}.Line("boot: main scene released at %.2f s", engine::Time::unscaledTime());
+            // A scene file with faults loads as an empty scene: nothing in it will ever start a level.
+            _mainSceneEmpty = engine::Runtime::Current().scenes().activeScene().GetRootGameObjects().empty();
         }
     }
+    bool mainSceneEmpty() const { return _mainSceneEmpty; }
 
   private:
+    bool _mainSceneEmpty = false;
     bool _layerUp = false;
     bool _answered = false;
     bool _released = false;
@@ -187,6 +194,50 @@ class LevelReport {
   private:
     int _pending = 0;
     int _completed = 0;
+};
+
+// Why the run cannot go on although levels are left: a level whose load failed (the level flow
+// starts no other), or a main scene that loaded empty. Errors are counted, so that the reason for
+// a run that ends without reaching its levels points at them only when there are some.
+class StuckReport {
+  public:
+    StuckReport() {
+        game::LevelManager::LevelStartFailed().Subscribe(
+            [this](int levelIndex, game::LevelIDs levelId, const std::string& why) {
+                if (!_reason)
+                    _reason = "level " + std::to_string(levelIndex + 1) + " (" + game::LevelIDName(levelId) +
+                              ") cannot start: " + why;
+            });
+        _handler = engine::Runtime::Current().log().AddHandler([this](const engine::LogEntry& entry) {
+            if (engine::LogSeverity(entry.type) >= engine::LogSeverity(engine::LogType::Error)) ++_errors;
+        });
+    }
+    ~StuckReport() { engine::Runtime::Current().log().RemoveHandler(_handler); }
+    StuckReport(const StuckReport&) = delete;
+    StuckReport& operator=(const StuckReport&) = delete;
+
+    void AfterFrame(const BootReport& boot) {
+        if (!_reason && boot.mainSceneEmpty()) _reason = "the main scene loaded empty; no level can start";
+    }
+    const std::optional<std::string>& reason() const { return _reason; }
+    std::string SeeErrors() const { return _errors > 0 ? " (see the errors above)" : ""; }
+
+    // What was still playing when the frames ran out.
+    static std::string StillPlaying() {
+        if (!game::LevelEvents::Session()) return "no level started";
+        const auto& session = game::LevelManager::Session();
+        const std::string level = "level " + std::to_string(session.CurrentLevelIndex() + 1) + " (" +
+                                  game::LevelIDName(session.CurrentLevelID()) + ")";
+        game::MiniGameManager* game = game::MiniGameSystemManager::CurrentMiniGameManager();
+        const engine::TypeInfo* type = game ? engine::TypeRegistry::Find(typeid(*game)) : nullptr;
+        if (!type) return level + " runs no mini-game";
+        return level + " still runs " + type->name;
+    }
+
+  private:
+    std::optional<std::string> _reason;
+    int _errors = 0;
+    engine::LogStream::HandlerId _handler = 0;
 };
 
 std::optional<std::string> CheckStored() {
@@ -251,14 +302,17 @@ int Run(const Options& options) {
     LevelReport report;
     ScriptedPlayer player(options.seed);
     BootReport boot;
+    StuckReport stuck;
     // The boot scene brings the telemetry layer up and holds the main scene behind the loading screen.
     if (!runtime.scenes().LoadScene("Boot"))
         return Fail("cannot load the boot scene of " + content.string() + " (see the error above)");
 
     const std::int64_t limit = static_cast<std::int64_t>(options.levels) * kFramesPerLevelLimit;
-    for (std::int64_t frame = 0; report.completed() < options.levels && frame < limit; ++frame) {
+    for (std::int64_t frame = 0; report.completed() < options.levels && frame < limit && !stuck.reason();
+         ++frame) {
         runtime.Tick(kFrame);
         boot.AfterFrame();
+        stuck.AfterFrame(boot);
         if (options.console)
             if (auto failure = consoleScript->AfterFrame()) return StopPartway(*failure, events);
         if (auto failure = CheckStored()) return Fail(*failure);
@@ -275,10 +329,12 @@ int Run(const Options& options) {
     // A script whose commands never ran is a failed run, also when every level was played.
     const auto scriptNotRun = options.consoleScript.empty() ? std::nullopt : consoleScript->NotRun();
     if (scriptNotRun) Fail(*scriptNotRun);
-    if (report.completed() < options.levels)
-        return Fail("only " + std::to_string(report.completed()) + " of " + std::to_string(options.levels) +
-                    " levels completed (see the errors above)");
-    return scriptNotRun ? 1 : 0;
+    if (report.completed() >= options.levels) return scriptNotRun ? 1 : 0;
+    const std::string completed = "only " + std::to_string(report.completed()) + " of " +
+                                  std::to_string(options.levels) + " levels completed: ";
+    if (stuck.reason()) return Fail(completed + *stuck.reason() + stuck.SeeErrors());
+    return Fail(completed + StuckReport::StillPlaying() +
+                " when the frame limit (ten minutes of game time a level) ran out" + stuck.SeeErrors());
 }
 
 }  // namespace therapist

@@ -4,7 +4,8 @@
 // it waits for the level to start (its "GD_LevelStart" sent, after any interstitial) and acts from
 // the frame after. The micro-games open around the mini-game, some before its level starts, and
 // are met from the frame they open. While a second-chance popup asks, the player answers it instead
-// of playing the game; otherwise it may tap a money bubble floating over it.
+// of playing the game; otherwise it may tap a money bubble floating over it. The rate-us prompt,
+// which opens over whatever is on screen once a level is complete, is answered first.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/player/money_bubbles.h"
+#include "app/player/rate_us.h"
 #include "app/player/second_chance.h"
 #include "app/player/strategy.h"
 #include "core/flow/micro_game_manager.h"
@@ -39,6 +41,7 @@ class ScriptedPlayer {
     std::unique_ptr<GameStrategy> _strategy;
     SecondChancePlayer _secondChance;
     MoneyBubblePlayer _moneyBubbles;
+    RateUsPlayer _rateUs;
     // The open micro-games the player is meeting, each with its strategy.
     struct MetMicroGame {
         engine::Ref<game::MicroGameManager> micro;

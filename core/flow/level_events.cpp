@@ -21,6 +21,7 @@ struct LevelEventsState {
     engine::Event<> levelSessionStarted;
     engine::Event<const LevelResult&> levelSessionCompleted;
     engine::Event<> levelRestarted;
+    engine::Event<int, LevelIDs, const std::string&> levelStartFailed;
     LevelEvents::ScoreEvent scored;
     LevelEvents::ScoreEvent secondaryScored;
     LevelEvents::ScoreEvent nonMiniGameRelatedScoreUpdated;
@@ -197,6 +198,9 @@ engine::Event<const LevelResult&>& LevelEvents::LevelSessionCompleted() {
 }
 engine::Event<>& LevelEvents::LevelRestarted() {
     return S().levelRestarted;
+}
+engine::Event<int, LevelIDs, const std::string&>& LevelEvents::LevelStartFailed() {
+    return S().levelStartFailed;
 }
 LevelEvents::ScoreEvent& LevelEvents::Scored() {
     return S().scored;

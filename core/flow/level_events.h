@@ -118,6 +118,9 @@ struct LevelEvents {
     static engine::Event<>& LevelSessionStarted();
     static engine::Event<const LevelResult&>& LevelSessionCompleted();
     static engine::Event<>& LevelRestarted();
+    // (level index, level id, why): the level's load failed and it does not start; nothing in the
+    // game follows up on it, so whoever runs the game learns here that no further level will come.
+    static engine::Event<int, LevelIDs, const std::string&>& LevelStartFailed();
     // A mini-game's score gain, after it was added to the session.
     static ScoreEvent& Scored();
     static ScoreEvent& SecondaryScored();

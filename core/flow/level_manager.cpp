@@ -1,6 +1,7 @@
 #include "core/flow/level_manager.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/connection/connection_checker_manager.h"
 #include "core/contracts/level_flow.h"
@@ -40,6 +41,13 @@ int Reduce(int index, std::size_t count) {
     const int n = static_cast<int>(count);
     const int r = index % n;
     return r < 0 ? r + n : r;
+}
+
+// The load's faults, one per line, as one line.
+std::string OneLine(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+        text.replace(at, 1, "; ");
+    return text;
 }
 
 // Logged where it is called from, so the log line names the case.
@@ -148,6 +156,11 @@ void LevelManager::SkipToNextLevel(int levelIndex, LevelIDs levelId, bool addres
         engine::Debug::LogError(
             "LevelManager: no level of the playing list has a usable mini-game; no level starts");
         _consecutiveSkips = 0;
+        // Told for the level the round of skips began with: the player's next level.
+        const int first = levelIndex + 1 - static_cast<int>(_levels.size());
+        LevelStartFailed().Raise(first,
+                                 _levels[static_cast<std::size_t>(Reduce(first, _levels.size()))].LevelID(),
+                                 "no level of the playing list has a usable mini-game");
         return;
     }
     LoadInGeneration(levelIndex + 1, false);
@@ -163,6 +176,9 @@ engine::Routine LevelManager::LoadLevel_IEnumerator(engine::AsyncOperationHandle
                                                     int levelIndex, bool restarted, Generation generation) {
     if (result.Status() != engine::AsyncOperationStatus::Succeeded) {
         engine::Debug::LogError(kNotSucceeded);
+        std::string why = "its mini-game '" + result.address() + "' did not load";
+        if (!result.OperationException().empty()) why += ": " + OneLine(result.OperationException());
+        LevelStartFailed().Raise(levelIndex, _currentLevelData->LevelID(), why);
         co_return;
     }
     if (!result.Result()->GetComponent<MiniGameManager>()) {

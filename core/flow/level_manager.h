@@ -34,6 +34,9 @@ class LevelManager : public engine::Behaviour, public ILevelFlow {
         return LevelEvents::LevelSessionCompleted();
     }
     static engine::Event<>& LevelRestarted() { return LevelEvents::LevelRestarted(); }
+    static engine::Event<int, LevelIDs, const std::string&>& LevelStartFailed() {
+        return LevelEvents::LevelStartFailed();
+    }
     static LevelEvents::ScoreEvent& Scored() { return LevelEvents::Scored(); }
     static LevelEvents::ScoreEvent& SecondaryScored() { return LevelEvents::SecondaryScored(); }
     static LevelEvents::ScoreEvent& NonMiniGameRelatedScoreUpdated() {

@@ -5,6 +5,13 @@
 
 namespace game {
 
+void FeedbackUI::OnInitialize() {
+    // The toast stays open over whatever the player is doing, its text across the middle of the
+    // screen: it only informs, so a touch there must reach the game or screen beneath it.
+    if (text) text->raycastTarget = false;
+    Disable();
+}
+
 void FeedbackUI::ShowFeedBackText(const std::string& message) {
     if (IsOpen()) {
         Show(message);

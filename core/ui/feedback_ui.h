@@ -24,8 +24,8 @@ class FeedbackUI : public OverlayUI, public ISaltScripts {
     void Disable() override { SetMainAndParentActive(false); }
 
   protected:
-    // Starts hidden.
-    void OnInitialize() override { Disable(); }
+    // Starts hidden; its text takes no touch.
+    void OnInitialize() override;
     void OnBeforeOpen(const std::any&) override {}
     void OnAfterOpen(const std::any&) override {}
     void OnBeforeClose() override {}

@@ -116,7 +116,8 @@ void Tinder_Camera::MoveCamera(glm::vec3 targetVector) {
     engine::Transform* t = transform();
     const glm::quat from(glm::radians(t->localEulerAngles()));
     const glm::quat to(glm::radians(targetVector));
-    const float factor = static_cast<float>(engine::Time::deltaTime()) * kCameraTurnSpeed;
+    // A long frame (a hitch, a paused app coming back) would carry the turn past the target.
+    const float factor = std::min(static_cast<float>(engine::Time::deltaTime()) * kCameraTurnSpeed, 1.0f);
     // Normalised linear interpolation, the shorter way round.
     const glm::quat target = glm::dot(from, to) < 0 ? -to : to;
     t->SetLocalRotation(glm::normalize(from * (1 - factor) + target * factor));

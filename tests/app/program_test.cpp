@@ -944,4 +944,117 @@ TEST_F(ProgramTest, ARepeatedLogLineIsShownOnceAndCountedAtTheEnd) {
     }
 }
 
+// ---- runs that must not get stuck: the toast, the rate-us prompt, levels that cannot start ---------
+
+// After a "No video available!" toast the look-at-the-patient levels still take the player's finger:
+// the sample order with rewarded videos that never fill is played to its end.
+TEST_F(ProgramTest, TheLookGameSampleWithoutVideosIsPlayedToTheEnd) {
+    const fs::path noVideos = scratch / "no_videos.json";
+    WriteFile(noVideos, R"({"ads": {"rewarded": [{"fills": false}]}})");
+    const Outcome run =
+        Play({"--levels", "10", "--seed", "3", "--sdk", noVideos.string(), "--remote-config",
+              (fs::path(THERAPIST_CONTENT_DIR) / "data/lookcrazyone_remote_config.json").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Levels(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << run.out;
+    EXPECT_NE(run.out.find("no video available, declines"), std::string::npos) << "a toast was shown\n"
+                                                                               << run.out;
+}
+
+// Remote values that open the rate-us prompt after every level: the player answers each showing, and a
+// choice to rate starts the store's review flow.
+TEST_F(ProgramTest, TheRateUsPromptIsAnsweredEachTimeItOpens) {
+    const fs::path config = scratch / "rate_us.json";
+    WriteFile(config,
+              R"({"latencyFrames": 30, "values": {"ConfigID": "r", "LevelOrder": "\"Ia\",\"Ib\",\"Ic\"",
+                          "ShowRateUsAfterLevel": 1, "RateUsShowInEachXCall": 1}})");
+    const Outcome run = Play({"--levels", "4", "--seed", "3", "--remote-config", config.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int rated = 0, declined = 0;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "rate us  rates the game") ++rated;
+        if (line == "rate us  no thanks") ++declined;
+    }
+    // Levels 1 to 3 are answered; the prompt of level 4 opens as the run ends.
+    EXPECT_EQ(rated + declined, 3) << run.out;
+    EXPECT_GT(rated, 0) << run.out;
+    EXPECT_GT(declined, 0) << run.out;
+    const std::string events = ReadFile(data / "events.jsonl");
+    std::size_t reviews = 0;
+    for (std::size_t at = events.find("\"call\":\"requestReviewFlow\""); at != std::string::npos;
+         at = events.find("\"call\":\"requestReviewFlow\"", at + 1))
+        ++reviews;
+    EXPECT_EQ(reviews, static_cast<std::size_t>(rated));
+    EXPECT_EQ(Store(Prefs()).Number("__RATEUSANDROID__"), 1);
+}
+
+std::string LastLine(const std::string& text) {
+    const std::size_t end = text.find_last_not_of('\n');
+    if (end == std::string::npos) return "";
+    const std::size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+// A level that cannot start ends the run at once with the reason, however many levels were asked for;
+// one that never ends is named when the frames run out, without pointing at errors that are not there.
+struct StuckCase {
+    const char* name;
+    std::function<void(const fs::path& content)> damage;
+    const char* levels;
+    const char* lastLine;  // what the reason on the last line of stderr says
+    bool pointsAtErrors;
+};
+
+class StuckLevelTest : public ProgramTest, public ::testing::WithParamInterface<StuckCase> {};
+
+TEST_P(StuckLevelTest, EndsSayingWhichLevelAndWhy) {
+    const StuckCase& c = GetParam();
+    const fs::path content = CopyContent();
+    c.damage(content);
+    const Outcome run = Play({"--content", content.string(), "--levels", c.levels});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string last = LastLine(run.err);
+    EXPECT_EQ(last.rfind("therapist: only 0 of ", 0), 0u) << run.err;
+    EXPECT_NE(last.find(c.lastLine), std::string::npos) << run.err;
+    EXPECT_EQ(last.find("(see the errors above)") != std::string::npos, c.pointsAtErrors) << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{});
+}
+
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(file);
+    text.replace(text.find(from), from.size(), to);
+    WriteFile(file, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StuckLevelTest,
+    ::testing::Values(
+        StuckCase{"BrokenTemplate",
+                  [](const fs::path& c) { WriteFile(c / "minigames/test/TestMiniGame.json", "{"); }, "1000",
+                  "level 1 (Ia) cannot start: its mini-game 'MiniGames/Test' did not load: ", true},
+        StuckCase{"MissingTemplate",
+                  [](const fs::path& c) { fs::remove(c / "minigames/test/TestMiniGame.json"); }, "1000",
+                  "TestMiniGame.json: cannot open file", true},
+        StuckCase{"TemplateNotInTheCatalogue",
+                  [](const fs::path& c) {
+                      Replace(c / "catalog.json", "\"MiniGames/Test\":", "\"MiniGames/Gone\":");
+                  },
+                  "1000", "unknown address 'MiniGames/Test'", true},
+        StuckCase{"NoLevelHasAMiniGame",
+                  [](const fs::path& c) {
+                      Replace(c / "scenes/MainSceneMiniGames.json", "\"MiniGames/Test\",", "\"\",");
+                  },
+                  "1000", "level 1 (Ia) cannot start: no level of the playing list has a usable mini-game",
+                  true},
+        StuckCase{"BrokenMainScene", [](const fs::path& c) { WriteFile(c / "scenes/Main.json", "{"); },
+                  "1000", "the main scene loaded empty; no level can start", true},
+        StuckCase{"LevelThatNeverEnds",
+                  [](const fs::path& c) {
+                      Replace(c / "minigames/test/TestMiniGame.json", "\"_playSeconds\": 1,",
+                              "\"_playSeconds\": 100000,");
+                  },
+                  "1", "level 1 (Ia) still runs TestMiniGameManager when the frame limit", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

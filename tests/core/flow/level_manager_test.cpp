@@ -106,6 +106,9 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
         MiniGameSystemManager::MiniGameStarted().Subscribe([this](MiniGameTypes) { ++started; });
         LevelManager::LevelDataLoaded().Subscribe([this](bool restarted) { loaded.push_back(restarted); });
         LevelManager::LevelSessionStarted().Subscribe([this] { ++sessionsStarted; });
+        LevelManager::LevelStartFailed().Subscribe([this](int index, LevelIDs id, const std::string& why) {
+            failedStarts.push_back({index, id, why});
+        });
     }
 
     void Start(std::vector<LevelData> records, std::vector<LevelIDs> order, int storedLevel = 0) {
@@ -134,6 +137,12 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
     NoConnectionPopupUI* popup = nullptr;
     LevelManager* levels = nullptr;
     std::vector<bool> loaded;
+    struct FailedStart {
+        int index;
+        LevelIDs id;
+        std::string why;
+    };
+    std::vector<FailedStart> failedStarts;
     int started = 0;
     int sessionsStarted = 0;
 };
@@ -393,6 +402,7 @@ TEST_F(LevelManagerTest, LevelsWithoutAUsableMiniGameAreSkipped) {
     EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 2);
     EXPECT_EQ(Events("GD_LevelStart"), 1u);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MiniGamePlayed_C", 0), 0);  // a skip is not a play
+    EXPECT_TRUE(failedStarts.empty()) << "a level did start";
 }
 
 TEST_F(LevelManagerTest, ATemplateThatFailsToLoadStopsTheLevelWithoutSkipping) {
@@ -403,6 +413,11 @@ TEST_F(LevelManagerTest, ATemplateThatFailsToLoadStopsTheLevelWithoutSkipping) {
     EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(Events("VS_MGS_NoMinigame_Exception"), 0u);
     EXPECT_EQ(Events("GD_LevelStart"), 0u);
+    // Nothing else will start a level: the failure is told once, with the load's own reason.
+    ASSERT_EQ(failedStarts.size(), 1u);
+    EXPECT_EQ(failedStarts[0].index, 0);
+    EXPECT_EQ(failedStarts[0].id, LevelIDs::Da);
+    EXPECT_NE(failedStarts[0].why.find("did not load: "), std::string::npos) << failedStarts[0].why;
 }
 
 TEST_F(LevelManagerTest, APlayingListWithoutAnyUsableMiniGameStopsSkipping) {
@@ -414,6 +429,10 @@ TEST_F(LevelManagerTest, APlayingListWithoutAnyUsableMiniGameStopsSkipping) {
         log().Contains(engine::LogType::Error, "no level of the playing list has a usable mini-game"));
     EXPECT_EQ(Events("VS_MGS_NoMinigame_Exception"), 2u);
     EXPECT_TRUE(loaded.empty());
+    ASSERT_EQ(failedStarts.size(), 1u);
+    EXPECT_EQ(failedStarts[0].index, 0) << "the level the skips began with";
+    EXPECT_EQ(failedStarts[0].id, LevelIDs::Ca);
+    EXPECT_EQ(failedStarts[0].why, "no level of the playing list has a usable mini-game");
 }
 
 TEST_F(LevelManagerTest, AFinishedMiniGameCompletesTheSessionOnceAndMarksTheLetterPlayed) {

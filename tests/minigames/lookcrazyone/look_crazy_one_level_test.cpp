@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "core/data/game_config.h"
+#include "core/ui/feedback_ui.h"
+#include "core/ui/ui_manager.h"
 #include "minigames/lookcrazyone/look_crazy_one_minigame_manager.h"
 #include "screens/second_chance/rewarded_option_popup_ui.h"
+#include "sdk/ad_mediation.h"
+#include "services/facade/layer_managers.h"
 #include "tests/modules/inner_games/inner_game_stage.h"
 
 namespace game::testing {
@@ -65,6 +69,23 @@ class LookCrazyOneLevelTest : public InnerGameStage {
         for (auto* popup : engine::GameObject::FindObjectsOfType<RewardedOptionPopupUI>(true))
             if (popup->IsOpen() && popup->CurrentVariant()) return popup;
         return nullptr;
+    }
+
+    // Opens the popup of a lost level and returns its variant once its buttons answer.
+    RewardedOptionPopupVariantUI* LoseAndWaitForPopup(LookCrazyOne_GameplayManager& gameplay) {
+        Look(gameplay, gameplay._crazyPerson->_barFillTime + gameplay._crazyPerson->_alertTime + 0.2f);
+        RewardedOptionPopupUI* popup = nullptr;
+        TickUntil(
+            [&] {
+                popup = OpenPopup();
+                return popup && popup->CurrentVariant()->_noThanksButton->interactable();
+            },
+            600);
+        return popup ? popup->CurrentVariant() : nullptr;
+    }
+    void Tap(const engine::Button& button) {
+        ASSERT_TRUE(engine::TestInput::Tap(PathOf(button.gameObject())));
+        while (engine::TestInput::pending() > 0) Tick();
     }
 
     std::vector<bool> results, ended;
@@ -135,6 +156,48 @@ INSTANTIATE_TEST_SUITE_P(Popups, LookCrazyOneLossTest,
                          ::testing::Values(LossCase{"RetryDeclinedFailsTheLevel", false, false},
                                            LossCase{"SkipDeclinedRestartsTheLevel", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without a video the toast says so, shows for a while and hides again; its text lies across the
+// screen's middle, where the next level's touch surface is pressed, and takes no touch.
+TEST_F(LookCrazyOneLevelTest, AfterTheNoVideoToastTheNextLevelStillTakesTheFinger) {
+    sdk::AdScript ads;
+    sdk::AdFill noFill;
+    noFill.fills = false;
+    ads.rewarded = {noFill};
+    sdk::AdMediation::Current().SetScript(ads);
+    LayerManagers::InitializeAds();
+    GameConfig::SetUseSkipFailScreen(false);
+    BootAnsweringLater(R"("Ma","Mb")");
+    LookCrazyOne_GameplayManager* gameplay = WaitForGame();
+    ASSERT_NE(gameplay, nullptr) << Errors();
+    RewardedOptionPopupVariantUI* variant = LoseAndWaitForPopup(*gameplay);
+    ASSERT_NE(variant, nullptr) << Errors();
+
+    Tap(*variant->_retryButton);
+    auto* toast = GameManager::UIManager()->GetOverlayUI<FeedbackUI>(OverlayTypes::FeedBackOverlay);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->text->text(), "No video available!");
+    ASSERT_NE(toast->animator.get(), nullptr) << "the toast's show is an animation";
+    EXPECT_TRUE(toast->animator->IsInState("Showing"));
+    EXPECT_TRUE(TickUntil([&] { return toast->animator->IsInState("Hidden"); }, 60 * 5)) << "it hides again";
+    EXPECT_TRUE(toast->IsOpen()) << "the overlay itself stays open";
+
+    Tap(*variant->_noThanksButton);
+    ASSERT_TRUE(TickUntil([&] { return !results.empty(); }, 600)) << Errors();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    ended.clear();
+    LookCrazyOne_GameplayManager* next = WaitForGame();
+    ASSERT_NE(next, nullptr) << Errors();
+    const auto point =
+        engine::TestInput::ScreenPointOf(PathOf(next->_blindController->_inputManager->gameObject()));
+    ASSERT_TRUE(point.has_value());
+    engine::TestInput::Press(0, *point);
+    Tick(10);
+    EXPECT_TRUE(next->_blindController->IsLooking()) << "the press reached the blinds";
+    engine::TestInput::Release(0);
+    Tick();
+    EXPECT_EQ(Errors(), "");
+}
 
 }  // namespace
 }  // namespace game::testing

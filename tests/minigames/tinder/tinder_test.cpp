@@ -173,17 +173,55 @@ INSTANTIATE_TEST_SUITE_P(Swipes, TinderNoChoiceTest,
                                            NoChoiceCase{"PressAndReleaseOnly", {0, 0}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TinderTest, AtTheDeadZonesEdgeTheCharacterLeansAndIsSorted) {
+// Swipes that sort the first character (whose card says right) to the right: one at the dead zone's
+// edge, and a steep one down and to the right, which the signed vertical part makes horizontal.
+struct RightSwipeCase {
+    const char* name;
+    glm::vec2 units;  // the swipe, in swipe units
+    float rightShown;
+};
+
+class TinderRightSwipeTest : public TinderStage, public ::testing::WithParamInterface<RightSwipeCase> {};
+
+TEST_P(TinderRightSwipeTest, TheCharacterLeansRightAndIsSortedRight) {
+    const RightSwipeCase& c = GetParam();
     ASSERT_NE(Boot(), nullptr) << Errors();
     ASSERT_TRUE(ReachSwipes()) << Errors();
     Tinder_Char* first = Level()->CurrentChar();
-    Swipe({0.6f * Unit(), 0}, false);
+    ASSERT_EQ(first->CorrectChoice(), TinderChoices::Right);
+    Swipe(c.units * Unit(), false);
     EXPECT_EQ(first->CurrentChoice(), TinderChoices::Right);
-    EXPECT_NEAR(Level()->RightValue(), 0.6f, 1e-4f);
+    EXPECT_NEAR(Level()->RightValue(), c.rightShown, 1e-4f);
     engine::TestInput::Release(0);
     Settle();
     EXPECT_TRUE(Gameplay()->_inputs->inputDisabled);
     EXPECT_TRUE(TickUntil([&] { return Level()->CurrentChar() != first; }, 60 * 3));
+    EXPECT_TRUE(results.empty()) << "sorted rightly: the level goes on";
+    EXPECT_EQ(Popup(PopupTypes::SecondChanceRetryPopup)->IsOpen(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, TinderRightSwipeTest,
+                         ::testing::Values(RightSwipeCase{"AtTheDeadZonesEdge", {0.6f, 0}, 0.6f},
+                                           RightSwipeCase{"SteepDownAndRight", {0.7f, -0.9f}, 0.7f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The camera turns a frame's share (frame time x 4) of the way to its target, never past it: a
+// long frame lands on the target.
+TEST_F(TinderTest, TheCameraTurnsTowardsItsTargetWithoutOvershooting) {
+    struct Case {
+        double frame;
+        float minYaw, maxYaw;
+    };
+    for (const Case& c : {Case{1.0 / 60, 3.5f, 4.5f}, Case{0.25, 59.9f, 60.1f}, Case{0.5, 59.9f, 60.1f}}) {
+        auto* camera = engine::GameObject::Create("TinderCamera")->AddComponent<Tinder_Camera>();
+        camera->InitCam();
+        Tick(1, c.frame);
+        camera->MoveCamera({0, 60, 0});
+        const float yaw = camera->transform()->localEulerAngles().y;
+        EXPECT_GE(yaw, c.minYaw) << "a frame of " << c.frame << " s";
+        EXPECT_LE(yaw, c.maxYaw) << "a frame of " << c.frame << " s";
+        engine::Object::Destroy(camera->gameObject());
+    }
 }
 
 TEST_F(TinderTest, TheTutorialShowsOnceForTheFirstCharacterAndHidesAtTheFirstChoice) {
