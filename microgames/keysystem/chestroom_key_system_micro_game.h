@@ -49,6 +49,7 @@ class ChestroomKeySystemMicroGame : public MicroGameTemplate {
     bool HasFreeSlot() const;
 
     TweenWrapper _transformSyncWrapper;
+    TweenWrapper _chestroomDelay;  // the room for keys held at the opening, once the activation is over
     bool _thisLevelCollected = false;
     bool _chestroomRequested = false;
 };

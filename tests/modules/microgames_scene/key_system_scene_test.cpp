@@ -283,6 +283,33 @@ INSTANTIATE_TEST_SUITE_P(Chestroom, MegaChestTest,
                                            MegaChestCase{"Interrupted", sdk::RewardTiming::Never, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The first room loads the room's template; the next opens from it at once, inside the key bubble's
+// activation, and must pause the game all the same: a level playing on under it would finish and
+// close the room before a chest could be tapped.
+TEST_F(ChestroomSceneTest, ASecondRoomOpenedFromTheLoadedTemplatePausesTheGameToo) {
+    HoldKeys(3);
+    auto* first = BootUntilOpen<ChestroomMicroGame>(kTestLevelOrder, MicroGameTypes::Chestroom);
+    ASSERT_NE(first, nullptr) << Errors();
+    Tick(40);
+    TapBelow(*first, "Main/Canvas/NoThanksButton");
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    GameDataManager::SetKeyCount(3);
+    ChestroomMicroGame* second = nullptr;
+    ASSERT_TRUE(TickUntil([&] {
+        return (second = FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom)) != nullptr;
+    })) << Errors();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        MiniGameManager* mini = MiniGameSystemManager::CurrentMiniGameManager();
+        ASSERT_TRUE(mini && !mini->gameObject()->activeInHierarchy()) << "frame " << frame << " of the room";
+        Tick();
+    }
+    EXPECT_EQ(Count("completed"), 1u) << "the level waits under the room";
+    ASSERT_EQ(FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom), second);
+    const int money = Money();
+    OpenChest(*second, 0);
+    EXPECT_GE(Money() - money, 50);
+}
+
 TEST_F(ChestroomSceneTest, TheChestsAreShuffledIntoEveryPlace) {
     ChestroomMicroGame* room = OpenRoom();
     ASSERT_NE(room, nullptr) << Errors();
