@@ -75,20 +75,6 @@ engine::Event<ChestBehaviour*>& ChestBehaviour::ChestClicked() {
     return S().chestClicked;
 }
 
-void BaseChestBehaviour::Awake() {
-    if (AnimEventTriggerDetector* d = _animEventTriggerDetector.get()) {
-        d->AnimEventOccured.Subscribe(this, &BaseChestBehaviour::OnAnimEvent);
-        _listening = true;
-    }
-}
-
-void BaseChestBehaviour::OnDestroy() {
-    if (_listening)
-        if (AnimEventTriggerDetector* d = _animEventTriggerDetector.get())
-            d->AnimEventOccured.Unsubscribe(this, &BaseChestBehaviour::OnAnimEvent);
-    _listening = false;
-}
-
 void BaseChestBehaviour::OnPointerClick(const engine::PointerEventData&) {
     OnClicked();
 }
@@ -103,8 +89,12 @@ void BaseChestBehaviour::PlayOpenAnimation() {
     if (engine::Animator* a = _animator.get(); a && a->isActiveAndEnabled()) a->SetTrigger("Open");
 }
 
-void BaseChestBehaviour::OnAnimEvent(const std::string& name) {
-    if (name == "Opened") ChestOpened().Raise(_containingMoney, IsRewarded(), IsPrimaryScore());
+void BaseChestBehaviour::PayAndOpen(int amount) {
+    SetMoneyAmount(amount);
+    // Paid as the amount shows, not at the end of the opening animation: the room may close before
+    // that end (no thanks at once), and then the amount it showed would never be paid.
+    ChestOpened().Raise(_containingMoney, IsRewarded(), IsPrimaryScore());
+    PlayOpenAnimation();
 }
 
 void ChestBehaviour::OnClicked() {
@@ -114,8 +104,7 @@ void ChestBehaviour::OnClicked() {
 
 void ChestBehaviour::Open() {
     _isOpened = true;
-    SetMoneyAmount(InclusiveRandom(GameConfig::NormalChestMinScore(), GameConfig::NormalChestMaxScore()));
-    PlayOpenAnimation();
+    PayAndOpen(InclusiveRandom(GameConfig::NormalChestMinScore(), GameConfig::NormalChestMaxScore()));
 }
 
 void RewardedChestBehaviour::OnClicked() {
@@ -146,8 +135,7 @@ void RewardedChestBehaviour::OnRewardedAdWatched(const std::string&, const std::
         _clickBlock = false;
         return;
     }
-    SetMoneyAmount(InclusiveRandom(GameConfig::MegaChestMinScore(), GameConfig::MegaChestMaxScore()));
-    PlayOpenAnimation();
+    PayAndOpen(InclusiveRandom(GameConfig::MegaChestMinScore(), GameConfig::MegaChestMaxScore()));
 }
 
 void RewardedChestBehaviour::StopListening() {
@@ -158,7 +146,6 @@ void RewardedChestBehaviour::StopListening() {
 
 void RewardedChestBehaviour::OnDestroy() {
     StopListening();
-    BaseChestBehaviour::OnDestroy();
 }
 
 void KeyBehaviour::UseKey() {

@@ -310,6 +310,41 @@ TEST_F(ChestroomSceneTest, ASecondRoomOpenedFromTheLoadedTemplatePausesTheGameTo
     EXPECT_GE(Money() - money, 50);
 }
 
+// The room leaves by no thanks right after a chest opened, before its opening animation ended: the
+// amount the chest showed is paid all the same, once.
+struct LeftEarlyCase {
+    const char* name;
+    bool mega;
+};
+
+class ChestOpenedBeforeLeavingTest : public ChestroomSceneTest,
+                                     public ::testing::WithParamInterface<LeftEarlyCase> {};
+
+TEST_P(ChestOpenedBeforeLeavingTest, IsPaidWhatItShowed) {
+    StartAds();
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    const int money = Money();
+    BaseChestBehaviour* chest = room->_chests[0].get();
+    if (GetParam().mega) chest = room->_mainObject->GetComponentInChildren<RewardedChestBehaviour>(true);
+    ASSERT_NE(chest, nullptr);
+    TapChest(*room, *chest);
+    if (GetParam().mega) {
+        ASSERT_TRUE(TickUntil([&] { return chest->ContainingMoney() > 0; }, 120)) << Errors();
+    }
+    const int shown = chest->ContainingMoney();
+    ASSERT_GT(shown, 0);
+    TapBelow(*room, "Main/Canvas/NoThanksButton");
+    ASSERT_TRUE(TickUntil([] { return !FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom); }, 60));
+    Tick(60);
+    EXPECT_EQ(Money() - money, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chestroom, ChestOpenedBeforeLeavingTest,
+                         ::testing::Values(LeftEarlyCase{"KeyChest", false},
+                                           LeftEarlyCase{"MegaChest", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChestroomSceneTest, TheChestsAreShuffledIntoEveryPlace) {
     ChestroomMicroGame* room = OpenRoom();
     ASSERT_NE(room, nullptr) << Errors();
