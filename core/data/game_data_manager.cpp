@@ -292,6 +292,13 @@ void GameDataManager::ResetChestroomKeys() {
     S().keyCountUpdated.Raise();
 }
 
+void GameDataManager::AddChestroomKeys(int count) {
+    GameDataManager* manager = Required("AddChestroomKeys");
+    if (!manager) return;
+    manager->_gameData.SetCurrentKeyCount(std::max(0, manager->_gameData.CurrentKeyCount() + count));
+    S().keyCountUpdated.Raise();
+}
+
 // ---- patient dialogue ----
 
 void GameDataManager::SetStageKeys(int order, int value) {

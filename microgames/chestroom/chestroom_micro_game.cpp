@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -213,7 +214,11 @@ KeyBehaviour* ChestroomMicroGame::GetUsableKey() const {
 void ChestroomMicroGame::OnChestClicked(ChestBehaviour* chest) {
     KeyBehaviour* key = GetUsableKey();
     if (!key || !chest) return;
+    // The key leaves the store with the money it opens, in one transaction: a kill keeps the key and
+    // not the chest's money, or the money and not the key.
+    engine::PrefsTransaction grant;
     key->UseKey();
+    GameDataManager::AddChestroomKeys(-1);
     chest->Open();
     if (!GetUsableKey() && _x3KeysAreUsed) {
         engine::GameObject* self = gameObject();
@@ -245,8 +250,14 @@ void ChestroomMicroGame::HandleRewardedButtonEvent() {
 
 void ChestroomMicroGame::DoOnRewardedAdWatched() {
     _x3KeysAreUsed = true;
+    // The keys the video gives back are held like the first three until a chest is opened with each.
+    int given = 0;
     for (const engine::Ref<KeyBehaviour>& key : _keyBehaviours)
-        if (KeyBehaviour* k = key.get()) k->ResetKey();
+        if (KeyBehaviour* k = key.get()) {
+            if (k->IsUsed) ++given;
+            k->ResetKey();
+        }
+    GameDataManager::AddChestroomKeys(given);
     // The extra keys are given once.
     if (engine::Button* b = _rewardedButton.get()) b->gameObject()->SetActive(false);
     if (engine::GameObject* o = _rewardedButtonObject.get()) o->SetActive(false);

@@ -32,10 +32,6 @@ void ConnectKeySystemHooks() {
         ChestroomKeySystemMicroGame::BubblePopped().Subscribe(
             [] { GameDataManager::OnChestMetaKeyBubblePopped(); }, &m);
     });
-    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
-        ChestroomKeySystemMicroGame::RewardedGameOpening().Subscribe(
-            [] { GameDataManager::ResetChestroomKeys(); }, &m);
-    });
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // slot and the third key opens the chest room over the paused mini-game; a bubble left alone pops by
 // itself at the level's end. In the room each key opens one chest, a video gives three more keys once,
 // the mega chest pays for a video of its own, and the room leaves by itself once the keys are used up.
+// Every room, the first or one opened from the template already loaded, waits over the paused game; a
+// chest pays at its opening, and a kill in the room keeps the keys not yet used.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/data/game_config.h"
 #include "core/data/game_data_base.h"
@@ -61,7 +66,7 @@ TEST_P(TappedBubbleTest, FliesItsKeyIntoTheNextSlot) {
     Tick(40);
     if (c.chestroom) {
         EXPECT_NE(FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom), nullptr) << Errors();
-        EXPECT_EQ(StoredKeys(), 0) << "the room takes the three keys";
+        EXPECT_EQ(StoredKeys(), 3) << "held until the room opens a chest with each";
     } else {
         EXPECT_EQ(StoredKeys(), c.held + 1);
         EXPECT_EQ(FilledSlots(*keys), c.held + 1);
@@ -165,7 +170,7 @@ TEST_F(KeySystemSceneTest, ThreeKeysHeldAtTheStartOpenTheChestroom) {
     HoldKeys(3);
     auto* room = BootUntilOpen<ChestroomMicroGame>(kTestLevelOrder, MicroGameTypes::Chestroom);
     ASSERT_NE(room, nullptr) << Errors();
-    EXPECT_EQ(StoredKeys(), 0);
+    EXPECT_EQ(StoredKeys(), 3) << "held until the room opens a chest with each";
 }
 
 class ChestroomSceneTest : public KeySystemSceneTest {
@@ -344,6 +349,72 @@ INSTANTIATE_TEST_SUITE_P(Chestroom, ChestOpenedBeforeLeavingTest,
                          ::testing::Values(LeftEarlyCase{"KeyChest", false},
                                            LeftEarlyCase{"MegaChest", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game killed in the room, some chests opened: the store holds what those chests paid and the
+// keys not yet used, so the next key level offers the room again.
+struct KilledInRoomCase {
+    int chestsOpened;
+    bool extraKeys;  // the video for three more keys was watched after the third chest
+    int keysKept;
+};
+
+class KilledInTheRoomTest : public ChestroomSceneTest,
+                            public ::testing::WithParamInterface<KilledInRoomCase> {
+  protected:
+    void SetUp() override {
+        ChestroomSceneTest::SetUp();
+        _dir = std::filesystem::temp_directory_path() / ("chestroom_kill_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        ASSERT_TRUE(engine::PlayerPrefs::UseFile(_dir / "prefs.db"));
+    }
+    void TearDown() override {
+        ChestroomSceneTest::TearDown();
+        std::filesystem::remove_all(_dir);
+    }
+    // What a fresh start on the same store reads, while this run is left where it is.
+    struct Stored {
+        int keys, money;
+    };
+    Stored Reloaded() const {
+        engine::Runtime reloaded;
+        EXPECT_TRUE(engine::PlayerPrefs::UseFile(_dir / "prefs.db"));
+        return {engine::PlayerPrefs::GetInt(GameDataClass::REWARDEDKEYKEY, 0),
+                engine::PlayerPrefs::GetInt(GameDataClass::SCOREKEY, 0) +
+                    engine::PlayerPrefs::GetInt(GameDataClass::SECONDARYSCOREKEY, 0)};
+    }
+    std::filesystem::path _dir;
+};
+
+TEST_P(KilledInTheRoomTest, KeepsTheKeysNotUsedAndWhatTheOpenedChestsPaid) {
+    const KilledInRoomCase c = GetParam();
+    StartAds();
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    const int money = Money();
+    int shown = 0;
+    for (int i = 0; i < c.chestsOpened; ++i) {
+        if (i == 3 && c.extraKeys) {
+            Tick(60);
+            TapBelow(*room, "Main/Canvas/MoreKeysButton");
+            ASSERT_TRUE(TickUntil([&] { return room->ExtraKeysGranted(); }, 120)) << Errors();
+        }
+        ASSERT_NO_FATAL_FAILURE(TapChest(*room, *room->_chests[static_cast<std::size_t>(i)]));
+        shown += room->_chests[static_cast<std::size_t>(i)]->ContainingMoney();
+    }
+    // Killed now, the last chest's opening animation still running.
+    const Stored stored = Reloaded();
+    EXPECT_EQ(stored.keys, c.keysKept);
+    EXPECT_EQ(stored.money, money + shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chestroom, KilledInTheRoomTest,
+                         ::testing::Values(KilledInRoomCase{0, false, 3}, KilledInRoomCase{1, false, 2},
+                                           KilledInRoomCase{3, false, 0}, KilledInRoomCase{4, true, 2}),
+                         [](const auto& info) {
+                             return "After" + std::to_string(info.param.chestsOpened) + "Chests" +
+                                    (info.param.extraKeys ? "AndTheExtraKeys" : "");
+                         });
 
 TEST_F(ChestroomSceneTest, TheChestsAreShuffledIntoEveryPlace) {
     ChestroomMicroGame* room = OpenRoom();
