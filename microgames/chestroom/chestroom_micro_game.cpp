@@ -33,6 +33,13 @@ struct ChestroomState {
     engine::Event<ChestBehaviour*> chestClicked;
     int sessionScoreOnlyNonRewarded = 0;
     int sessionSecondaryScoreOnlyNonRewarded = 0;
+    // The mega chest's video, asked for and not answered yet. Its answer is awaited here, not on the
+    // chest: the room may leave while the video shows (1 s after the extra keys were used up), and
+    // the reward the video reports is paid all the same.
+    bool megaVideoAsked = false;
+    bool megaPrimary = true;
+    engine::Ref<RewardedChestBehaviour> megaChest;
+    bool awaitingVideos = false;
 };
 
 ChestroomState& S() {
@@ -113,13 +120,17 @@ void RewardedChestBehaviour::OnClicked() {
     _clickBlock = true;
     TL_AnalyticsUtility::SendEvent("UI_Button_Rewarded_Chest", true);
     if (TL_AdUtility::HasRewardedVideo()) {
-        if (!_listening) {
-            TL_AdUtility::OnRewardedAdWatched().Subscribe(this, &RewardedChestBehaviour::OnRewardedAdWatched);
-            _listening = true;
+        ChestroomState& state = S();
+        if (!state.awaitingVideos) {
+            TL_AdUtility::OnRewardedAdWatched().Subscribe(&RewardedChestBehaviour::OnMegaChestVideoEnded);
+            state.awaitingVideos = true;
         }
+        state.megaVideoAsked = true;
+        state.megaPrimary = _isPrimaryScore;
+        state.megaChest = this;
         // A show that cannot even start sends no result: the chest answers taps again at once.
         if (!TL_AdUtility::ShowRewardedAd(kRewardedChestOrigin, "")) {
-            StopListening();
+            state.megaVideoAsked = false;
             _clickBlock = false;
         }
         return;
@@ -128,25 +139,22 @@ void RewardedChestBehaviour::OnClicked() {
     _clickBlock = false;
 }
 
-void RewardedChestBehaviour::OnRewardedAdWatched(const std::string&, const std::string& from,
-                                                 AdResult result) {
-    if (from != kRewardedChestOrigin) return;
-    StopListening();
+void RewardedChestBehaviour::OnMegaChestVideoEnded(const std::string&, const std::string& from,
+                                                   AdResult result) {
+    ChestroomState& state = S();
+    if (from != kRewardedChestOrigin || !state.megaVideoAsked) return;
+    state.megaVideoAsked = false;
+    RewardedChestBehaviour* chest = state.megaChest.get();
     if (result != AdResult::REWARD) {
-        _clickBlock = false;
+        if (chest) chest->_clickBlock = false;
         return;
     }
-    PayAndOpen(InclusiveRandom(GameConfig::MegaChestMinScore(), GameConfig::MegaChestMaxScore()));
-}
-
-void RewardedChestBehaviour::StopListening() {
-    if (_listening)
-        TL_AdUtility::OnRewardedAdWatched().Unsubscribe(this, &RewardedChestBehaviour::OnRewardedAdWatched);
-    _listening = false;
-}
-
-void RewardedChestBehaviour::OnDestroy() {
-    StopListening();
+    const int amount = InclusiveRandom(GameConfig::MegaChestMinScore(), GameConfig::MegaChestMaxScore());
+    if (chest) {
+        chest->PayAndOpen(amount);
+    } else {
+        ChestOpened().Raise(amount, true, state.megaPrimary);
+    }
 }
 
 void KeyBehaviour::UseKey() {

@@ -72,14 +72,11 @@ class RewardedChestBehaviour : public BaseChestBehaviour {
     void OnClicked() override;
     void ResetChest() override { _clickBlock = false; }
 
-  protected:
-    void OnDestroy() override;
-
   private:
-    void OnRewardedAdWatched(const std::string& unitid, const std::string& from, AdResult result);
-    void StopListening();
+    // The answer to the mega chest's video: paid on the chest when it is still there, else all the
+    // same through ChestOpened.
+    static void OnMegaChestVideoEnded(const std::string& unitid, const std::string& from, AdResult result);
     bool _clickBlock = false;
-    bool _listening = false;
 };
 
 class KeyBehaviour : public engine::Behaviour {

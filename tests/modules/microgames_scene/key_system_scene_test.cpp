@@ -14,6 +14,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "microgames/chestroom/chestroom_micro_game.h"
 #include "microgames/keysystem/chestroom_key_system_micro_game.h"
+#include "services/facade/tl_ad_utility.h"
 #include "tests/modules/microgames_scene/micro_game_stage.h"
 
 namespace game::testing {
@@ -348,6 +349,46 @@ TEST_P(ChestOpenedBeforeLeavingTest, IsPaidWhatItShowed) {
 INSTANTIATE_TEST_SUITE_P(Chestroom, ChestOpenedBeforeLeavingTest,
                          ::testing::Values(LeftEarlyCase{"KeyChest", false},
                                            LeftEarlyCase{"MegaChest", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The room is gone when the mega chest's video ends (it left 1 s after the extra keys were used up,
+// or by no thanks): the reward is paid all the same, once, and a video without its reward pays nothing.
+class MegaChestVideoAfterLeavingTest : public ChestroomSceneTest,
+                                       public ::testing::WithParamInterface<MegaChestCase> {};
+
+TEST_P(MegaChestVideoAfterLeavingTest, PaysOnlyTheRewardItReports) {
+    const MegaChestCase c = GetParam();
+    StartAds(c.reward, false, 90);
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    auto* mega = room->_mainObject->GetComponentInChildren<RewardedChestBehaviour>(true);
+    ASSERT_NE(mega, nullptr);
+    std::optional<AdResult> ended;
+    TL_AdUtility::OnRewardedAdWatched().Subscribe(
+        [&](const std::string&, const std::string& from, AdResult r) {
+            if (from == "RewardedChest") ended = r;
+        });
+    // Money paid outside the level's own scoring; the resumed level adds its money at its end.
+    int paid = 0;
+    for (auto* updated : {&GameDataManager::RealScoreUpdated, &GameDataManager::RealSecondaryScoreUpdated})
+        updated().Subscribe([&](int amount, const FeedbackTypes&) { paid += amount; });
+    TapChest(*room, *mega);
+    TapBelow(*room, "Main/Canvas/NoThanksButton");
+    ASSERT_TRUE(TickUntil([] { return !FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom); }, 10));
+    ASSERT_FALSE(ended.has_value()) << "the video still shows";
+    ASSERT_TRUE(TickUntil([&] { return ended.has_value(); }, 200)) << Errors();
+    Tick(10);
+    if (c.pays) {
+        EXPECT_GE(paid, 750);
+        EXPECT_LE(paid, 1500);
+    } else {
+        EXPECT_EQ(paid, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chestroom, MegaChestVideoAfterLeavingTest,
+                         ::testing::Values(MegaChestCase{"Rewarded", sdk::RewardTiming::BeforeClose, true},
+                                           MegaChestCase{"Interrupted", sdk::RewardTiming::Never, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The game killed in the room, some chests opened: the store holds what those chests paid and the
