@@ -90,6 +90,10 @@ class GameDataManager : public engine::Behaviour {
 
     static void OnChestMetaKeyBubblePopped();
     static void ResetChestroomKeys();
+    // The keys held change by `count` in the chest room: a key used on a chest (-1), or the keys its
+    // video gave; never below 0. The room spends a key only by opening a chest with it, so the store
+    // holds the keys not yet used at every moment.
+    static void AddChestroomKeys(int count);
 
     // The patient dialogue's stage results (order 1 to 3; any other order is ignored) and carried option.
     static void SetStageKeys(int order, int value);
