@@ -192,7 +192,6 @@ void PatientLevelManager::StageManipulation() {
         std::find_if(options.begin(), options.end(), [](const ButtonRef& o) { return o && !o->IsSelected; });
     _currentTransferButton = it == options.end() ? nullptr : *it;
     if (!_currentTransferButton) return;
-    _currentTransferButton->IsLoaded = true;
     if (_stageContainer) _stageContainer->SetNextStageButtons(_currentStage->StageID, _currentTransferButton);
 }
 
@@ -212,7 +211,6 @@ void PatientLevelManager::LoadTransferButton(int isRight) {
     Stage* stage = GetCurrentStage();
     if (!stage || isRight < 0 || static_cast<std::size_t>(isRight) >= stage->options.size()) return;
     const ButtonRef& option = stage->options[static_cast<std::size_t>(isRight)];
-    option->IsLoaded = true;
     if (_stageContainer) _stageContainer->SetNextStageButtons(stage->StageID, option);
 }
 
