@@ -1,5 +1,8 @@
 #include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
@@ -44,6 +47,11 @@ std::vector<int> PatientDialogMinigameManager::GetStageKeys() {
 int PatientDialogMinigameManager::ScoreFor(bool isRight, int changeValue, int storedMoney) {
     if (isRight) return changeValue;
     return storedMoney > kPenaltyThreshold ? -kWrongPenalty : 0;
+}
+
+int PatientDialogMinigameManager::RankFor(bool isRight, int changeValue, int storedRank) {
+    const long long moved = static_cast<long long>(storedRank) + (isRight ? -changeValue : changeValue);
+    return static_cast<int>(std::clamp<long long>(moved, kTopRank, std::numeric_limits<int>::max()));
 }
 
 void PatientDialogMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
@@ -103,7 +111,7 @@ void PatientDialogMinigameManager::Finish(bool isSuccess, int totalPoints) {
     const GameDataClass* data = GameDataManager::GameData();
     const int rank = data ? data->CurrentLeaderboardRank() : 0;
     const int change = board ? board->LeaderboardChangeValue : 0;
-    _newRank = isSuccess ? rank - change : rank + change;
+    _newRank = RankFor(isSuccess, change, rank);
     _score = ScoreFor(isSuccess, change, GameDataManager::Score());
     if (!board) {
         engine::Debug::LogError(

@@ -234,6 +234,8 @@ struct FinishCase {
     int money;
     int moneyChange;
     int rankChange;
+    int storedRank = 0;  // 0: the rank a fresh install draws
+    int rankAfter = 0;   // after a stored rank: the rank stored at the end
 };
 
 class PatientFinishTest : public PatientDialogSceneTest, public ::testing::WithParamInterface<FinishCase> {};
@@ -241,6 +243,7 @@ class PatientFinishTest : public PatientDialogSceneTest, public ::testing::WithP
 TEST_P(PatientFinishTest, TheFinishPaysAndMovesTheRankOnlyWithTheLeaderboard) {
     const FinishCase& c = GetParam();
     engine::PlayerPrefs::SetInt(GameDataBase::SCOREKEY, c.money);
+    if (c.storedRank != 0) engine::PlayerPrefs::SetInt(GameDataClass::CURRENTRANK, c.storedRank);
     GameConfig::SetLeaderboardActive(c.leaderboard);
     BootAnsweringLater(R"("Ca")");
     ASSERT_TRUE(WaitForPatient());
@@ -252,20 +255,25 @@ TEST_P(PatientFinishTest, TheFinishPaysAndMovesTheRankOnlyWithTheLeaderboard) {
     ASSERT_TRUE(Player().Classify(c.right ? Decision::Sane : Decision::Pill));
     ASSERT_TRUE(PlayUntilStored(1));
     EXPECT_EQ(GameDataManager::Score(), c.money + c.moneyChange);
-    EXPECT_EQ(Data().CurrentLeaderboardRank(), rankBefore + c.rankChange);
+    EXPECT_EQ(Data().CurrentLeaderboardRank(), c.storedRank != 0 ? c.rankAfter : rankBefore + c.rankChange);
     EXPECT_EQ(Sent("GD_Leaderboard_Closed", from).size(), c.leaderboard ? 1u : 0u);
     const auto completes = Sent("GD_LevelComplete", from);
     ASSERT_EQ(completes.size(), 1u);
     EXPECT_EQ(TextOf(completes[0].params, "IsSuccess"), "True");
 }
 
-INSTANTIATE_TEST_SUITE_P(Finishes, PatientFinishTest,
-                         ::testing::Values(FinishCase{"RightPays", true, true, 0, 50, -50},
-                                           FinishCase{"WrongWith151Costs50", true, false, 151, -50, 50},
-                                           FinishCase{"WrongWith150CostsNothing", true, false, 150, 0, 50},
-                                           FinishCase{"LeaderboardOffRight", false, true, 0, 0, 0},
-                                           FinishCase{"LeaderboardOffWrong", false, false, 200, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Finishes, PatientFinishTest,
+    ::testing::Values(FinishCase{"RightPays", true, true, 0, 50, -50},
+                      FinishCase{"WrongWith151Costs50", true, false, 151, -50, 50},
+                      FinishCase{"WrongWith150CostsNothing", true, false, 150, 0, 50},
+                      FinishCase{"LeaderboardOffRight", false, true, 0, 0, 0},
+                      FinishCase{"LeaderboardOffWrong", false, false, 200, 0, 0},
+                      // A rank is at least 1, also after a stored rank below it.
+                      FinishCase{"RightNearTheTopStopsAtOne", true, true, 0, 50, 0, 30, 1},
+                      FinishCase{"RightAtTheTopStaysThere", true, true, 0, 50, 0, 1, 1},
+                      FinishCase{"WrongFarBelowOneComesBackToOne", true, false, 0, 0, 0, -1894, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
