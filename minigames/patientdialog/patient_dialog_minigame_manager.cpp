@@ -88,7 +88,7 @@ void PatientDialogMinigameManager::OnJustAfterMiniGameActivated() {
 }
 
 void PatientDialogMinigameManager::OnJustBeforeMiniGameDeActivated() {
-    GameDataManager::ResetStageKeys();
+    GameDataManager::ResetStageKeysWithLevel();
 }
 
 void PatientDialogMinigameManager::StageEvent(bool isSuccess, int stageIndex,
@@ -135,13 +135,13 @@ void PatientDialogMinigameManager::Finish_AfterLeaderboard(bool nextButtonClicke
             if (LeaderboardManager* board = _currentLevel->LeaderboardManager.get())
                 board->OnNextClicked.Unsubscribe(this,
                                                  &PatientDialogMinigameManager::Finish_AfterLeaderboard);
-        GameDataClass* data = GameDataManager::GameData();
+        const GameDataClass* data = GameDataManager::GameData();
         TL_AnalyticsUtility::SendEventWithParameters(
             "GD_Leaderboard_Closed",
             {{"CurrentPlayerRank", data ? data->CurrentLeaderboardRank() : 0},
              {"IsNextButtonClicked", nextButtonClicked}},
             true);
-        if (data) data->SetCurrentLeaderboardRank(_newRank);
+        GameDataManager::StoreLeaderboardRankWithLevel(_newRank);
     }
     GainScore(_score, FeedbackTypes{FeedbackType::ImageParticleFeedback});
     engine::Ref<PatientDialogMinigameManager> self(this);

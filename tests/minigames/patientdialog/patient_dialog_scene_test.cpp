@@ -2,7 +2,11 @@
 // row with every analytics event of the dialogue and what is stored during and after a patient, and
 // the finish's money and rank rules with the leaderboard on and off.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,15 +15,18 @@
 #include "core/data/game_data_manager.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_system_manager.h"
+#include "engine/core/modules.h"
 #include "engine/prefs/player_prefs.h"
 #include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 #include "sdk/recorder.h"
 #include "tests/core/boot/main_scene_fixture.h"
 #include "tests/minigames/patientdialog/patient_player.h"
+#include "tests/support/analytics_ready.h"
 
 namespace game {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::PatientPlayer;
 
 constexpr const char* kFivePatients = R"("Ca","Cb","Cc","Cd","Ce")";
@@ -60,6 +67,13 @@ class PatientDialogSceneTest : public testing::MainSceneTest {
         return PatientPlayer([] { return Level(); });
     }
     static const GameDataClass& Data() { return *GameDataManager::GameData(); }
+
+    // The current runtime's frames, so that a rerun in a runtime of its own plays with the same helpers.
+    static void Tick(int frames = 1) { engine::Runtime::Current().Tick(frames, kFrame); }
+    static bool TickUntil(const std::function<bool()>& done, int limit = 60 * 60) {
+        for (int i = 0; i < limit && !done(); ++i) Tick();
+        return done();
+    }
 
     // Plays until `levels` levels are committed (an inner game's hand-back completes a session too,
     // but commits nothing).
@@ -274,6 +288,115 @@ INSTANTIATE_TEST_SUITE_P(
                       FinishCase{"RightAtTheTopStaysThere", true, true, 0, 50, 0, 1, 1},
                       FinishCase{"WrongFarBelowOneComesBackToOne", true, false, 0, 0, 0, -1894, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- killed at a moment of a patient, and rerun on what the kill left stored ----------------------
+
+// The first run plays on a prefs file; a kill at a moment is a copy of the file (and its write-ahead
+// log) as it is then, since every write is in the file once its call returned. The rerun is a fresh
+// runtime booted on that copy.
+class KilledPatientTest : public PatientDialogSceneTest {
+  protected:
+    void SetUp() override {
+        PatientDialogSceneTest::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "killed-patient-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        fs::create_directories(dir / "run");
+        ASSERT_TRUE(engine::PlayerPrefs::UseFile(dir / "run" / engine::kPrefsFileName));
+    }
+    void TearDown() override {
+        rerun.reset();
+        PatientDialogSceneTest::TearDown();
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    void Kill() {
+        const fs::path run = dir / "run";
+        fs::create_directories(dir / "killed");
+        for (const char* side : {"", "-wal"}) {
+            const fs::path file = run / (std::string(engine::kPrefsFileName) + side);
+            if (fs::exists(file))
+                fs::copy_file(file, dir / "killed" / file.filename(), fs::copy_options::overwrite_existing);
+        }
+    }
+
+    // Boots the game again, in a runtime of its own, on what the kill left.
+    void Rerun(std::string levelOrder) {
+        rerun = std::make_unique<engine::Runtime>();
+        engine::InstallModules();
+        RegisterMainSceneTypes();
+        RegisterTestMiniGameTypes();
+        RegisterTestMicroGameTypes();
+        RegisterPatientDialogTypes();
+        engine::AssetCatalog::RegisterScenes();
+        engine::testing::AnalyticsReady();
+        ASSERT_TRUE(engine::PlayerPrefs::UseFile(dir / "killed" / engine::kPrefsFileName));
+        BootAnsweringLater(std::move(levelOrder));
+    }
+
+    // Plays the patient on screen from its first press: every stage left with the rating, then the
+    // classification.
+    bool PlayToTheEnd(int rating, Decision decision) {
+        if (!WaitForPatient() || !Player().Start()) return false;
+        while (!Player().ClassificationReady()) {
+            if (!TickUntil([] { return Player().OptionsReady() || Player().ClassificationReady(); }))
+                return false;
+            if (Player().OptionsReady() && !PlayStage(false, rating)) return false;
+        }
+        return Player().Classify(decision);
+    }
+
+    fs::path dir;
+    std::unique_ptr<engine::Runtime> rerun;
+};
+
+struct EndMoment {
+    const char* name;
+    // Whether the first run has reached the moment, asked after each frame from the classification on.
+    std::function<bool(const std::vector<bool>& deactivated)> reached;
+};
+
+class KilledAtThePatientsEndTest : public KilledPatientTest,
+                                   public ::testing::WithParamInterface<EndMoment> {};
+
+TEST_P(KilledAtThePatientsEndTest, TheRerunMovesTheRankOnceWithItsLevel) {
+    engine::PlayerPrefs::SetInt(GameDataClass::CURRENTRANK, 5000);
+    BootAnsweringLater(R"("Ca")");
+    ASSERT_TRUE(WaitForPatient());
+    std::vector<bool> deactivated;
+    Dialog()->BeforeDeactivateFinished.Subscribe([&](bool) { deactivated.push_back(true); }, Dialog());
+    ASSERT_TRUE(Player().Start());
+    for (int s = 0; s < 3; ++s) ASSERT_TRUE(PlayStage(false, 2));
+    // A sum of 6 is sane: the rank moves up by 50 and 50 are paid.
+    ASSERT_TRUE(Player().Classify(Decision::Sane));
+    ASSERT_TRUE(TickUntil([&] { return GetParam().reached(deactivated); }));
+    ASSERT_EQ(GameDataManager::CurrentLevel(), 0) << "the moment came after the level's commit";
+    Kill();
+    const auto closed = Sent("GD_Leaderboard_Closed", 0);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(TextOf(closed[0].params, "CurrentPlayerRank"), "5000");
+
+    Rerun(R"("Ca")");
+    ASSERT_TRUE(PlayToTheEnd(2, Decision::Sane));
+    ASSERT_TRUE(PlayUntilStored(1));
+    EXPECT_EQ(Data().CurrentLeaderboardRank(), 4950);
+    EXPECT_EQ(GameDataManager::Score(), 50);
+    const auto rerunClosed = Sent("GD_Leaderboard_Closed", 0);
+    ASSERT_EQ(rerunClosed.size(), 1u);
+    EXPECT_EQ(TextOf(rerunClosed[0].params, "CurrentPlayerRank"), "5000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, KilledAtThePatientsEndTest,
+                         ::testing::Values(EndMoment{"WhenTheBoardHasClosed",
+                                                     [](const std::vector<bool>&) {
+                                                         return !Sent("GD_Leaderboard_Closed", 0).empty();
+                                                     }},
+                                           EndMoment{"WhenThePatientIsPutAway",
+                                                     [](const std::vector<bool>& deactivated) {
+                                                         return !deactivated.empty();
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
