@@ -313,7 +313,7 @@ void GameDataManager::SetStageKeys(int order, int value) {
 }
 
 void GameDataManager::ResetStageKeys() {
-    for (int order = 1; order <= 3; ++order) SetStageKeys(order, -1);
+    for (int order = 1; order <= kStoredStageCount; ++order) SetStageKeys(order, -1);
 }
 
 void GameDataManager::SetButtonTransformKey(int left) {

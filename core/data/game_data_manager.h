@@ -93,6 +93,8 @@ class GameDataManager : public engine::Behaviour {
     static void ResetChestroomKeys();
 
     // The patient dialogue's stage results (order 1 to 3; any other order is ignored) and carried option.
+    static constexpr int kStoredStageCount = 3;
+    static bool IsStoredStage(int order) { return order >= 1 && order <= kStoredStageCount; }
     static void SetStageKeys(int order, int value);
     static void ResetStageKeys();
     static void SetButtonTransformKey(int left);

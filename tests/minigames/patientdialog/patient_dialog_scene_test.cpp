@@ -170,6 +170,7 @@ TEST_F(PatientDialogSceneTest, FivePatientsInARowReportEveryStageTheClassificati
         const std::vector<int> ratings = RatingsFor(patient.stages, patient.sum);
         std::vector<std::string> launched(static_cast<std::size_t>(patient.stages));
         ASSERT_TRUE(Player().Start());
+        int storedCarry = -1;  // beside the last stored rating; a fourth stage's is not stored
         for (int s = 0; s < patient.stages; ++s) {
             SCOPED_TRACE(s + 1);
             // The first patient's first stage launches its inner game: the option not taken is carried.
@@ -180,6 +181,7 @@ TEST_F(PatientDialogSceneTest, FivePatientsInARowReportEveryStageTheClassificati
             if (s < 3) {
                 EXPECT_EQ(PatientDialogMinigameManager::GetStageKeys(),
                           std::vector<int>(ratings.begin(), ratings.begin() + s + 1));
+                storedCarry = Data().ButtonTransform();
             }
             if (inner) {
                 EXPECT_EQ(launched[0], "BrainRope");
@@ -216,7 +218,7 @@ TEST_F(PatientDialogSceneTest, FivePatientsInARowReportEveryStageTheClassificati
 
         // After the patient: the stage results are reset, the carry is left as it was stored.
         EXPECT_TRUE(PatientDialogMinigameManager::GetStageKeys().empty());
-        EXPECT_EQ(Data().ButtonTransform(), -1);
+        EXPECT_EQ(Data().ButtonTransform(), storedCarry);
         const int change = 50;
         EXPECT_EQ(Data().CurrentLeaderboardRank(), rankBefore + (patient.right ? -change : change));
         EXPECT_EQ(GameDataManager::Score(), moneyBefore + (patient.right ? change : 0));
@@ -397,6 +399,74 @@ INSTANTIATE_TEST_SUITE_P(Moments, KilledAtThePatientsEndTest,
                                                          return !deactivated.empty();
                                                      }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct StageMoment {
+    const char* name;
+    std::vector<std::size_t> options;  // taken in Cb's stages, in order (a figure choice takes figure 0)
+    std::function<bool(PatientLevelManager&)> reached;  // asked after each frame of the last rating
+    int resumedStage;
+    const char* offered;  // the resumed stage's first option, as it was before the kill
+};
+
+class KilledWhileRatingTest : public KilledPatientTest, public ::testing::WithParamInterface<StageMoment> {
+  protected:
+    // Takes option `index`, plays its inner game or its first figure, and lifts the finger on the
+    // slider at `rating`.
+    bool ChooseAndRelease(std::size_t index, int rating) {
+        if (!Player().Choose(index)) return false;
+        const bool inner = Level()->LastButtonContainer()->isContainingMiniGame;
+        if (inner && !HandBackInnerGame()) return false;
+        if (!TickUntil([] { return Player().OptionsReady() || Level()->_sliderController->IsReady(); }))
+            return false;
+        if (Player().OptionsReady() && !Player().Choose(0)) return false;
+        return Player().DragTo(rating);
+    }
+};
+
+TEST_P(KilledWhileRatingTest, TheResumedStageOffersWhatItOfferedBeforeTheKill) {
+    const StageMoment& c = GetParam();
+    BootAnsweringLater(R"("Cb")");
+    ASSERT_TRUE(WaitForPatient());
+    ASSERT_TRUE(Player().Start());
+    for (std::size_t i = 0; i + 1 < c.options.size(); ++i) {
+        ASSERT_TRUE(ChooseAndRelease(c.options[i], 1));
+        ASSERT_TRUE(TickUntil([&] { return Level()->GetCurrentStageIndex() == static_cast<int>(i) + 2; }));
+    }
+    ASSERT_TRUE(Player().WaitForOptions());
+    ASSERT_EQ(Level()->GetCurrentStageIndex(), c.resumedStage);
+    ASSERT_EQ(Level()->_dialogButtonHandlers[0]->Container()->buttonText, c.offered);
+    ASSERT_TRUE(ChooseAndRelease(c.options.back(), 1));
+    ASSERT_TRUE(TickUntil([&] { return c.reached(*Level()); }));
+    Kill();
+
+    Rerun(R"("Cb")");
+    ASSERT_TRUE(WaitForPatient());
+    ASSERT_TRUE(Player().Start());
+    ASSERT_TRUE(Player().WaitForOptions());
+    EXPECT_EQ(Level()->GetCurrentStageIndex(), c.resumedStage);
+    EXPECT_EQ(Level()->_dialogButtonHandlers[0]->Container()->buttonText, c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, KilledWhileRatingTest,
+    ::testing::Values(
+        // Stage 2's inner game carries its figure option on; the rating is confirmed but not stored.
+        StageMoment{"AfterTheConfirmationBeforeTheRatingIsStored",
+                    {0, 1},
+                    [](PatientLevelManager& level) {
+                        return level.StageResults().size() == 2 &&
+                               PatientDialogMinigameManager::GetStageKeys().size() == 1;
+                    },
+                    2,
+                    "Show me your window."},
+        // Stage 3 carries its second option into stage 4, whose plain answer carries nothing and whose
+        // rating is never stored.
+        StageMoment{"AfterTheFourthStagesRating",
+                    {0, 0, 0, 1},
+                    [](PatientLevelManager& level) { return level.GetCurrentStageIndex() == 5; },
+                    4,
+                    "Let's find what your heart is hiding."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
