@@ -37,12 +37,14 @@ struct RunMemory {
 
     // The patient being played, and how far the player has got with it.
     engine::ObjectId patient;
-    std::size_t stagesReported = 0;
     bool started = false;
     bool ratingGiven = false;
     bool figureOpen = false;
     bool classified = false;
     int framesShown = 0;
+    // Lines of stages whose ratings are never stored: they wait for the level's commit.
+    std::vector<std::string> heldStageLines;
+    bool followsCommits = false;
 };
 RunMemory& Memory() {
     static RunMemory memory;
@@ -70,7 +72,6 @@ class PatientDialogStrategy final : public GameStrategy {
         PatientLevelManager* level = dialog ? dialog->CurrentLevel() : nullptr;
         if (!level || !dialog->gameObject()->activeInHierarchy() || engine::TestInput::pending() > 0) return;
         Follow(*level);
-        ReportStage(*level);
         RunMemory& memory = Memory();
         if (!memory.started) {
             StartPatient(*level);
@@ -96,7 +97,6 @@ class PatientDialogStrategy final : public GameStrategy {
         RunMemory& memory = Memory();
         if (memory.patient == level.GetInstanceID()) return;
         memory.patient = level.GetInstanceID();
-        memory.stagesReported = level.StageResults().size();
         memory.started = memory.ratingGiven = memory.figureOpen = memory.classified = false;
         memory.framesShown = 0;
         memory.chosen.clear();
@@ -107,6 +107,18 @@ class PatientDialogStrategy final : public GameStrategy {
                     Memory().innerResult = success;
                 },
                 &level);
+        level.OnStageCompleted.Subscribe(
+            [&level](bool, int stage, const game::AnalyticsParameters&) { ReportStage(level, stage); },
+            &level);
+        if (!memory.followsCommits) {
+            memory.followsCommits = true;
+            game::LevelManager::LevelSessionCompleted().Subscribe([](const game::LevelResult& result) {
+                // An inner game handing back completes its session, not the patient's level.
+                if (!result.MiniGame) return;
+                for (const std::string& line : Memory().heldStageLines) Transcript{}.Line("%s", line.c_str());
+                Memory().heldStageLines.clear();
+            });
+        }
         if (auto* panel = level.GetComponentInChildren<game::DecisionStageController>(true))
             panel->OnDecisionCompleted.Subscribe(
                 [panel](bool isRight, Decision decision) { Decided(*panel, isRight, decision); }, &level);
@@ -214,17 +226,23 @@ class PatientDialogStrategy final : public GameStrategy {
             }
     }
 
-    // The line of a rated stage, once its rating is confirmed.
-    static void ReportStage(PatientLevelManager& level) {
+    // The line of a rated stage, put in the transcript when the stage is reported, which is when its
+    // rating is stored; the line of a stage whose rating is never stored waits for the level's commit.
+    static void ReportStage(PatientLevelManager& level, int stage) {
+        if (stage < 1 || static_cast<std::size_t>(stage) > level.StageResults().size())
+            return;  // the classification
         RunMemory& memory = Memory();
-        if (level.StageResults().size() <= memory.stagesReported) return;
-        memory.stagesReported = level.StageResults().size();
         const std::string patient = game::LevelIDName(game::LevelManager::Session().CurrentLevelID());
         const std::string inner = memory.innerRan ? memory.innerGame + (memory.innerResult ? " won" : " lost")
                                                   : std::string("none");
-        Transcript{}.Line("patient %s  stage %zu  option \"%s\"  inner game %s  rating %d", patient.c_str(),
-                          memory.stagesReported, memory.chosen.c_str(), inner.c_str(),
-                          level.StageResults().back());
+        const std::string line = "patient " + patient + "  stage " + std::to_string(stage) + "  option \"" +
+                                 memory.chosen + "\"  inner game " + inner + "  rating " +
+                                 std::to_string(level.StageResults()[static_cast<std::size_t>(stage - 1)]);
+        if (game::GameDataManager::IsStoredStage(stage)) {
+            Transcript{}.Line("%s", line.c_str());
+        } else {
+            memory.heldStageLines.push_back(line);
+        }
         memory.chosen.clear();
         memory.figureOpen = false;
     }
