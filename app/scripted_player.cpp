@@ -63,6 +63,7 @@ void ScriptedPlayer::PlayFrame() {
     {
         PlayerContext context{_random, _transcript};
         PlayMicroGames(context);
+        _trainingDay.Play(context);
     }
     if (_framesSinceLevelStart < 0 && LevelStartsSent() > _levelStartsAtLoad) _framesSinceLevelStart = 0;
     if (_framesSinceLevelStart < 0) return;

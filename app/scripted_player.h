@@ -4,7 +4,8 @@
 // it waits for the level to start (its "GD_LevelStart" sent, after any interstitial) and acts from
 // the frame after. The micro-games open around the mini-game, some before its level starts, and
 // are met from the frame they open. While a second-chance popup asks, the player answers it instead
-// of playing the game; otherwise it may tap a money bubble floating over it.
+// of playing the game; otherwise it may tap a money bubble floating over it. Between levels it may tap
+// the training-day screen's next button.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/player/money_bubbles.h"
 #include "app/player/second_chance.h"
 #include "app/player/strategy.h"
+#include "app/player/training_day.h"
 #include "core/flow/micro_game_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/subscription_set.h"
@@ -39,6 +41,7 @@ class ScriptedPlayer {
     std::unique_ptr<GameStrategy> _strategy;
     SecondChancePlayer _secondChance;
     MoneyBubblePlayer _moneyBubbles;
+    TrainingDayPlayer _trainingDay;
     // The open micro-games the player is meeting, each with its strategy.
     struct MetMicroGame {
         engine::Ref<game::MicroGameManager> micro;

@@ -1,7 +1,8 @@
 // Plays the patient dialogue as a person would: taps the prompt, taps an option button (an inner game
 // it has not launched yet when one is offered, otherwise a seeded random pick), drags the slider
 // handle to a seeded random rating and lets the bar confirm it, and finally taps a classification
-// (usually the band the sum lies in). One transcript line per rated stage and one per patient.
+// (usually the band the sum lies in); now and then it taps the leaderboard's Next instead of waiting for
+// the board to close. One transcript line per rated stage and one per patient.
 #include <algorithm>
 #include <glm/glm.hpp>
 #include <set>
@@ -15,6 +16,7 @@
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/core/gameobject.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/test_input.h"
 #include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 
@@ -42,6 +44,8 @@ struct RunMemory {
     bool figureOpen = false;
     bool classified = false;
     int framesShown = 0;
+    int framesNextShown = -1;  // -1 until the leaderboard's Next takes presses
+    int tapNextAfter = -1;     // frames from then; -1: the board closes by itself
     // Lines of stages whose ratings are never stored: they wait for the level's commit.
     std::vector<std::string> heldStageLines;
     bool followsCommits = false;
@@ -89,6 +93,7 @@ class PatientDialogStrategy final : public GameStrategy {
         if (level->_decisionStageController &&
             level->_decisionStageController->gameObject()->activeInHierarchy())
             Classify(*level, context);
+        if (level->LeaderboardManager) PressNext(*level->LeaderboardManager, context);
     }
 
   private:
@@ -99,6 +104,7 @@ class PatientDialogStrategy final : public GameStrategy {
         memory.patient = level.GetInstanceID();
         memory.started = memory.ratingGiven = memory.figureOpen = memory.classified = false;
         memory.framesShown = 0;
+        memory.framesNextShown = memory.tapNextAfter = -1;
         memory.chosen.clear();
         if (game::MGSBridge* bridge = game::MGSBridge::Instance())
             bridge->OnReturnMainScene.Subscribe(
@@ -224,6 +230,26 @@ class PatientDialogStrategy final : public GameStrategy {
                     PathOf(button->_buttonParent ? button->_buttonParent.get() : button->gameObject()));
                 Memory().classified = true;
             }
+    }
+
+    // Once Next takes presses, decides as the seed says whether to tap it after reading the board a
+    // moment (the board closes by itself after 3 s).
+    static void PressNext(game::LeaderboardManager& board, PlayerContext& context) {
+        constexpr double kTapChance = 0.5;
+        constexpr int kFewestReadingFrames = 15;
+        constexpr int kMostReadingFrames = 120;
+        engine::Button* next = board._nextButton.get();
+        if (!next || !next->IsInteractable() || !next->gameObject()->activeInHierarchy()) return;
+        RunMemory& memory = Memory();
+        if (memory.framesNextShown < 0) {
+            memory.framesNextShown = 0;
+            memory.tapNextAfter = std::bernoulli_distribution(kTapChance)(context.random)
+                                      ? std::uniform_int_distribution<int>(kFewestReadingFrames,
+                                                                           kMostReadingFrames)(context.random)
+                                      : -1;
+        }
+        if (memory.framesNextShown++ == memory.tapNextAfter)
+            engine::TestInput::Tap(PathOf(next->gameObject()));
     }
 
     // The line of a rated stage, put in the transcript when the stage is reported, which is when its

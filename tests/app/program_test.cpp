@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -870,6 +871,31 @@ TEST_F(ProgramTest, EveryStageLineIsPrintedOnlyOnceWhatItReportsIsStored) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(levelsPrinted, 10);
     EXPECT_GT(checked, 30);
+}
+
+// The player taps the leaderboard's Next and the training-day screen's next button now and then, as
+// the seed says, and otherwise lets them close by themselves: a run meets both endings of each.
+TEST_F(ProgramTest, TheLeaderboardAndTheTrainingDayCloseBothByNextAndByThemselves) {
+    const fs::path events = scratch / "events.jsonl";
+    const Outcome run = RunProgram(scratch, {"--data-dir", data.string(), "--levels", "20", "--seed", "33",
+                                             "--events", events.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::map<std::string, int> seen;
+    std::istringstream in(ReadFile(events));
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::json::parse(line);
+        if (record.value("sdk", "") != "app_backend" || record.value("call", "") != "logEvent") continue;
+        const std::string name = record.value("name", "");
+        if (name == "GD_Leaderboard_Closed")
+            ++seen[name +
+                   (record["params"].value("IsNextButtonClicked", "") == "True" ? " Next" : " by itself")];
+        if (name == "UI_Button_Next" || name == "UI_Button_WoNext") ++seen[name];
+    }
+    EXPECT_GT(seen["GD_Leaderboard_Closed Next"], 0);
+    EXPECT_GT(seen["GD_Leaderboard_Closed by itself"], 0);
+    EXPECT_EQ(seen["GD_Leaderboard_Closed Next"] + seen["GD_Leaderboard_Closed by itself"], 20);
+    EXPECT_GT(seen["UI_Button_Next"], 0);
+    EXPECT_GT(seen["UI_Button_WoNext"], 0);
 }
 
 }  // namespace
