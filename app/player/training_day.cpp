@@ -1,8 +1,8 @@
 #include "app/player/training_day.h"
 
-#include <algorithm>
 #include <random>
 
+#include "app/player/scene_objects.h"
 #include "engine/core/gameobject.h"
 #include "engine/ui/test_input.h"
 #include "screens/training_day/level_end_with_animation.h"
@@ -17,17 +17,10 @@ constexpr int kMostLookingFrames = 120;
 
 }  // namespace
 
-// The scene's screens are searched for once, and again only when one of them has gone.
 game::LevelEndWithAnimation* TrainingDayPlayer::OpenScreen() {
-    const bool gone = std::any_of(_hosts.begin(), _hosts.end(), [](const auto& host) { return !host; });
-    if (_hosts.empty() || gone) {
-        _hosts.clear();
-        for (auto* screen : engine::GameObject::FindObjectsOfType<game::LevelEndWithAnimation>(true))
-            _hosts.emplace_back(screen);
-    }
-    for (const auto& host : _hosts)
-        if (host->gameObject()->activeInHierarchy()) return host.get();
-    return nullptr;
+    return FirstShown(_hosts, [](const game::LevelEndWithAnimation& screen) {
+        return screen.gameObject()->activeInHierarchy();
+    });
 }
 
 void TrainingDayPlayer::Play(PlayerContext& context) {
@@ -39,9 +32,10 @@ void TrainingDayPlayer::Play(PlayerContext& context) {
     if (!_met) {
         _met = true;
         _framesOpen = 0;
-        _tapAfter = std::bernoulli_distribution(kTapChance)(context.random)
-                        ? std::uniform_int_distribution<int>(kFewestLookingFrames, kMostLookingFrames)(context.random)
-                        : -1;
+        _tapAfter =
+            std::bernoulli_distribution(kTapChance)(context.random)
+                ? std::uniform_int_distribution<int>(kFewestLookingFrames, kMostLookingFrames)(context.random)
+                : -1;
     }
     if (_framesOpen++ != _tapAfter) return;
     // The button is the object its animator plays on.

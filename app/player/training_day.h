@@ -22,8 +22,8 @@ class TrainingDayPlayer {
     game::LevelEndWithAnimation* OpenScreen();
 
     std::vector<engine::Ref<game::LevelEndWithAnimation>> _hosts;
-    bool _met = false;     // the open screen's button has been seen open
-    int _tapAfter = -1;    // frames from then until the tap; -1: the countdown closes it
+    bool _met = false;   // the open screen's button has been seen open
+    int _tapAfter = -1;  // frames from then until the tap; -1: the countdown closes it
     int _framesOpen = 0;
 };
 
