@@ -64,6 +64,7 @@ void ScriptedPlayer::PlayFrame() {
         PlayerContext context{_random, _transcript};
         PlayMicroGames(context);
         if (_rateUs.Play(context)) return;
+        _trainingDay.Play(context);
     }
     if (_framesSinceLevelStart < 0 && LevelStartsSent() > _levelStartsAtLoad) _framesSinceLevelStart = 0;
     if (_framesSinceLevelStart < 0) return;

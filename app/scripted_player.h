@@ -5,7 +5,8 @@
 // the frame after. The micro-games open around the mini-game, some before its level starts, and
 // are met from the frame they open. While a second-chance popup asks, the player answers it instead
 // of playing the game; otherwise it may tap a money bubble floating over it. The rate-us prompt,
-// which opens over whatever is on screen once a level is complete, is answered first.
+// which opens over whatever is on screen once a level is complete, is answered first. Between levels
+// it may tap the training-day screen's next button.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "app/player/rate_us.h"
 #include "app/player/second_chance.h"
 #include "app/player/strategy.h"
+#include "app/player/training_day.h"
 #include "core/flow/micro_game_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/subscription_set.h"
@@ -42,6 +44,7 @@ class ScriptedPlayer {
     SecondChancePlayer _secondChance;
     MoneyBubblePlayer _moneyBubbles;
     RateUsPlayer _rateUs;
+    TrainingDayPlayer _trainingDay;
     // The open micro-games the player is meeting, each with its strategy.
     struct MetMicroGame {
         engine::Ref<game::MicroGameManager> micro;

@@ -1,7 +1,8 @@
 // Plays the patient dialogue as a person would: taps the prompt, taps an option button (an inner game
 // it has not launched yet when one is offered, otherwise a seeded random pick), drags the slider
 // handle to a seeded random rating and lets the bar confirm it, and finally taps a classification
-// (usually the band the sum lies in). One transcript line per rated stage and one per patient.
+// (usually the band the sum lies in); now and then it taps the leaderboard's Next instead of waiting for
+// the board to close. One transcript line per rated stage and one per patient.
 #include <algorithm>
 #include <glm/glm.hpp>
 #include <set>
@@ -15,6 +16,7 @@
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/core/gameobject.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/test_input.h"
 #include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 
@@ -37,12 +39,16 @@ struct RunMemory {
 
     // The patient being played, and how far the player has got with it.
     engine::ObjectId patient;
-    std::size_t stagesReported = 0;
     bool started = false;
     bool ratingGiven = false;
     bool figureOpen = false;
     bool classified = false;
     int framesShown = 0;
+    int framesNextShown = -1;  // -1 until the leaderboard's Next takes presses
+    int tapNextAfter = -1;     // frames from then; -1: the board closes by itself
+    // Lines of stages whose ratings are never stored: they wait for the level's commit.
+    std::vector<std::string> heldStageLines;
+    bool followsCommits = false;
 };
 RunMemory& Memory() {
     static RunMemory memory;
@@ -70,7 +76,6 @@ class PatientDialogStrategy final : public GameStrategy {
         PatientLevelManager* level = dialog ? dialog->CurrentLevel() : nullptr;
         if (!level || !dialog->gameObject()->activeInHierarchy() || engine::TestInput::pending() > 0) return;
         Follow(*level);
-        ReportStage(*level);
         RunMemory& memory = Memory();
         if (!memory.started) {
             StartPatient(*level);
@@ -88,6 +93,7 @@ class PatientDialogStrategy final : public GameStrategy {
         if (level->_decisionStageController &&
             level->_decisionStageController->gameObject()->activeInHierarchy())
             Classify(*level, context);
+        if (level->LeaderboardManager) PressNext(*level->LeaderboardManager, context);
     }
 
   private:
@@ -96,9 +102,9 @@ class PatientDialogStrategy final : public GameStrategy {
         RunMemory& memory = Memory();
         if (memory.patient == level.GetInstanceID()) return;
         memory.patient = level.GetInstanceID();
-        memory.stagesReported = level.StageResults().size();
         memory.started = memory.ratingGiven = memory.figureOpen = memory.classified = false;
         memory.framesShown = 0;
+        memory.framesNextShown = memory.tapNextAfter = -1;
         memory.chosen.clear();
         if (game::MGSBridge* bridge = game::MGSBridge::Instance())
             bridge->OnReturnMainScene.Subscribe(
@@ -107,6 +113,18 @@ class PatientDialogStrategy final : public GameStrategy {
                     Memory().innerResult = success;
                 },
                 &level);
+        level.OnStageCompleted.Subscribe(
+            [&level](bool, int stage, const game::AnalyticsParameters&) { ReportStage(level, stage); },
+            &level);
+        if (!memory.followsCommits) {
+            memory.followsCommits = true;
+            game::LevelManager::LevelSessionCompleted().Subscribe([](const game::LevelResult& result) {
+                // An inner game handing back completes its session, not the patient's level.
+                if (!result.MiniGame) return;
+                for (const std::string& line : Memory().heldStageLines) Transcript{}.Line("%s", line.c_str());
+                Memory().heldStageLines.clear();
+            });
+        }
         if (auto* panel = level.GetComponentInChildren<game::DecisionStageController>(true))
             panel->OnDecisionCompleted.Subscribe(
                 [panel](bool isRight, Decision decision) { Decided(*panel, isRight, decision); }, &level);
@@ -214,17 +232,43 @@ class PatientDialogStrategy final : public GameStrategy {
             }
     }
 
-    // The line of a rated stage, once its rating is confirmed.
-    static void ReportStage(PatientLevelManager& level) {
+    // Once Next takes presses, decides as the seed says whether to tap it after reading the board a
+    // moment (the board closes by itself after 3 s).
+    static void PressNext(game::LeaderboardManager& board, PlayerContext& context) {
+        constexpr double kTapChance = 0.5;
+        constexpr int kFewestReadingFrames = 15;
+        constexpr int kMostReadingFrames = 120;
+        engine::Button* next = board._nextButton.get();
+        if (!next || !next->IsInteractable() || !next->gameObject()->activeInHierarchy()) return;
         RunMemory& memory = Memory();
-        if (level.StageResults().size() <= memory.stagesReported) return;
-        memory.stagesReported = level.StageResults().size();
+        if (memory.framesNextShown < 0) {
+            memory.framesNextShown = 0;
+            memory.tapNextAfter = std::bernoulli_distribution(kTapChance)(context.random)
+                                      ? std::uniform_int_distribution<int>(kFewestReadingFrames,
+                                                                           kMostReadingFrames)(context.random)
+                                      : -1;
+        }
+        if (memory.framesNextShown++ == memory.tapNextAfter)
+            engine::TestInput::Tap(PathOf(next->gameObject()));
+    }
+
+    // The line of a rated stage, put in the transcript when the stage is reported, which is when its
+    // rating is stored; the line of a stage whose rating is never stored waits for the level's commit.
+    static void ReportStage(PatientLevelManager& level, int stage) {
+        if (stage < 1 || static_cast<std::size_t>(stage) > level.StageResults().size())
+            return;  // the classification
+        RunMemory& memory = Memory();
         const std::string patient = game::LevelIDName(game::LevelManager::Session().CurrentLevelID());
         const std::string inner = memory.innerRan ? memory.innerGame + (memory.innerResult ? " won" : " lost")
                                                   : std::string("none");
-        Transcript{}.Line("patient %s  stage %zu  option \"%s\"  inner game %s  rating %d", patient.c_str(),
-                          memory.stagesReported, memory.chosen.c_str(), inner.c_str(),
-                          level.StageResults().back());
+        const std::string line = "patient " + patient + "  stage " + std::to_string(stage) + "  option \"" +
+                                 memory.chosen + "\"  inner game " + inner + "  rating " +
+                                 std::to_string(level.StageResults()[static_cast<std::size_t>(stage - 1)]);
+        if (game::GameDataManager::IsStoredStage(stage)) {
+            Transcript{}.Line("%s", line.c_str());
+        } else {
+            memory.heldStageLines.push_back(line);
+        }
         memory.chosen.clear();
         memory.figureOpen = false;
     }

@@ -1,8 +1,8 @@
 #include "app/player/second_chance.h"
 
-#include <algorithm>
 #include <random>
 
+#include "app/player/scene_objects.h"
 #include "core/data/game_types.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/mini_game_manager.h"
@@ -50,17 +50,10 @@ SecondChancePlayer::SecondChancePlayer() {
     });
 }
 
-// The scene's popup hosts are searched for once, and again only when one of them has gone.
 game::RewardedOptionPopupUI* SecondChancePlayer::OpenPopup() {
-    const bool gone = std::any_of(_hosts.begin(), _hosts.end(), [](const auto& host) { return !host; });
-    if (_hosts.empty() || gone) {
-        _hosts.clear();
-        for (auto* popup : engine::GameObject::FindObjectsOfType<game::RewardedOptionPopupUI>(true))
-            _hosts.emplace_back(popup);
-    }
-    for (const auto& host : _hosts)
-        if (host->IsOpen() && host->CurrentVariant()) return host.get();
-    return nullptr;
+    return FirstShown(_hosts, [](const game::RewardedOptionPopupUI& host) {
+        return host.IsOpen() && host.CurrentVariant();
+    });
 }
 
 bool SecondChancePlayer::Play(PlayerContext& context) {

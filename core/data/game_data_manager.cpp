@@ -325,7 +325,7 @@ void GameDataManager::SetStageKeys(int order, int value) {
 }
 
 void GameDataManager::ResetStageKeys() {
-    for (int order = 1; order <= 3; ++order) SetStageKeys(order, -1);
+    for (int order = 1; order <= kStoredStageCount; ++order) SetStageKeys(order, -1);
 }
 
 void GameDataManager::SetButtonTransformKey(int left) {
@@ -334,6 +334,14 @@ void GameDataManager::SetButtonTransformKey(int left) {
 
 void GameDataManager::ResetButtonTransformKey() {
     SetButtonTransformKey(-1);
+}
+
+void GameDataManager::StoreLeaderboardRankWithLevel(int rank) {
+    if (auto* m = Required("StoreLeaderboardRankWithLevel")) m->_levelLeaderboardRank = rank;
+}
+
+void GameDataManager::ResetStageKeysWithLevel() {
+    if (auto* m = Required("ResetStageKeysWithLevel")) m->_levelResetsStageKeys = true;
 }
 
 // ---- settings buttons ----
@@ -461,13 +469,17 @@ void GameDataManager::OnLevelSessionStarted() {
 }
 
 void GameDataManager::OnLevelSessionCompleted(const LevelResult& result) {
-    // Money and level index are stored together or not at all: a kill between them would pay the
-    // level's money again when it is replayed.
+    // Money, level index and the patient's end are stored together or not at all: a kill between
+    // them would pay the level's money or move the rank again when the level is replayed.
     engine::PrefsTransaction commit;
     _gameData.SetScore(AddMoney(_gameData.Score(), _sessionScore));
     _gameData.SetSecondaryScore(AddMoney(_gameData.SecondaryScore(), _sessionSecondaryScore));
     _sessionScore = 0;
     _sessionSecondaryScore = 0;
+    if (_levelLeaderboardRank) _gameData.SetCurrentLeaderboardRank(*_levelLeaderboardRank);
+    if (_levelResetsStageKeys) ResetStageKeys();
+    _levelLeaderboardRank.reset();
+    _levelResetsStageKeys = false;
     if (auto session = contracts::CurrentLevelSession()) {
         _gameData.SetCurrentLevel(session->CurrentLevelIndex + (result.KeepLevelIndex ? 0 : 1));
     } else {
@@ -483,6 +495,8 @@ void GameDataManager::OnLevelSessionCompleted(const LevelResult& result) {
 void GameDataManager::OnLevelRestarted() {
     _sessionScore = 0;
     _sessionSecondaryScore = 0;
+    _levelLeaderboardRank.reset();
+    _levelResetsStageKeys = false;
     _gameData.LevelSessionRestarted();
 }
 

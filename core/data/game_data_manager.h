@@ -3,6 +3,7 @@
 // completes (session money), applies money earned or spent outside a level's own scoring at once,
 // publishes changes as static events, and keeps the statuses of rewarded objects and the customizable
 // character's data. A component of the boot object, which calls Initialize; usable on any object.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,17 @@ class GameDataManager : public engine::Behaviour {
     static void AddChestroomKeys(int count);
 
     // The patient dialogue's stage results (order 1 to 3; any other order is ignored) and carried option.
+    static constexpr int kStoredStageCount = 3;
+    static bool IsStoredStage(int order) { return order >= 1 && order <= kStoredStageCount; }
     static void SetStageKeys(int order, int value);
     static void ResetStageKeys();
     static void SetButtonTransformKey(int left);
     static void ResetButtonTransformKey();
+    // The end of a patient: written with the level's money and next index when the level completes,
+    // dropped when it restarts, so that a kill before the level is stored leaves neither stored and
+    // the replayed patient moves the rank once.
+    static void StoreLeaderboardRankWithLevel(int rank);
+    static void ResetStageKeysWithLevel();
 
     static void OnVibrationButtonClicked();
     static void OnSoundButtonClicked();
@@ -142,6 +150,8 @@ class GameDataManager : public engine::Behaviour {
     GameDataClass _gameData;
     int _sessionScore = 0;
     int _sessionSecondaryScore = 0;
+    std::optional<int> _levelLeaderboardRank;
+    bool _levelResetsStageKeys = false;
     CustomizableCharacterData _customizableCharacterData;
     std::vector<std::string> _rewardedObjectSprites;  // authored sprite addresses
 };

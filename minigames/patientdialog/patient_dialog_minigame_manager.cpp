@@ -1,5 +1,8 @@
 #include "minigames/patientdialog/patient_dialog_minigame_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
@@ -46,6 +49,11 @@ int PatientDialogMinigameManager::ScoreFor(bool isRight, int changeValue, int st
     return storedMoney > kPenaltyThreshold ? -kWrongPenalty : 0;
 }
 
+int PatientDialogMinigameManager::RankFor(bool isRight, int changeValue, int storedRank) {
+    const long long moved = static_cast<long long>(storedRank) + (isRight ? -changeValue : changeValue);
+    return static_cast<int>(std::clamp<long long>(moved, kTopRank, std::numeric_limits<int>::max()));
+}
+
 void PatientDialogMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
     const int variant = ChooseLevelVariant(minigameLevelIndex, static_cast<int>(LevelPrefabs.size()));
     if (variant < 0) {
@@ -80,7 +88,7 @@ void PatientDialogMinigameManager::OnJustAfterMiniGameActivated() {
 }
 
 void PatientDialogMinigameManager::OnJustBeforeMiniGameDeActivated() {
-    GameDataManager::ResetStageKeys();
+    GameDataManager::ResetStageKeysWithLevel();
 }
 
 void PatientDialogMinigameManager::StageEvent(bool isSuccess, int stageIndex,
@@ -103,7 +111,7 @@ void PatientDialogMinigameManager::Finish(bool isSuccess, int totalPoints) {
     const GameDataClass* data = GameDataManager::GameData();
     const int rank = data ? data->CurrentLeaderboardRank() : 0;
     const int change = board ? board->LeaderboardChangeValue : 0;
-    _newRank = isSuccess ? rank - change : rank + change;
+    _newRank = RankFor(isSuccess, change, rank);
     _score = ScoreFor(isSuccess, change, GameDataManager::Score());
     if (!board) {
         engine::Debug::LogError(
@@ -127,13 +135,13 @@ void PatientDialogMinigameManager::Finish_AfterLeaderboard(bool nextButtonClicke
             if (LeaderboardManager* board = _currentLevel->LeaderboardManager.get())
                 board->OnNextClicked.Unsubscribe(this,
                                                  &PatientDialogMinigameManager::Finish_AfterLeaderboard);
-        GameDataClass* data = GameDataManager::GameData();
+        const GameDataClass* data = GameDataManager::GameData();
         TL_AnalyticsUtility::SendEventWithParameters(
             "GD_Leaderboard_Closed",
             {{"CurrentPlayerRank", data ? data->CurrentLeaderboardRank() : 0},
              {"IsNextButtonClicked", nextButtonClicked}},
             true);
-        if (data) data->SetCurrentLeaderboardRank(_newRank);
+        GameDataManager::StoreLeaderboardRankWithLevel(_newRank);
     }
     GainScore(_score, FeedbackTypes{FeedbackType::ImageParticleFeedback});
     engine::Ref<PatientDialogMinigameManager> self(this);

@@ -19,6 +19,7 @@ class PatientDialogMinigameManager : public DialogMiniGameManager {
     static constexpr float kFinishDelay = 0.3f;
     static constexpr int kWrongPenalty = 50;
     static constexpr int kPenaltyThreshold = 150;
+    static constexpr int kTopRank = 1;
 
     PatientLevelManager* CurrentLevel() const { return _currentLevel.get(); }
 
@@ -42,6 +43,9 @@ class PatientDialogMinigameManager : public DialogMiniGameManager {
     // The money change of a classification: + the change value when right; when wrong, -50 only
     // when the stored primary money is above 150.
     static int ScoreFor(bool isRight, int changeValue, int storedMoney);
+    // The rank after a classification: up (lower) by the change value when right, down when wrong,
+    // and never above the top, 1.
+    static int RankFor(bool isRight, int changeValue, int storedRank);
 
     int NewRank() const { return _newRank; }
     int Score() const { return _score; }

@@ -8,6 +8,7 @@
 #include "core/flow/mgs_bridge.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/tween/tween.h"
 
 namespace game {
@@ -86,11 +87,23 @@ void PatientLevelManager::SetCurrentStage() {
             const int rating = _stageResults[static_cast<std::size_t>(_currentOrder - 1)];
             parameters.Set("Stage_Slider_Result", rating);
             OnStageCompleted.Raise(true, _currentOrder, parameters);
-            GameDataManager::SetStageKeys(_currentOrder, rating);
+            StoreStageResult(rating);
         }
         if (_patientBehaviour) _patientBehaviour->PlayAnim(AnimTrigger::Talk);
     }
     NextStage();
+}
+
+void PatientLevelManager::StoreStageResult(int rating) {
+    // A resumed patient re-applies the carry stored beside its last stored rating to that stage, so
+    // the two are stored together, and only for the stages whose ratings are stored: a later stage's
+    // carry would be applied to the wrong stage.
+    engine::PrefsTransaction commit;
+    if (GameDataManager::IsStoredStage(_currentOrder)) {
+        GameDataManager::SetStageKeys(_currentOrder, rating);
+        SaveTransferButton();
+    }
+    _currentTransferButton = nullptr;
 }
 
 void PatientLevelManager::NextStage() {
@@ -192,7 +205,6 @@ void PatientLevelManager::StageManipulation() {
         std::find_if(options.begin(), options.end(), [](const ButtonRef& o) { return o && !o->IsSelected; });
     _currentTransferButton = it == options.end() ? nullptr : *it;
     if (!_currentTransferButton) return;
-    _currentTransferButton->IsLoaded = true;
     if (_stageContainer) _stageContainer->SetNextStageButtons(_currentStage->StageID, _currentTransferButton);
 }
 
@@ -212,7 +224,6 @@ void PatientLevelManager::LoadTransferButton(int isRight) {
     Stage* stage = GetCurrentStage();
     if (!stage || isRight < 0 || static_cast<std::size_t>(isRight) >= stage->options.size()) return;
     const ButtonRef& option = stage->options[static_cast<std::size_t>(isRight)];
-    option->IsLoaded = true;
     if (_stageContainer) _stageContainer->SetNextStageButtons(stage->StageID, option);
 }
 
@@ -245,7 +256,6 @@ void PatientLevelManager::OpenSlider() {
 void PatientLevelManager::OnSliderDecisionComplete(int value) {
     _sliderController->OnSliderDecisionCompleted.Unsubscribe(this,
                                                              &PatientLevelManager::OnSliderDecisionComplete);
-    SaveTransferButton();
     _stageResults.push_back(value);
     if (_progressBehaviour) _progressBehaviour->ProgressCurrentStage({});
     engine::Ref<PatientLevelManager> self(this);

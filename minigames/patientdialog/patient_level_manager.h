@@ -61,6 +61,8 @@ class PatientLevelManager : public engine::Behaviour {
     void StageManipulation();
     void InitButtons(const std::vector<ButtonRef>& buttonContainers, float delay);
     void DisposeButtons(std::function<void()> onComplete);
+    // Stores the index of the option carried out of the running stage (-1 for none); called with the
+    // stage's stored rating.
     void SaveTransferButton();
     void LoadTransferButton(int isRight);
 
@@ -78,6 +80,8 @@ class PatientLevelManager : public engine::Behaviour {
 
   private:
     void SetCameraTrigger(const char* trigger);
+    // Stores the rated stage's result and the option carried out of it, as one write.
+    void StoreStageResult(int rating);
     void Finished(bool isWin);
 
     engine::Ref<engine::Animator> _camAnimator;

@@ -34,12 +34,18 @@ Stage* PatientStageContainer::GetStage(int id) {
 }
 
 void PatientStageContainer::SetNextStageButtons(int currentStageID, const ButtonRef& container) {
+    if (!container) return;
+    // An option already loaded came into this stage as a carry: its figures are the ones it was
+    // carried with, not this stage's own.
+    const bool carriedIn = container->IsLoaded;
+    container->IsLoaded = true;
     Stage* next = GetStage(currentStageID + 1);
-    if (!next || !container || next->options.empty()) return;
+    if (!next || next->options.empty()) return;
     if (container->isLeadingToFigure) {
         next->options[0] = container;
         if (Stage* current = GetStage(currentStageID))
-            next->manipulateInfoTransfer.shared = current->manipulateInfo.shared;
+            next->manipulateInfoTransfer.shared =
+                carriedIn ? current->manipulateInfoTransfer.shared : current->manipulateInfo.shared;
         return;
     }
     std::string answer =

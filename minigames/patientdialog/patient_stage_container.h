@@ -20,7 +20,8 @@ class PatientStageContainer : public engine::Behaviour {
     Stage* GetStage(int id);
     int StageCount() const { return static_cast<int>(_stages.size()); }
 
-    // Puts a carried option into the first slot of the stage after `currentStageID`.
+    // Marks a carried option loaded and puts it into the first slot of the stage after
+    // `currentStageID`; a figure option takes its figures along.
     void SetNextStageButtons(int currentStageID, const ButtonRef& container);
     // The stage's option i becomes entry i of the list, for every i below its option count.
     void ManipulateButtons(int stageID, const std::vector<ButtonRef>& containers);

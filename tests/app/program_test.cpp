@@ -3,6 +3,7 @@
 // is stored afterwards.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -12,11 +13,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -1056,5 +1060,104 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "1", "level 1 (Ia) still runs TestMiniGameManager when the frame limit", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the patient dialogue's transcript -----------------------------------------------------------
+
+// A stage's line is printed only once what it reports is stored: the run is stopped at every stage
+// line it prints, on the one processor the test reads on, so the stop comes before the run goes far,
+// and the store is read then. A stage after the third, whose rating is never stored, comes with its
+// level.
+TEST_F(ProgramTest, EveryStageLineIsPrintedOnlyOnceWhatItReportsIsStored) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    // The rest of the test program runs on every processor again.
+    const std::unique_ptr<cpu_set_t, std::function<void(cpu_set_t*)>> restore(
+        &all, [](cpu_set_t* mask) { sched_setaffinity(0, sizeof *mask, mask); });
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    std::vector<std::string> argv = {THERAPIST_PROGRAM, "--data-dir", data.string(), "--levels", "10",
+                                     "--seed",          "33",         "--quiet"};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        std::vector<char*> raw;
+        for (auto& arg : argv) raw.push_back(arg.data());
+        raw.push_back(nullptr);
+        execv(raw[0], raw.data());
+        _exit(121);
+    }
+    ASSERT_GT(child, 0);
+    close(out[1]);
+    static const std::regex stageLine(R"(^patient \S+  stage (\d+)  .*  rating (\d+)$)");
+    const char* stageKeys[] = {"__STAGEKEY1__", "__STAGEKEY2__", "__STAGEKEY3__"};
+    std::string text;
+    int levelsPrinted = 0;
+    int checked = 0;
+    std::array<char, 4096> buffer{};
+    for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) {
+        text.append(buffer.data(), static_cast<std::size_t>(n));
+        bool stopped = false;
+        for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1)) {
+            const std::string line = text.substr(0, end);
+            std::smatch stage;
+            if (std::regex_search(line, stage, stageLine)) {
+                if (!stopped) {
+                    kill(child, SIGSTOP);
+                    int status = 0;
+                    waitpid(child, &status, WUNTRACED);
+                    stopped = true;
+                }
+                Store store(Prefs());
+                const int order = std::stoi(stage[1]);
+                // The patient's level stored already is as good: it stores its stages' end.
+                const bool levelStored = store.Number(kLevelKey).value_or(0) > levelsPrinted;
+                if (order <= 3)
+                    EXPECT_TRUE(levelStored || store.Number(stageKeys[order - 1]) == std::stoll(stage[2]))
+                        << line;
+                else
+                    EXPECT_TRUE(levelStored) << line;
+                ++checked;
+            }
+            if (line.rfind("level ", 0) == 0) ++levelsPrinted;
+        }
+        if (stopped) kill(child, SIGCONT);
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(levelsPrinted, 10);
+    EXPECT_GT(checked, 30);
+}
+
+// The player taps the leaderboard's Next and the training-day screen's next button now and then, as
+// the seed says, and otherwise lets them close by themselves: a run meets both endings of each.
+TEST_F(ProgramTest, TheLeaderboardAndTheTrainingDayCloseBothByNextAndByThemselves) {
+    const fs::path events = scratch / "events.jsonl";
+    const Outcome run = RunProgram(scratch, {"--data-dir", data.string(), "--levels", "20", "--seed", "33",
+                                             "--events", events.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::map<std::string, int> seen;
+    std::istringstream in(ReadFile(events));
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::json::parse(line);
+        if (record.value("sdk", "") != "app_backend" || record.value("call", "") != "logEvent") continue;
+        const std::string name = record.value("name", "");
+        if (name == "GD_Leaderboard_Closed")
+            ++seen[name +
+                   (record["params"].value("IsNextButtonClicked", "") == "True" ? " Next" : " by itself")];
+        if (name == "UI_Button_Next" || name == "UI_Button_WoNext") ++seen[name];
+    }
+    EXPECT_GT(seen["GD_Leaderboard_Closed Next"], 0);
+    EXPECT_GT(seen["GD_Leaderboard_Closed by itself"], 0);
+    EXPECT_EQ(seen["GD_Leaderboard_Closed Next"] + seen["GD_Leaderboard_Closed by itself"], 20);
+    EXPECT_GT(seen["UI_Button_Next"], 0);
+    EXPECT_GT(seen["UI_Button_WoNext"], 0);
+}
 
 }  // namespace

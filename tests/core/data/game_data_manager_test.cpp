@@ -295,6 +295,33 @@ TEST_F(GameDataManagerTest, StageKeysAcceptOrdersOneToThreeOnly) {
     EXPECT_EQ(PlayerPrefs::GetInt(GameDataBase::BUTTONTRANSFORMKEY), -1);
 }
 
+TEST_F(GameDataManagerTest, APatientsEndIsStoredWithItsLevelAndARestartDropsIt) {
+    Start();
+    GameDataClass& data = *GameDataManager::GameData();
+    data.SetCurrentLeaderboardRank(500);
+    GameDataManager::SetStageKeys(1, 4);
+    GameDataManager::StoreLeaderboardRankWithLevel(450);
+    GameDataManager::ResetStageKeysWithLevel();
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDataClass::CURRENTRANK), 500);
+    EXPECT_EQ(data.FirstStage(), 4);
+    Fake().levelRestarted.Raise();
+    PlayLevel(0, 0, 0, Finished(true));
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDataClass::CURRENTRANK), 500);
+    EXPECT_EQ(data.FirstStage(), 4);
+
+    GameDataManager::StoreLeaderboardRankWithLevel(450);
+    GameDataManager::ResetStageKeysWithLevel();
+    PlayLevel(1, 0, 0, Finished(true));
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDataClass::CURRENTRANK), 450);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDataBase::STAGEKEY1), -1);
+    // Stored once: the next level's completion writes nothing of it again.
+    data.SetCurrentLeaderboardRank(300);
+    GameDataManager::SetStageKeys(1, 2);
+    PlayLevel(2, 0, 0, Finished(true));
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDataClass::CURRENTRANK), 300);
+    EXPECT_EQ(data.FirstStage(), 2);
+}
+
 TEST_F(GameDataManagerTest, VibrationButtonFlipsTheStoredSetting) {
     Start();
     GameDataManager::OnVibrationButtonClicked();

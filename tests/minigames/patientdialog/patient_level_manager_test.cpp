@@ -181,6 +181,26 @@ TEST_F(PatientTest, ACarriedFigureOptionOpensTheFigureChoicesOfTheStageItCameFro
     EXPECT_EQ(StageNo(3).options[0], figures[0]);
 }
 
+TEST_F(PatientTest, AFigureOptionCarriedTwiceKeepsTheFiguresItWasCarriedWith) {
+    ASSERT_NE(Place("Cb"), nullptr);
+    const auto figures = StageNo(2).manipulateInfo.shared;
+    ASSERT_EQ(figures.size(), 2u);
+    ASSERT_TRUE(StageNo(3).manipulateInfo.shared.empty());  // stage 3 has no figures of its own
+    ASSERT_TRUE(Player().Start());
+    ASSERT_TRUE(Player().PlayStage(0, 1));
+    // Stage 2's inner game carries its figure option into stage 3, whose inner game carries it on.
+    ASSERT_TRUE(Player().PlayStage(1, 2));
+    ASSERT_EQ(StageNo(3).options[0]->buttonText, "Show me your window.");
+    ASSERT_TRUE(Player().PlayStage(1, 3));
+    ASSERT_EQ(level->GetCurrentStageIndex(), 4);
+    ASSERT_EQ(StageNo(4).options[0]->buttonText, "Show me your window.");
+
+    ASSERT_TRUE(Player().Choose(0));
+    ASSERT_TRUE(Player().WaitForOptions());
+    EXPECT_EQ(level->_dialogButtonHandlers[0]->Container()->buttonText, figures[0]->buttonText);
+    EXPECT_EQ(level->_dialogButtonHandlers[1]->Container()->buttonText, figures[1]->buttonText);
+}
+
 // --- stage reports, what is stored and what is carried ---------------------------------------------
 
 struct ReportCase {
