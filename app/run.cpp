@@ -34,6 +34,7 @@
 #include "sdk/consent.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
+#include "sdk/script_reader.h"
 #include "sdk/social_platform.h"
 #include "services/boot/transport_layer_initializer.h"
 #include "services/country/curl_http_client.h"
@@ -73,11 +74,12 @@ std::optional<std::string> ScriptRemoteConfig(const Options& options, const fs::
 
 // One member of the SDK simulation file, read by the stand-in's own script reader.
 template <class Script, class Apply>
-std::optional<std::string> ScriptSdk(const nlohmann::json& json, const char* member, const std::string& file,
+std::optional<std::string> ScriptSdk(sdk::ScriptReader& members, const char* member, const std::string& file,
                                      Apply apply) {
-    if (!json.contains(member)) return std::nullopt;
+    const nlohmann::json* json = members.Take(member);
+    if (!json) return std::nullopt;
     std::string error;
-    auto script = Script::FromJson(json[member], error);
+    auto script = Script::FromJson(*json, error);
     if (!script) return "SDK script: " + file + ": " + member + ": " + error;
     apply(std::move(*script));
     return std::nullopt;
@@ -89,31 +91,36 @@ std::optional<std::string> ScriptSdk(const nlohmann::json& json, const char* mem
 std::optional<std::string> ScriptSdks(const Options& options) {
     if (options.sdk.empty()) return std::nullopt;
     std::string error;
-    auto json = engine::ReadJsonFile(options.sdk, error);
+    auto json = engine::ReadJsonFile(options.sdk, error, engine::JsonPathStyle::Dotted);
     if (!json) return "SDK script: " + error;
-    if (!json->is_object()) return "SDK script: " + options.sdk + ": $: expected an object";
     const std::string& file = options.sdk;
+    sdk::ScriptReader members(*json, "$", error);
+    if (!members.ok()) return "SDK script: " + file + ": " + error;
     if (auto failure = ScriptSdk<sdk::AdScript>(
-            *json, "ads", file, [](auto s) { sdk::AdMediation::Current().SetScript(std::move(s)); }))
+            members, "ads", file, [](auto s) { sdk::AdMediation::Current().SetScript(std::move(s)); }))
         return failure;
     if (auto failure = ScriptSdk<sdk::AppBackendScript>(
-            *json, "appBackend", file, [](auto s) { sdk::AppBackend::Current().SetScript(s); }))
+            members, "appBackend", file, [](auto s) { sdk::AppBackend::Current().SetScript(s); }))
         return failure;
-    if (auto failure = ScriptSdk<sdk::AdvertisingIdScript>(*json, "advertisingId", file, [](auto s) {
+    if (auto failure = ScriptSdk<sdk::AdvertisingIdScript>(members, "advertisingId", file, [](auto s) {
             sdk::AdvertisingId::Current().SetScript(std::move(s));
         }))
         return failure;
-    if (auto failure = ScriptSdk<sdk::AttributionScript>(
-            *json, "attribution", file, [](auto s) { sdk::Attribution::Current().SetScript(std::move(s)); }))
+    if (auto failure = ScriptSdk<sdk::AttributionScript>(members, "attribution", file, [](auto s) {
+            sdk::Attribution::Current().SetScript(std::move(s));
+        }))
         return failure;
     if (auto failure = ScriptSdk<sdk::ConsentScript>(
-            *json, "consent", file, [](auto s) { sdk::ConsentDialog::Current().SetScript(s); }))
+            members, "consent", file, [](auto s) { sdk::ConsentDialog::Current().SetScript(s); }))
         return failure;
     if (auto failure = ScriptSdk<sdk::SocialAppEventsScript>(
-            *json, "socialAppEvents", file, [](auto s) { sdk::SocialAppEvents::Current().SetScript(s); }))
+            members, "socialAppEvents", file, [](auto s) { sdk::SocialAppEvents::Current().SetScript(s); }))
         return failure;
-    return ScriptSdk<sdk::SocialPlatformScript>(*json, "socialPlatform", file,
-                                                [](auto s) { sdk::SocialPlatform::Current().SetScript(s); });
+    if (auto failure = ScriptSdk<sdk::SocialPlatformScript>(
+            members, "socialPlatform", file, [](auto s) { sdk::SocialPlatform::Current().SetScript(s); }))
+        return failure;
+    if (!members.Finish()) return "SDK script: " + file + ": " + error;
+    return std::nullopt;
 }
 
 // The boot steps, each put in the transcript once: the layer up, the remote answer (or the give-up),

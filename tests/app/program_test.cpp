@@ -944,4 +944,77 @@ TEST_F(ProgramTest, ARepeatedLogLineIsShownOnceAndCountedAtTheEnd) {
     }
 }
 
+// ---- bad values in the program's JSON inputs -----------------------------------------------------
+// Every JSON input of the program (remote configuration, SDK scripts, console script, the content's
+// catalogue) meets a number beyond a double's range, a whole number beyond its range and a misspelt
+// member: each run ends non-zero with a line naming the file and the place, none aborts.
+
+struct BadJsonInput {
+    const char* name;
+    const char* option;   // the option the file is given to; null: the catalogue of a content copy
+    std::string json;     // the file; for the catalogue, what replaces its "addresses" key
+    const char* message;  // after the file's name
+};
+
+class BadJsonInputTest : public ProgramTest, public ::testing::WithParamInterface<BadJsonInput> {};
+
+TEST_P(BadJsonInputTest, EndsNonZeroNamingTheFileAndThePlace) {
+    const BadJsonInput& c = GetParam();
+    std::vector<std::string> args = {"--levels", "1"};
+    fs::path file;
+    if (c.option) {
+        file = scratch / "input.json";
+        WriteFile(file, c.json);
+        if (std::string(c.option) == "--console-script") args.push_back("--console");
+        args.insert(args.end(), {c.option, file.string()});
+    } else {
+        const fs::path content = CopyContent();
+        file = content / "catalog.json";
+        std::string catalogue = ReadFile(file);
+        const std::string key = "\"addresses\"";
+        catalogue.replace(catalogue.find(key), key.size(), c.json);
+        WriteFile(file, catalogue);
+        args.insert(args.end(), {"--content", content.string()});
+    }
+    const Outcome run = Play(args);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.exitCode, 128 + SIGABRT) << "aborted:\n" << run.err;
+    EXPECT_NE(run.err.find(file.string() + ": " + c.message), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("therapist: "), std::string::npos) << "the exit says why:\n" << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadJsonInputTest,
+    ::testing::Values(
+        BadJsonInput{"RemoteConfigHugeNumber", "--remote-config", R"({"latencySeconds": 1e999})",
+                     "$.latencySeconds: the number 1e999"},
+        BadJsonInput{"RemoteConfigHugeValue", "--remote-config", R"({"values": {"ConfigID": -1e999}})",
+                     "$.values.ConfigID: the number -1e999"},
+        BadJsonInput{"RemoteConfigFailFirstBeyondAnInt", "--remote-config", R"({"failFirst": 4294967299})",
+                     "$.failFirst: 4294967299 is not a whole number from 0 to 2147483647"},
+        BadJsonInput{"RemoteConfigNegativeLatency", "--remote-config", R"({"latencyFrames": -30})",
+                     "$.latencyFrames: -30 is not a whole number from 0"},
+        BadJsonInput{"RemoteConfigMisspeltMember", "--remote-config", R"({"fetchSucceds": false})",
+                     "$.fetchSucceds: unknown member"},
+        BadJsonInput{"SdkHugeNumber", "--sdk", R"({"ads": {"initLatency": {"seconds": 1e999}}})",
+                     "$.ads.initLatency.seconds: the number 1e999"},
+        BadJsonInput{"SdkLatencyBeyondAnInt", "--sdk", R"({"appBackend": {"latencyFrames": 4294967326}})",
+                     "appBackend: $.latencyFrames: 4294967326 is not a whole number"},
+        BadJsonInput{"SdkMisspeltAdsMember", "--sdk", R"({"ads": {"interstitals": [{"fills": false}]}})",
+                     "ads: $.interstitals: unknown member"},
+        BadJsonInput{"SdkMisspeltStandIn", "--sdk", R"({"consnet": {"hasUserConsent": false}})",
+                     "$.consnet: unknown member"},
+        BadJsonInput{"ConsoleScriptHugeNumber", "--console-script",
+                     R"({"commands": [{"group": "g", "label": "l", "press": "Call", "editors": [1e999]}]})",
+                     "$.commands[0].editors[0]: the number 1e999"},
+        BadJsonInput{"ConsoleScriptMisspeltMember", "--console-script",
+                     R"({"commands": [{"group": "g", "label": "l", "press": "Call", "editor": ["1"]}]})",
+                     "$.commands[0].editor: unknown member"},
+        BadJsonInput{"CatalogueHugeNumber", nullptr, R"("weight": 1e999, "addresses")",
+                     "/weight: the number 1e999"},
+        BadJsonInput{"CatalogueMisspeltMember", nullptr, R"("adresses")",
+                     "/adresses: unknown key of the catalogue"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
