@@ -1017,4 +1017,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "/adresses: unknown key of the catalogue"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the player's data and the outputs -----------------------------------------------------------
+
+// A link to the save of a fresh data directory names the save as much as its own name does: the
+// events are refused before anything writes through the link, and the save is made as usual later.
+TEST_F(ProgramTest, EventsLinkedToASaveNotMadeYetAreRefused) {
+    const std::vector<std::pair<fs::path, fs::path>> links = {
+        {scratch / "events.jsonl", Prefs()},
+        {scratch / "relative.jsonl", fs::path("data") / "prefs.db-wal"},
+        {scratch / "second.jsonl", scratch / "events.jsonl"},
+    };
+    for (const auto& [link, target] : links) fs::create_symlink(target, link);
+    for (const auto& [link, target] : links) {
+        const Outcome run = Play({"--levels", "1", "--events", link.string()});
+        EXPECT_EQ(run.exitCode, 1) << link;
+        EXPECT_NE(run.err.find("is part of the player's data"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(Prefs())) << link;
+    }
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    Store store(Prefs());
+    ASSERT_TRUE(store.ok());
+    EXPECT_EQ(store.Number(kLevelKey), 1);
+}
+
 }  // namespace

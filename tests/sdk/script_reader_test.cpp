@@ -20,7 +20,9 @@ using Read = std::function<bool(const nlohmann::json&, std::string&)>;
 
 template <class Script>
 Read ReaderOf() {
-    return [](const nlohmann::json& json, std::string& error) { return Script::FromJson(json, error).has_value(); };
+    return [](const nlohmann::json& json, std::string& error) {
+        return Script::FromJson(json, error).has_value();
+    };
 }
 
 struct BadScript {
@@ -45,9 +47,12 @@ TEST(ScriptReaderTest, EveryScriptRefusesOutOfRangeNumbersAndUnknownMembersWithT
          "$.latencySeconds: expected 0 or more"},
         {"remote config", ReaderOf<RemoteConfigScript>(), R"({"fetchSucceds": false})",
          "$.fetchSucceds: unknown member"},
-        {"ads", ReaderOf<AdScript>(), R"({"interstitals": [{"fills": false}]})", "$.interstitals: unknown member"},
-        {"ads", ReaderOf<AdScript>(), R"({"rewarded": [{}, {"fils": false}]})", "$.rewarded[1].fils: unknown member"},
-        {"ads", ReaderOf<AdScript>(), R"({"initLatency": {"frame": 3}})", "$.initLatency.frame: unknown member"},
+        {"ads", ReaderOf<AdScript>(), R"({"interstitals": [{"fills": false}]})",
+         "$.interstitals: unknown member"},
+        {"ads", ReaderOf<AdScript>(), R"({"rewarded": [{}, {"fils": false}]})",
+         "$.rewarded[1].fils: unknown member"},
+        {"ads", ReaderOf<AdScript>(), R"({"initLatency": {"frame": 3}})",
+         "$.initLatency.frame: unknown member"},
         {"ads", ReaderOf<AdScript>(), R"({"banner": {"loadLatency": {"frames": -1}}})",
          "$.banner.loadLatency.frames: -1 is not a whole number from 0 to 2147483647"},
         {"ads", ReaderOf<AdScript>(), R"({"interstitial": [{"loadErrorCode": 4294967500}]})",
@@ -60,7 +65,8 @@ TEST(ScriptReaderTest, EveryScriptRefusesOutOfRangeNumbersAndUnknownMembersWithT
          "$.latencyFrames: -3 is not a whole number from 0 to 2147483647"},
         {"app backend", ReaderOf<AppBackendScript>(), R"({"dependency": "Available"})",
          "$.dependency: unknown member"},
-        {"advertising id", ReaderOf<AdvertisingIdScript>(), R"({"answer": false})", "$.answer: unknown member"},
+        {"advertising id", ReaderOf<AdvertisingIdScript>(), R"({"answer": false})",
+         "$.answer: unknown member"},
         {"attribution", ReaderOf<AttributionScript>(), R"({"change": {"trackername": "x"}})",
          "$.change.trackername: unknown member"},
         {"attribution", ReaderOf<AttributionScript>(), R"({"change": {"latencyFrames": 9999999999}})",
@@ -81,12 +87,14 @@ TEST(ScriptReaderTest, EveryScriptRefusesOutOfRangeNumbersAndUnknownMembersWithT
 TEST(ScriptReaderTest, NumbersAtTheEndsOfTheirRangeAreTaken) {
     std::string error;
     auto config = RemoteConfigScript::FromJson(
-        nlohmann::json::parse(R"({"failFirst": 2147483647, "latencyFrames": 0, "latencySeconds": 0})"), error);
+        nlohmann::json::parse(R"({"failFirst": 2147483647, "latencyFrames": 0, "latencySeconds": 0})"),
+        error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->failFirst, 2147483647);
     EXPECT_EQ(config->latency.frames, 0);
     auto ads = AdScript::FromJson(
-        nlohmann::json::parse(R"({"interstitial": [{"loadErrorCode": -2147483648, "displayErrorCode": -23}]})"),
+        nlohmann::json::parse(
+            R"({"interstitial": [{"loadErrorCode": -2147483648, "displayErrorCode": -23}]})"),
         error);
     ASSERT_TRUE(ads) << error;
     EXPECT_EQ(ads->interstitial[0].loadErrorCode, -2147483648);
