@@ -502,6 +502,7 @@ TEST_F(ProgramTest, EventsNamingThePlayersDataAreRefusedAndTheSaveStays) {
 struct UnwritableSave {
     const char* name;
     std::vector<const char*> readOnly;  // files of the data directory made read-only after a first run
+    const char* named;                  // the file the message names as not writable
 };
 
 class UnwritableSaveTest : public ProgramTest, public ::testing::WithParamInterface<UnwritableSave> {};
@@ -528,16 +529,24 @@ TEST_P(UnwritableSaveTest, IsRefusedAtTheStartAndTheSaveStays) {
     }
     const Outcome run = Play(args, limits);
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find((data / GetParam().named).string() + " cannot be written"), std::string::npos)
+        << run.err;
     EXPECT_EQ(run.Levels(), std::vector<int>{});
-    EXPECT_EQ(Store(Prefs()).Number(kLevelKey), 1);
+    // Made writable again, the save is used as the refused run left it (before anything else opens
+    // it): no read-only file of that run's making stays behind to refuse this one.
+    for (const char* file : GetParam().readOnly)
+        fs::permissions(data / file, fs::perms::owner_write, fs::perm_options::add);
+    const Outcome again = Play(args, limits);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.Levels(), std::vector<int>{2});
+    EXPECT_EQ(Store(Prefs()).Number(kLevelKey), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnwritableSaveTest,
-                         ::testing::Values(UnwritableSave{"PrefsFile", {"prefs.db"}},
-                                           UnwritableSave{"LeftoverSideFiles",
-                                                          {"prefs.db-wal", "prefs.db-shm"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableSaveTest,
+    ::testing::Values(UnwritableSave{"PrefsFile", {"prefs.db"}, "prefs.db"},
+                      UnwritableSave{"LeftoverSideFiles", {"prefs.db-wal", "prefs.db-shm"}, "prefs.db-wal"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, ADamagedSaveFileIsReportedAndLeftAsItWas) {
     WriteFile(Prefs(), std::string(4096, 'x'));
