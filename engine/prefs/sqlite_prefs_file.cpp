@@ -122,6 +122,12 @@ SqlitePrefsFile::~SqlitePrefsFile() {
 bool SqlitePrefsFile::Fail(std::string_view what, int code) {
     error_ = std::string(what) + " failed: " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)) + " (" +
              sqlite3_errstr(code) + ")";
+    // Nothing here repairs or replaces a damaged save; the player is told which file it is and the way on.
+    const int primary = code & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        error_ += "; " + path_.string() +
+                  " is damaged and is left as it is: move it away (with its -wal and -shm files, if any) "
+                  "to start afresh with a new save";
     return false;
 }
 

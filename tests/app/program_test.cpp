@@ -552,7 +552,8 @@ TEST_F(ProgramTest, ADamagedSaveFileIsReportedAndLeftAsItWas) {
     WriteFile(Prefs(), std::string(4096, 'x'));
     const Outcome run = Play({"--levels", "1"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(Prefs().string() + " is damaged"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("move it away"), std::string::npos) << "the way on:\n" << run.err;
     EXPECT_EQ(ReadFile(Prefs()), std::string(4096, 'x'));
 }
 
