@@ -1,8 +1,10 @@
 #include "app/run.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -184,17 +186,23 @@ class LevelReport {
 
     bool HasPending() const { return _pending > 0; }
     int completed() const { return _completed; }
-    // Prints the transcript's waiting lines, the levels' among them.
-    void Print() {
-        Transcript::PrintPending();
+    // Prints the transcript's waiting lines, the levels' among them; false when stdout refused them.
+    bool Print() {
+        if (!Transcript::PrintPending()) return false;
         _completed += _pending;
         _pending = 0;
+        return true;
     }
 
   private:
     int _pending = 0;
     int _completed = 0;
 };
+
+// Right after a failed write to stdout, while errno still holds its reason.
+std::string TranscriptFailure() {
+    return std::string("cannot write the transcript to stdout: ") + std::strerror(errno);
+}
 
 std::optional<std::string> CheckStored() {
     const std::string& error = engine::PlayerPrefs::writeError();
@@ -209,7 +217,7 @@ std::optional<std::string> CheckStored() {
 int StopPartway(const std::string& why, EventsFile& events) {
     const auto notStored = CheckStored();
     const bool written = events.Close();
-    if (!notStored && written) Transcript::PrintPending();
+    if (!notStored && written && !Transcript::PrintPending()) Fail(TranscriptFailure());
     if (notStored) Fail(*notStored);
     if (!written) Fail(events.error());
     return Fail(why);
@@ -272,13 +280,14 @@ int Run(const Options& options) {
         if (!events.Append()) return Fail(events.error());
         // A level is reported once its commit is stored and the events up to it are written.
         if (report.HasPending() && !events.Flush()) return Fail(events.error());
-        report.Print();
+        if (!report.Print()) return Fail(TranscriptFailure());
         // A full-screen ad covers the game: the player waits for it to close.
         if (!ads.OnScreen()) player.PlayFrame();
     }
 
     if (!events.Close()) return Fail(events.error());
     std::printf("events: %s\n", eventsPath.string().c_str());
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail(TranscriptFailure());
     // A script whose commands never ran is a failed run, also when every level was played.
     const auto scriptNotRun = options.consoleScript.empty() ? std::nullopt : consoleScript->NotRun();
     if (scriptNotRun) Fail(*scriptNotRun);

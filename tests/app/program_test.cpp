@@ -73,6 +73,7 @@ struct Limits {
     std::optional<std::chrono::milliseconds> killAfter;  // SIGKILL after this long
     bool unprivileged = false;        // run as nobody when the test runs as root, so file modes hold
     std::optional<fs::path> program;  // instead of the built program
+    bool fullStdout = false;          // stdout on /dev/full, a device that refuses every write
 };
 
 constexpr uid_t kNobody = 65534;
@@ -85,7 +86,8 @@ Outcome RunProgram(const fs::path& scratch, const std::vector<std::string>& args
     argv.insert(argv.end(), args.begin(), args.end());
     const pid_t child = fork();
     if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = limits.fullStdout ? open("/dev/full", O_WRONLY)
+                                          : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0) _exit(120);
         dup2(out, STDOUT_FILENO);
@@ -1048,6 +1050,15 @@ TEST_F(ProgramTest, EventsLinkedToASaveNotMadeYetAreRefused) {
     Store store(Prefs());
     ASSERT_TRUE(store.ok());
     EXPECT_EQ(store.Number(kLevelKey), 1);
+}
+
+// A transcript that cannot be written is a failed run, however well the game went.
+TEST_F(ProgramTest, ATranscriptOnAFullDeviceEndsNonZeroSayingWhy) {
+    const Outcome run = Play({"--levels", "1"}, {.fullStdout = true});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("therapist: cannot write the transcript to stdout: No space left on device"),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace
