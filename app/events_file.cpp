@@ -28,7 +28,8 @@ bool EventsFile::Open(const fs::path& path) {
 }
 
 bool EventsFile::Append() {
-    if (!_file) return false;
+    // A write that failed once may have lost records: later ones would leave a gap, not a record.
+    if (!_file || !_error.empty()) return false;
     sdk::Recorder& recorder = sdk::Recorder::Current();
     for (const sdk::Record& record : recorder.Records()) {
         // Texts come from outside too (remote values): bytes that are not UTF-8 are replaced, not fatal.

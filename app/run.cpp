@@ -184,7 +184,6 @@ class LevelReport {
         });
     }
 
-    bool HasPending() const { return _pending > 0; }
     int completed() const { return _completed; }
     // Prints the transcript's waiting lines, the levels' among them; false when stdout refused them.
     bool Print() {
@@ -197,6 +196,22 @@ class LevelReport {
   private:
     int _pending = 0;
     int _completed = 0;
+};
+
+// Flushes the events file before each commit of the player's data while it lives; the hook goes with
+// it, before the file does.
+class FlushEventsBeforeCommits {
+  public:
+    explicit FlushEventsBeforeCommits(EventsFile& events) {
+        engine::PlayerPrefs::SetBeforeCommit([&events](std::string& error) {
+            if (events.Flush()) return true;
+            error = events.error();
+            return false;
+        });
+    }
+    ~FlushEventsBeforeCommits() { engine::PlayerPrefs::SetBeforeCommit(nullptr); }
+    FlushEventsBeforeCommits(const FlushEventsBeforeCommits&) = delete;
+    FlushEventsBeforeCommits& operator=(const FlushEventsBeforeCommits&) = delete;
 };
 
 // Right after a failed write to stdout, while errno still holds its reason.
@@ -258,6 +273,9 @@ int Run(const Options& options) {
     if (!consoleScript) return Fail("--console-script: " + error);
     EventsFile events;
     if (!events.Open(eventsPath)) return Fail(events.error());
+    // The calls that led to a change of the player's data reach the events file before the change is
+    // stored, so a killed run never leaves a stored stage or level without its recorded calls.
+    const FlushEventsBeforeCommits flushBeforeCommits(events);
 
     engine::InstallModules();
     AdReport ads;
@@ -276,10 +294,9 @@ int Run(const Options& options) {
         boot.AfterFrame();
         if (options.console)
             if (auto failure = consoleScript->AfterFrame()) return StopPartway(*failure, events);
+        // What the transcript reports is stored, and the events up to it are written.
+        if (!events.Flush()) return Fail(events.error());
         if (auto failure = CheckStored()) return Fail(*failure);
-        if (!events.Append()) return Fail(events.error());
-        // A level is reported once its commit is stored and the events up to it are written.
-        if (report.HasPending() && !events.Flush()) return Fail(events.error());
         if (!report.Print()) return Fail(TranscriptFailure());
         // A full-screen ad covers the game: the player waits for it to close.
         if (!ads.OnScreen()) player.PlayFrame();

@@ -21,6 +21,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -1059,6 +1060,47 @@ TEST_F(ProgramTest, ATranscriptOnAFullDeviceEndsNonZeroSayingWhy) {
     EXPECT_NE(run.err.find("therapist: cannot write the transcript to stdout: No space left on device"),
               std::string::npos)
         << run.err;
+}
+
+// Killed at random moments mid-patient, from a fresh data directory: every stage the save holds has
+// its "GD_StageComplete" in the events file, since the events reach the file before each commit of
+// the save (and nothing sends a stage's report again after a restart).
+TEST_F(ProgramTest, KilledMidPatientEveryStoredStageHasItsRecordedReport) {
+    const fs::path events = scratch / "events.jsonl";
+    const std::string patients =
+        (fs::path(THERAPIST_CONTENT_DIR) / "data/levels_remote_config.json").string();
+    std::mt19937 random(20270104);
+    // The first patient's stages are stored some 50 to 150 ms into a run.
+    std::uniform_int_distribution<int> wait(40, 250);
+    int storedStages = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        fs::remove_all(data);
+        const Outcome run =
+            Play({"--levels", "1000", "--events", events.string(), "--remote-config", patients},
+                 {.killAfter = std::chrono::milliseconds(wait(random))});
+        ASSERT_EQ(run.exitCode, 128 + SIGKILL) << "kill " << kill << " came after the end\n" << run.err;
+        if (!fs::exists(Prefs())) continue;  // killed before the save was made
+        Store store(Prefs());
+        const std::string level = std::to_string(store.Number(kLevelKey).value_or(0));
+        std::set<std::string> reported;
+        std::istringstream in(ReadFile(events));
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"name\":\"GD_StageComplete\"") == std::string::npos ||
+                line.find("\"sdk\":\"app_backend\"") == std::string::npos)
+                continue;
+            const auto params = nlohmann::json::parse(line)["params"];
+            if (params.value("LevelIndex", "") == level) reported.insert(params.value("StageIndex", ""));
+        }
+        for (int stage = 1; stage <= 3; ++stage) {
+            const auto rating = store.Number("__STAGEKEY" + std::to_string(stage) + "__");
+            if (!rating || *rating < 0) continue;
+            ++storedStages;
+            EXPECT_TRUE(reported.count(std::to_string(stage)))
+                << "kill " << kill << ": stage " << stage << " of level index " << level
+                << " is stored without its report";
+        }
+    }
+    EXPECT_GT(storedStages, 0) << "no kill came mid-patient";
 }
 
 }  // namespace
