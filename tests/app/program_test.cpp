@@ -1030,6 +1030,43 @@ INSTANTIATE_TEST_SUITE_P(
                      "/adresses: unknown key of the catalogue"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the command line as the README tells it --------------------------------------------------
+
+// --help keeps each option's names apart from its description: what an option needs or excludes is
+// said in the description, not run into the column of names.
+TEST_F(ProgramTest, TheHelpSaysWhatAnOptionNeedsInItsDescription) {
+    const Outcome help = RunProgram(scratch, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.find("Needs:"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("Excludes:"), std::string::npos) << help.out;
+    EXPECT_TRUE(std::regex_search(help.out,
+                                  std::regex(R"(\n  --console-script \S+ +Commands .*\(needs --console\))")))
+        << help.out;
+    EXPECT_TRUE(std::regex_search(help.out, std::regex(R"(\n  -q,--quiet +Show .*\(not with --verbose\))")))
+        << help.out;
+}
+
+struct OptionExit {
+    std::vector<std::string> args;
+    int exitCode;
+};
+
+// A refused option ends before anything runs, with the pointer to --help last and the command-line
+// reader's exit code.
+TEST_F(ProgramTest, ARefusedOptionEndsWithThePointerToHelpAndItsExitCode) {
+    const OptionExit cases[] = {
+        {{"--levels", "0"}, 105},
+        {{"--quiet", "--verbose"}, 108},
+        {{"--no-such-option"}, 109},
+    };
+    for (const OptionExit& c : cases) {
+        const Outcome run = Play(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0];
+        EXPECT_TRUE(run.err.ends_with("Run with --help for more information.\n")) << run.err;
+        EXPECT_EQ(run.err.find("therapist: "), std::string::npos) << run.err;
+    }
+}
+
 // ---- the player's data and the outputs -----------------------------------------------------------
 
 // A link to the save of a fresh data directory names the save as much as its own name does: the
