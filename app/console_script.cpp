@@ -10,6 +10,7 @@
 #include "console/in_game_console_view_manager.h"
 #include "engine/assets/content_root.h"
 #include "sdk/attribution.h"
+#include "sdk/script_reader.h"
 
 namespace therapist {
 
@@ -29,22 +30,12 @@ std::string Typed(const std::string& text) {
     return text.size() <= game::CommandValues::kEchoedBytes ? text : game::CommandValues::Echo(text);
 }
 
-std::optional<std::string> ReadText(const nlohmann::json& object, const char* key, const std::string& at,
-                                    std::string& error) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) {
-        error = at + "." + key + ": expected a string";
-        return std::nullopt;
-    }
-    return it->get<std::string>();
-}
-
 }  // namespace
 
 std::optional<std::string> ConsoleScript::UseDeveloperDevice(const std::filesystem::path& content) {
     const auto file = content / "data" / "console_device.json";
     std::string error;
-    auto json = engine::ReadJsonFile(file, error);
+    auto json = engine::ReadJsonFile(file, error, engine::JsonPathStyle::Dotted);
     if (!json) return "--console: " + error;
     if (!json->is_object() || !json->contains("advertisingId") || !(*json)["advertisingId"].is_string())
         return "--console: " + file.string() + ": $.advertisingId: expected a string";
@@ -57,39 +48,30 @@ std::optional<std::string> ConsoleScript::UseDeveloperDevice(const std::filesyst
 std::optional<ConsoleScript> ConsoleScript::Read(const std::string& path, std::string& error) {
     ConsoleScript script;
     if (path.empty()) return script;
-    auto json = engine::ReadJsonFile(path, error);
+    auto json = engine::ReadJsonFile(path, error, engine::JsonPathStyle::Dotted);
     if (!json) return std::nullopt;
-    auto fail = [&](const std::string& why) -> std::optional<ConsoleScript> {
-        error = path + ": " + why;
-        return std::nullopt;
-    };
-    if (!json->is_object() || !json->contains("commands") || !(*json)["commands"].is_array())
-        return fail("$.commands: expected an array");
-    const auto& commands = (*json)["commands"];
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const std::string at = "$.commands[" + std::to_string(i) + "]";
-        const auto& command = commands[i];
-        if (!command.is_object()) return fail(at + ": expected an object");
+    std::string why;
+    sdk::ScriptReader top(*json, "$", why);
+    const nlohmann::json* commands = top.Array("commands");
+    if (top.ok() && !commands) top.Fail("$.commands", "expected an array");
+    for (std::size_t i = 0; top.ok() && i < commands->size(); ++i) {
+        sdk::ScriptReader read(top, (*commands)[i], "$.commands[" + std::to_string(i) + "]");
         Step step;
-        std::string why;
-        auto group = ReadText(command, "group", at, why);
-        auto label = group ? ReadText(command, "label", at, why) : std::nullopt;
-        auto press = label ? ReadText(command, "press", at, why) : std::nullopt;
-        if (!press) return fail(why);
-        step.group = *group;
-        step.label = *label;
-        step.press = *press;
-        if (auto editors = command.find("editors"); editors != command.end()) {
-            if (!editors->is_array()) return fail(at + ".editors: expected an array of strings");
-            for (std::size_t e = 0; e < editors->size(); ++e) {
+        read.RequiredText("group", step.group);
+        read.RequiredText("label", step.label);
+        read.RequiredText("press", step.press);
+        if (const nlohmann::json* editors = read.Array("editors"))
+            for (std::size_t e = 0; read.ok() && e < editors->size(); ++e) {
                 if (!(*editors)[e].is_string())
-                    return fail(at + ".editors[" + std::to_string(e) + "]: expected a string");
-                step.editors.push_back((*editors)[e].get<std::string>());
+                    read.Fail(read.At("editors") + "[" + std::to_string(e) + "]", "expected a string");
+                else
+                    step.editors.push_back((*editors)[e].get<std::string>());
             }
-        }
-        script._steps.push_back(std::move(step));
+        if (read.Finish()) script._steps.push_back(std::move(step));
     }
-    return script;
+    if (top.Finish()) return script;
+    error = path + ": " + why;
+    return std::nullopt;
 }
 
 std::optional<std::string> ConsoleScript::AfterFrame() {

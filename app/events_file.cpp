@@ -28,7 +28,8 @@ bool EventsFile::Open(const fs::path& path) {
 }
 
 bool EventsFile::Append() {
-    if (!_file) return false;
+    // A write that failed once may have lost records: later ones would leave a gap, not a record.
+    if (!_file || !_error.empty()) return false;
     sdk::Recorder& recorder = sdk::Recorder::Current();
     for (const sdk::Record& record : recorder.Records()) {
         // Texts come from outside too (remote values): bytes that are not UTF-8 are replaced, not fatal.
@@ -53,16 +54,32 @@ bool EventsFile::Close() {
     return flushed && (closed || Failed("close"));
 }
 
+namespace {
+// The file a path names once every symbolic link is followed, also a link whose target does not exist
+// yet (the save of a fresh data directory): weakly_canonical alone stops at such a link.
+fs::path Resolved(const fs::path& file) {
+    std::error_code error;
+    fs::path path = fs::absolute(file, error);
+    // The system's own limit of links in a row; a loop of links ends here too.
+    constexpr int kMaxLinks = 40;
+    for (int links = 0; links < kMaxLinks && fs::is_symlink(fs::symlink_status(path, error)); ++links) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return fs::weakly_canonical(path, error);
+}
+}  // namespace
+
 bool NamesPlayerData(const fs::path& file, const fs::path& dataDir) {
     const fs::path prefs = dataDir / engine::kPrefsFileName;
     const fs::path candidates[] = {prefs, fs::path(prefs.string() + "-wal"),
                                    fs::path(prefs.string() + "-shm"), fs::path(prefs.string() + "-journal"),
                                    dataDir / DataDirectoryLock::kFileName};
-    std::error_code error;
-    const fs::path named = fs::weakly_canonical(fs::absolute(file, error), error);
+    const fs::path named = Resolved(file);
     for (const fs::path& candidate : candidates) {
         std::error_code ignored;
-        if (fs::weakly_canonical(fs::absolute(candidate, ignored), ignored) == named) return true;
+        if (Resolved(candidate) == named) return true;
         // Another name of the same file (a hard link) is the same file too.
         if (fs::exists(file, ignored) && fs::exists(candidate, ignored) &&
             fs::equivalent(file, candidate, ignored))

@@ -1,7 +1,8 @@
 #pragma once
 // The run's record of everything the game sent to the SDK stand-ins, as JSON lines: the file is
 // rewritten at the start of a run and appended to as the game runs, so a killed run keeps what was
-// flushed before it died.
+// flushed before it died. The program flushes it before each commit of the player's data and at the
+// end of each frame, so nothing stored lacks the calls that led to it.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,7 +20,8 @@ class EventsFile {
     bool Open(const std::filesystem::path& path);
     // Writes the records the current recorder received since the last call.
     bool Append();
-    // Hands what was written to the system, so it survives the process.
+    // Hands what was written to the system, so it survives the process (no sync: a killed process,
+    // not a lost machine, is what it guards against). After a failed write every call fails.
     bool Flush();
     bool Close();
 

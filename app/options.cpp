@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <memory>
 
 namespace therapist {
 
@@ -66,6 +67,26 @@ CLI::Validator DirectoryOrMissing() {
         "DIR");
 }
 
+// CLI11 writes an option's "Needs:" and "Excludes:" after its name and type, running them into the
+// column of names; the description says them instead.
+class HelpFormatter : public CLI::Formatter {
+  public:
+    std::string make_option_opts(const CLI::Option* option) const override {
+        std::string opts = CLI::Formatter::make_option_opts(option);
+        for (const char* label : {" Needs:", " Excludes:"})
+            if (const auto at = opts.find(label); at != std::string::npos) opts.erase(at);
+        return opts;
+    }
+    std::string make_option_desc(const CLI::Option* option) const override {
+        std::string description = option->get_description();
+        for (const CLI::Option* other : option->get_needs())
+            description += " (needs " + other->get_name() + ")";
+        for (const CLI::Option* other : option->get_excludes())
+            description += " (not with " + other->get_name() + ")";
+        return description;
+    }
+};
+
 constexpr const char* kFooter =
     "The player's data (prefs.db) and the recorded SDK calls (events.jsonl) live in the data directory;\n"
     "one program at a time may use it. The formats of the --remote-config and --sdk files and of the\n"
@@ -85,6 +106,7 @@ std::optional<std::uint64_t> ParseWholeNumber(const std::string& text, std::uint
 std::optional<Options> ParseOptions(int argc, const char* const* argv, int& exitCode) {
     CLI::App app{"therapist: the therapist game, headless, played by a scripted player"};
     app.footer(kFooter);
+    app.formatter(std::make_shared<HelpFormatter>());
     Options options;
     std::string levels = std::to_string(options.levels);
     std::string seed = std::to_string(options.seed);

@@ -1,8 +1,10 @@
 #include "app/run.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -37,6 +39,7 @@
 #include "sdk/consent.h"
 #include "sdk/recorder.h"
 #include "sdk/remote_config.h"
+#include "sdk/script_reader.h"
 #include "sdk/social_platform.h"
 #include "services/boot/transport_layer_initializer.h"
 #include "services/country/curl_http_client.h"
@@ -76,11 +79,12 @@ std::optional<std::string> ScriptRemoteConfig(const Options& options, const fs::
 
 // One member of the SDK simulation file, read by the stand-in's own script reader.
 template <class Script, class Apply>
-std::optional<std::string> ScriptSdk(const nlohmann::json& json, const char* member, const std::string& file,
+std::optional<std::string> ScriptSdk(sdk::ScriptReader& members, const char* member, const std::string& file,
                                      Apply apply) {
-    if (!json.contains(member)) return std::nullopt;
+    const nlohmann::json* json = members.Take(member);
+    if (!json) return std::nullopt;
     std::string error;
-    auto script = Script::FromJson(json[member], error);
+    auto script = Script::FromJson(*json, error);
     if (!script) return "SDK script: " + file + ": " + member + ": " + error;
     apply(std::move(*script));
     return std::nullopt;
@@ -92,31 +96,36 @@ std::optional<std::string> ScriptSdk(const nlohmann::json& json, const char* mem
 std::optional<std::string> ScriptSdks(const Options& options) {
     if (options.sdk.empty()) return std::nullopt;
     std::string error;
-    auto json = engine::ReadJsonFile(options.sdk, error);
+    auto json = engine::ReadJsonFile(options.sdk, error, engine::JsonPathStyle::Dotted);
     if (!json) return "SDK script: " + error;
-    if (!json->is_object()) return "SDK script: " + options.sdk + ": $: expected an object";
     const std::string& file = options.sdk;
+    sdk::ScriptReader members(*json, "$", error);
+    if (!members.ok()) return "SDK script: " + file + ": " + error;
     if (auto failure = ScriptSdk<sdk::AdScript>(
-            *json, "ads", file, [](auto s) { sdk::AdMediation::Current().SetScript(std::move(s)); }))
+            members, "ads", file, [](auto s) { sdk::AdMediation::Current().SetScript(std::move(s)); }))
         return failure;
     if (auto failure = ScriptSdk<sdk::AppBackendScript>(
-            *json, "appBackend", file, [](auto s) { sdk::AppBackend::Current().SetScript(s); }))
+            members, "appBackend", file, [](auto s) { sdk::AppBackend::Current().SetScript(s); }))
         return failure;
-    if (auto failure = ScriptSdk<sdk::AdvertisingIdScript>(*json, "advertisingId", file, [](auto s) {
+    if (auto failure = ScriptSdk<sdk::AdvertisingIdScript>(members, "advertisingId", file, [](auto s) {
             sdk::AdvertisingId::Current().SetScript(std::move(s));
         }))
         return failure;
-    if (auto failure = ScriptSdk<sdk::AttributionScript>(
-            *json, "attribution", file, [](auto s) { sdk::Attribution::Current().SetScript(std::move(s)); }))
+    if (auto failure = ScriptSdk<sdk::AttributionScript>(members, "attribution", file, [](auto s) {
+            sdk::Attribution::Current().SetScript(std::move(s));
+        }))
         return failure;
     if (auto failure = ScriptSdk<sdk::ConsentScript>(
-            *json, "consent", file, [](auto s) { sdk::ConsentDialog::Current().SetScript(s); }))
+            members, "consent", file, [](auto s) { sdk::ConsentDialog::Current().SetScript(s); }))
         return failure;
     if (auto failure = ScriptSdk<sdk::SocialAppEventsScript>(
-            *json, "socialAppEvents", file, [](auto s) { sdk::SocialAppEvents::Current().SetScript(s); }))
+            members, "socialAppEvents", file, [](auto s) { sdk::SocialAppEvents::Current().SetScript(s); }))
         return failure;
-    return ScriptSdk<sdk::SocialPlatformScript>(*json, "socialPlatform", file,
-                                                [](auto s) { sdk::SocialPlatform::Current().SetScript(s); });
+    if (auto failure = ScriptSdk<sdk::SocialPlatformScript>(
+            members, "socialPlatform", file, [](auto s) { sdk::SocialPlatform::Current().SetScript(s); }))
+        return failure;
+    if (!members.Finish()) return "SDK script: " + file + ": " + error;
+    return std::nullopt;
 }
 
 // The boot steps, each put in the transcript once: the layer up, the remote answer (or the give-up),
@@ -182,13 +191,13 @@ class LevelReport {
         });
     }
 
-    bool HasPending() const { return _pending > 0; }
     int completed() const { return _completed; }
-    // Prints the transcript's waiting lines, the levels' among them.
-    void Print() {
-        Transcript::PrintPending();
+    // Prints the transcript's waiting lines, the levels' among them; false when stdout refused them.
+    bool Print() {
+        if (!Transcript::PrintPending()) return false;
         _completed += _pending;
         _pending = 0;
+        return true;
     }
 
   private:
@@ -240,6 +249,27 @@ class StuckReport {
     engine::LogStream::HandlerId _handler = 0;
 };
 
+// Flushes the events file before each commit of the player's data while it lives; the hook goes with
+// it, before the file does.
+class FlushEventsBeforeCommits {
+  public:
+    explicit FlushEventsBeforeCommits(EventsFile& events) {
+        engine::PlayerPrefs::SetBeforeCommit([&events](std::string& error) {
+            if (events.Flush()) return true;
+            error = events.error();
+            return false;
+        });
+    }
+    ~FlushEventsBeforeCommits() { engine::PlayerPrefs::SetBeforeCommit(nullptr); }
+    FlushEventsBeforeCommits(const FlushEventsBeforeCommits&) = delete;
+    FlushEventsBeforeCommits& operator=(const FlushEventsBeforeCommits&) = delete;
+};
+
+// Right after a failed write to stdout, while errno still holds its reason.
+std::string TranscriptFailure() {
+    return std::string("cannot write the transcript to stdout: ") + std::strerror(errno);
+}
+
 std::optional<std::string> CheckStored() {
     const std::string& error = engine::PlayerPrefs::writeError();
     if (error.empty()) return std::nullopt;
@@ -253,7 +283,7 @@ std::optional<std::string> CheckStored() {
 int StopPartway(const std::string& why, EventsFile& events) {
     const auto notStored = CheckStored();
     const bool written = events.Close();
-    if (!notStored && written) Transcript::PrintPending();
+    if (!notStored && written && !Transcript::PrintPending()) Fail(TranscriptFailure());
     if (notStored) Fail(*notStored);
     if (!written) Fail(events.error());
     return Fail(why);
@@ -294,6 +324,9 @@ int Run(const Options& options) {
     if (!consoleScript) return Fail("--console-script: " + error);
     EventsFile events;
     if (!events.Open(eventsPath)) return Fail(events.error());
+    // The calls that led to a change of the player's data reach the events file before the change is
+    // stored, so a killed run never leaves a stored stage or level without its recorded calls.
+    const FlushEventsBeforeCommits flushBeforeCommits(events);
 
     engine::InstallModules();
     AdReport ads;
@@ -315,17 +348,17 @@ int Run(const Options& options) {
         stuck.AfterFrame(boot);
         if (options.console)
             if (auto failure = consoleScript->AfterFrame()) return StopPartway(*failure, events);
+        // What the transcript reports is stored, and the events up to it are written.
+        if (!events.Flush()) return Fail(events.error());
         if (auto failure = CheckStored()) return Fail(*failure);
-        if (!events.Append()) return Fail(events.error());
-        // A level is reported once its commit is stored and the events up to it are written.
-        if (report.HasPending() && !events.Flush()) return Fail(events.error());
-        report.Print();
+        if (!report.Print()) return Fail(TranscriptFailure());
         // A full-screen ad covers the game: the player waits for it to close.
         if (!ads.OnScreen()) player.PlayFrame();
     }
 
     if (!events.Close()) return Fail(events.error());
     std::printf("events: %s\n", eventsPath.string().c_str());
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Fail(TranscriptFailure());
     // A script whose commands never ran is a failed run, also when every level was played.
     const auto scriptNotRun = options.consoleScript.empty() ? std::nullopt : consoleScript->NotRun();
     if (scriptNotRun) Fail(*scriptNotRun);

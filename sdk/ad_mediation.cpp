@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "sdk/recorder.h"
+#include "sdk/script_reader.h"
 
 namespace sdk {
 
@@ -10,109 +11,73 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Reader {
-    std::string& error;
-    bool ok = true;
+// {"frames": n, "seconds": s}, both 0 or more.
+void ReadLatency(ScriptReader& parent, const char* key, Latency& out) {
+    const Json* json = parent.Object(key);
+    if (!json) return;
+    ScriptReader read(parent, *json, parent.At(key));
+    read.Int("frames", out.frames, 0, ScriptReader::kMaxInt);
+    read.Number("seconds", out.seconds, 0);
+    read.Finish();
+}
 
-    void Fail(const std::string& path, const char* what) {
-        if (ok) error = path + ": " + what;
-        ok = false;
+void ReadInfo(ScriptReader& read, AdInfo& info) {
+    read.Text("network", info.networkName);
+    read.Text("networkPlacement", info.networkPlacement);
+    read.Number("revenue", info.revenue);
+    read.Text("precision", info.revenuePrecision);
+    read.Text("waterfall", info.waterfallName);
+    read.Text("waterfallTest", info.waterfallTestName);
+    read.Number("latencyMillis", info.latencyMillis, 0);
+    double networkLatency = info.networkResponses.front().latencyMillis;
+    read.Number("networkLatencyMillis", networkLatency, 0);
+    info.networkResponses = {{info.networkName, networkLatency}};
+}
+
+void ReadTiming(ScriptReader& read, RewardTiming& out) {
+    const Json* value = read.Take("reward");
+    if (!value) return;
+    const std::string text = value->is_string() ? value->get<std::string>() : "";
+    if (text == "beforeClose") {
+        out = RewardTiming::BeforeClose;
+    } else if (text == "afterClose") {
+        out = RewardTiming::AfterClose;
+    } else if (text == "never") {
+        out = RewardTiming::Never;
+    } else {
+        read.Fail(read.At("reward"), "expected \"beforeClose\", \"afterClose\" or \"never\"");
     }
-    void Bool(const Json& j, const char* key, const std::string& path, bool& out) {
-        auto it = j.find(key);
-        if (it == j.end()) return;
-        if (!it->is_boolean()) return Fail(path + "." + key, "expected a bool");
-        out = it->get<bool>();
+}
+
+void ReadBanner(ScriptReader& parent, BannerFill& out) {
+    const Json* json = parent.Object("banner");
+    if (!json) return;
+    ScriptReader read(parent, *json, parent.At("banner"));
+    read.Bool("fills", out.fills);
+    read.Int("loadErrorCode", out.loadErrorCode, ScriptReader::kMinInt, ScriptReader::kMaxInt);
+    ReadLatency(read, "loadLatency", out.loadLatency);
+    read.Number("refreshSeconds", out.refreshSeconds, 0);
+    ReadInfo(read, out.info);
+    read.Finish();
+}
+
+void ReadFills(ScriptReader& parent, const char* key, std::vector<AdFill>& out) {
+    const Json* json = parent.Array(key);
+    if (!json) return;
+    for (std::size_t i = 0; i < json->size() && parent.ok(); ++i) {
+        ScriptReader read(parent, (*json)[i], parent.At(key) + "[" + std::to_string(i) + "]");
+        AdFill fill;
+        read.Bool("fills", fill.fills);
+        read.Int("loadErrorCode", fill.loadErrorCode, ScriptReader::kMinInt, ScriptReader::kMaxInt);
+        ReadLatency(read, "loadLatency", fill.loadLatency);
+        read.Bool("displayFails", fill.displayFails);
+        read.Int("displayErrorCode", fill.displayErrorCode, ScriptReader::kMinInt, ScriptReader::kMaxInt);
+        ReadLatency(read, "showDuration", fill.showDuration);
+        ReadTiming(read, fill.reward);
+        ReadInfo(read, fill.info);
+        if (read.Finish()) out.push_back(fill);
     }
-    void Int(const Json& j, const char* key, const std::string& path, int& out) {
-        auto it = j.find(key);
-        if (it == j.end()) return;
-        if (!it->is_number_integer()) return Fail(path + "." + key, "expected a whole number");
-        out = it->get<int>();
-    }
-    void Delay(const Json& j, const char* key, const std::string& path, Latency& out) {
-        auto it = j.find(key);
-        if (it == j.end()) return;
-        const std::string at = path + "." + key;
-        if (!it->is_object()) return Fail(at, "expected an object");
-        Int(*it, "frames", at, out.frames);
-        if (auto s = it->find("seconds"); s != it->end()) {
-            if (!s->is_number()) return Fail(at + ".seconds", "expected a number");
-            out.seconds = s->get<double>();
-        }
-    }
-    void Number(const Json& j, const char* key, const std::string& path, double& out) {
-        auto it = j.find(key);
-        if (it == j.end()) return;
-        if (!it->is_number()) return Fail(path + "." + key, "expected a number");
-        out = it->get<double>();
-    }
-    void Text(const Json& j, const char* key, const std::string& path, std::string& out) {
-        auto it = j.find(key);
-        if (it == j.end()) return;
-        if (!it->is_string()) return Fail(path + "." + key, "expected a text");
-        out = it->get<std::string>();
-    }
-    void Info(const Json& f, const std::string& at, AdInfo& info) {
-        Text(f, "network", at, info.networkName);
-        Text(f, "networkPlacement", at, info.networkPlacement);
-        Number(f, "revenue", at, info.revenue);
-        Text(f, "precision", at, info.revenuePrecision);
-        Text(f, "waterfall", at, info.waterfallName);
-        Text(f, "waterfallTest", at, info.waterfallTestName);
-        Number(f, "latencyMillis", at, info.latencyMillis);
-        double networkLatency = info.networkResponses.front().latencyMillis;
-        Number(f, "networkLatencyMillis", at, networkLatency);
-        info.networkResponses = {{info.networkName, networkLatency}};
-    }
-    void Timing(const Json& j, const std::string& path, RewardTiming& out) {
-        auto it = j.find("reward");
-        if (it == j.end()) return;
-        const std::string text = it->is_string() ? it->get<std::string>() : "";
-        if (text == "beforeClose") {
-            out = RewardTiming::BeforeClose;
-        } else if (text == "afterClose") {
-            out = RewardTiming::AfterClose;
-        } else if (text == "never") {
-            out = RewardTiming::Never;
-        } else {
-            Fail(path + ".reward", "expected \"beforeClose\", \"afterClose\" or \"never\"");
-        }
-    }
-    void Banner(const Json& j, BannerFill& out) {
-        auto it = j.find("banner");
-        if (it == j.end()) return;
-        const std::string at = "$.banner";
-        if (!it->is_object()) return Fail(at, "expected an object");
-        Bool(*it, "fills", at, out.fills);
-        Int(*it, "loadErrorCode", at, out.loadErrorCode);
-        Delay(*it, "loadLatency", at, out.loadLatency);
-        Number(*it, "refreshSeconds", at, out.refreshSeconds);
-        if (out.refreshSeconds < 0) Fail(at + ".refreshSeconds", "expected 0 or more");
-        Info(*it, at, out.info);
-    }
-    void Fills(const Json& j, const char* key, std::vector<AdFill>& out) {
-        auto it = j.find(key);
-        if (it == j.end()) return;
-        const std::string path = std::string("$.") + key;
-        if (!it->is_array()) return Fail(path, "expected an array");
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const Json& f = (*it)[i];
-            const std::string at = path + "[" + std::to_string(i) + "]";
-            if (!f.is_object()) return Fail(at, "expected an object");
-            AdFill fill;
-            Bool(f, "fills", at, fill.fills);
-            Int(f, "loadErrorCode", at, fill.loadErrorCode);
-            Delay(f, "loadLatency", at, fill.loadLatency);
-            Bool(f, "displayFails", at, fill.displayFails);
-            Int(f, "displayErrorCode", at, fill.displayErrorCode);
-            Delay(f, "showDuration", at, fill.showDuration);
-            Timing(f, at, fill.reward);
-            Info(f, at, fill.info);
-            out.push_back(fill);
-        }
-    }
-};
+}
 
 // The code a real SDK reports when asked to show an ad that is not loaded.
 constexpr int kNotReadyErrorCode = -24;
@@ -120,17 +85,13 @@ constexpr int kNotReadyErrorCode = -24;
 }  // namespace
 
 std::optional<AdScript> AdScript::FromJson(const nlohmann::json& json, std::string& error) {
-    Reader read{error};
-    if (!json.is_object()) {
-        read.Fail("$", "expected an object");
-        return std::nullopt;
-    }
+    ScriptReader read(json, "$", error);
     AdScript script;
-    read.Delay(json, "initLatency", "$", script.initLatency);
-    read.Banner(json, script.banner);
-    read.Fills(json, "interstitial", script.interstitial);
-    read.Fills(json, "rewarded", script.rewarded);
-    if (!read.ok) return std::nullopt;
+    ReadLatency(read, "initLatency", script.initLatency);
+    ReadBanner(read, script.banner);
+    ReadFills(read, "interstitial", script.interstitial);
+    ReadFills(read, "rewarded", script.rewarded);
+    if (!read.Finish()) return std::nullopt;
     return script;
 }
 

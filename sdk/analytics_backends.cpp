@@ -43,7 +43,7 @@ std::optional<SocialAppEventsScript> SocialAppEventsScript::FromJson(const nlohm
     read.Bool("initSucceeds", script.initSucceeds);
     read.Bool("readyAtStart", script.readyAtStart);
     read.Delay(script.latency);
-    if (!read.ok()) return std::nullopt;
+    if (!read.Finish()) return std::nullopt;
     return script;
 }
 

@@ -36,7 +36,7 @@ std::optional<AppBackendScript> AppBackendScript::FromJson(const nlohmann::json&
     script.dependencies = static_cast<DependencyStatus>(dependencies);
     read.Bool("answers", script.answers);
     read.Delay(script.latency);
-    if (!read.ok()) return std::nullopt;
+    if (!read.Finish()) return std::nullopt;
     return script;
 }
 

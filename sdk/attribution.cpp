@@ -47,15 +47,14 @@ std::optional<AttributionScript> AttributionScript::FromJson(const nlohmann::jso
     readRecord(read, script.attribution);
     read.Bool("answers", script.answers);
     read.Delay(script.latency);
-    if (read.ok() && json.is_object() && json.contains("change")) {
+    if (const nlohmann::json* changeJson = read.Take("change"); changeJson && read.ok()) {
         AttributionRecord change = script.attribution;
-        ScriptReader readChange(json["change"], "$.change", error);
+        ScriptReader readChange(read, *changeJson, read.At("change"));
         readRecord(readChange, change);
         readChange.Delay(script.changeLatency);
-        if (!readChange.ok()) return std::nullopt;
-        script.change = change;
+        if (readChange.Finish()) script.change = change;
     }
-    if (!read.ok()) return std::nullopt;
+    if (!read.Finish()) return std::nullopt;
     return script;
 }
 
@@ -107,7 +106,7 @@ std::optional<AdvertisingIdScript> AdvertisingIdScript::FromJson(const nlohmann:
     read.OptionalText("id", script.id);
     read.Bool("answers", script.answers);
     read.Delay(script.latency);
-    if (!read.ok()) return std::nullopt;
+    if (!read.Finish()) return std::nullopt;
     return script;
 }
 

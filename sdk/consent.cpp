@@ -15,7 +15,7 @@ std::optional<ConsentScript> ConsentScript::FromJson(const nlohmann::json& json,
     read.Choice("dismissal", {"consent", "deny", "never"}, dismissal);
     script.dismissal = static_cast<ConsentDismissal>(dismissal);
     read.Delay(script.latency);
-    if (!read.ok()) return std::nullopt;
+    if (!read.Finish()) return std::nullopt;
     return script;
 }
 

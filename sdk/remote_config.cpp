@@ -3,6 +3,7 @@
 #include "engine/assets/content_root.h"
 #include "engine/core/runtime.h"
 #include "sdk/recorder.h"
+#include "sdk/script_reader.h"
 
 namespace sdk {
 
@@ -17,61 +18,31 @@ std::optional<std::string> ValueText(const nlohmann::json& value) {
 
 std::optional<RemoteConfigScript> RemoteConfigScript::FromJson(const nlohmann::json& json,
                                                                std::string& error) {
-    auto fail = [&error](std::string message) {
-        error = std::move(message);
-        return std::nullopt;
-    };
-    if (!json.is_object()) return fail("$: expected an object");
+    ScriptReader read(json, "$", error);
     RemoteConfigScript script;
-    if (auto it = json.find("fetchSucceeds"); it != json.end()) {
-        if (!it->is_boolean()) return fail("$.fetchSucceeds: expected a bool");
-        script.fetchSucceeds = it->get<bool>();
-    }
-    if (auto it = json.find("latencyFrames"); it != json.end()) {
-        if (!it->is_number_integer()) return fail("$.latencyFrames: expected a whole number");
-        script.latency.frames = it->get<int>();
-    }
-    if (auto it = json.find("latencySeconds"); it != json.end()) {
-        if (!it->is_number()) return fail("$.latencySeconds: expected a number");
-        script.latency.seconds = it->get<double>();
-    }
-    if (auto it = json.find("failFirst"); it != json.end()) {
-        if (!it->is_number_integer()) return fail("$.failFirst: expected a whole number");
-        script.failFirst = it->get<int>();
-    }
-    if (auto it = json.find("answers"); it != json.end()) {
-        if (!it->is_boolean()) return fail("$.answers: expected a bool");
-        script.answers = it->get<bool>();
-    }
-    auto values = [&](const char* member, RemoteValues& out) {
-        auto it = json.find(member);
-        if (it == json.end()) return true;
-        const std::string path = std::string("$.") + member;
-        if (!it->is_object()) {
-            error = path + ": expected an object";
-            return false;
-        }
-        for (const auto& [key, value] : it->items()) {
+    read.Bool("fetchSucceeds", script.fetchSucceeds);
+    read.Delay(script.latency);
+    read.Int("failFirst", script.failFirst, 0, ScriptReader::kMaxInt);
+    read.Bool("answers", script.answers);
+    // The server's values are the server's own: any key, each value read as text.
+    auto values = [&read](const char* member, RemoteValues& out) {
+        const nlohmann::json* object = read.Object(member);
+        if (!object) return;
+        for (const auto& [key, value] : object->items()) {
             auto text = ValueText(value);
-            if (!text) {
-                error = path + "." + key + ": expected a string, number or bool";
-                return false;
-            }
+            if (!text) return read.Fail(read.At(member) + "." + key, "expected a string, number or bool");
             out[key] = *text;
         }
-        return true;
     };
-    if (!values("values", script.serverValues)) return std::nullopt;
-    if (json.contains("cached")) {
-        script.cachedValues.emplace();
-        if (!values("cached", *script.cachedValues)) return std::nullopt;
-    }
+    values("values", script.serverValues);
+    if (read.ok() && json.contains("cached")) values("cached", script.cachedValues.emplace());
+    if (!read.Finish()) return std::nullopt;
     return script;
 }
 
 std::optional<RemoteConfigScript> RemoteConfigScript::FromFile(const std::filesystem::path& path,
                                                                std::string& error) {
-    auto json = engine::ReadJsonFile(path, error);
+    auto json = engine::ReadJsonFile(path, error, engine::JsonPathStyle::Dotted);
     if (!json) return std::nullopt;
     auto script = FromJson(*json, error);
     if (!script) error = path.string() + ": " + error;

@@ -13,7 +13,7 @@ std::optional<SocialPlatformScript> SocialPlatformScript::FromJson(const nlohman
     read.Bool("signInSucceeds", script.signInSucceeds);
     read.Bool("reportsSent", script.reportsSent);
     read.Delay(script.latency);
-    if (!read.ok()) return std::nullopt;
+    if (!read.Finish()) return std::nullopt;
     return script;
 }
 

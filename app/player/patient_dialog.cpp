@@ -34,7 +34,7 @@ struct RunMemory {
     std::set<game::MiniGameTypes> launched;  // inner games tried in this run
     bool innerRan = false;                   // the option of the running stage launched one
     bool innerResult = false;
-    std::string innerGame;  // "<type> <level index>" of the inner game the stage's option launched
+    std::string innerGame;  // "<type> level <level index>" of the inner game the stage's option launched
     std::string chosen;     // the option (and figure choice) of the running stage
 
     // The patient being played, and how far the player has got with it.
@@ -187,7 +187,7 @@ class PatientDialogStrategy final : public GameStrategy {
         if (option.isContainingMiniGame) {
             memory.launched.insert(option.miniGameType);
             memory.innerGame =
-                game::MiniGameTypeName(option.miniGameType) + " " + std::to_string(option.levelIndex);
+                game::MiniGameTypeName(option.miniGameType) + " level " + std::to_string(option.levelIndex);
         }
         engine::TestInput::Tap(PathOf(pick->_buttonParent ? pick->_buttonParent.get() : pick->gameObject()));
         memory.ratingGiven = false;

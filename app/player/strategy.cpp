@@ -45,12 +45,12 @@ void Transcript::Line(const char* format, ...) {
     Pending().push_back(std::move(text));
 }
 
-void Transcript::PrintPending() {
+bool Transcript::PrintPending() {
     auto& pending = Pending();
-    if (pending.empty()) return;
+    if (pending.empty()) return true;
     for (const std::string& line : pending) std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
     pending.clear();
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
 StrategyRegistrar::StrategyRegistrar(std::string_view game, StrategyFactory factory) {

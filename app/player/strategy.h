@@ -26,7 +26,8 @@ std::string PathOf(const engine::GameObject* object);
 class Transcript {
   public:
     void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    static void PrintPending();
+    // Prints the waiting lines; false when stdout refused them (a full device), with errno set.
+    static bool PrintPending();
 };
 
 struct PlayerContext {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "engine/assets/content_root.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -14,17 +16,14 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, st
         error = "is a directory, not a file";
         return std::nullopt;
     }
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot be opened";
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-    if (json.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
-    return json;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return engine::ParseJson(std::move(text).str(), error, engine::JsonPathStyle::Dotted);
 }
 
 void LogAssetError(const std::filesystem::path& path, const std::string& error) {

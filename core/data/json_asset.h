@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The parsed file, or nullopt with `error` set ("cannot be opened" / "not valid JSON").
+// The parsed file, or nullopt with `error` set ("cannot be opened" / "malformed JSON: ..." / "<path>:
+// the number ... is beyond the range of a number").
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& path, std::string& error);
 
 // Reads the file and builds the asset with `fromJson(json, error)`; on any failure logs

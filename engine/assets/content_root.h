@@ -24,7 +24,18 @@ struct ContentRoot {
 // The file's whole text; nullopt with `error` set when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& error);
 
-// The parsed file; nullopt with `error` ("<file>: cannot open ..." / "<file>: malformed JSON: ...").
-std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error);
+// How messages write a place in a JSON document: a JSON pointer ("/a/0/b", as content faults name
+// it) or a dotted path ("$.a[0].b", as the program's script files name theirs).
+enum class JsonPathStyle { Pointer, Dotted };
+
+// The parsed text; nullopt with `error` ("malformed JSON: ..." / "<path>: the number 1e999 is beyond
+// the range of a number"): a number too large for a double is refused with its place, not thrown.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& error,
+                                        JsonPathStyle style = JsonPathStyle::Pointer);
+
+// The parsed file; nullopt with `error` ("<file>: cannot open ..." / "<file>: malformed JSON: ..." /
+// "<file>: <path>: the number ... is beyond the range of a number").
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error,
+                                           JsonPathStyle style = JsonPathStyle::Pointer);
 
 }  // namespace engine

@@ -81,6 +81,10 @@ bool PlayerPrefs::UseFile(const std::filesystem::path& path) {
 bool PlayerPrefs::usingFile() {
     return PrefsStore::Current().usingFile();
 }
+void PlayerPrefs::SetBeforeCommit(BeforeCommitHook hook) {
+    PrefsStore::Current().SetBeforeCommit(std::move(hook));
+}
+
 const std::string& PlayerPrefs::writeError() {
     return PrefsStore::Current().writeError();
 }

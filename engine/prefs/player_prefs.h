@@ -3,6 +3,7 @@
 // (each runtime starts empty) until the program moves it onto a file with `UseFile`; from then on
 // every Set, DeleteKey and DeleteAll is written through before it returns.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ class PlayerPrefs {
     // The first write to the file that failed since it was opened; empty while all succeeded. The
     // values in memory keep what the game set either way.
     static const std::string& writeError();
+    // Runs before each change reaches the file (a write outside a transaction, a transaction's
+    // commit), so that what must be written before anything is stored (the program's record of the
+    // calls that led to it) is. When it fails, with the reason in `error`, the change is not stored
+    // and writeError() says why. An empty hook (the default) runs nothing.
+    using BeforeCommitHook = std::function<bool(std::string& error)>;
+    static void SetBeforeCommit(BeforeCommitHook hook);
 };
 
 // The changes made while it lives are one transaction of the file: all of them are stored, or, when

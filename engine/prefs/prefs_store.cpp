@@ -20,8 +20,10 @@ bool PrefsStore::Write(std::string_view what, std::string_view key,
     // After a failed write SQLite may have ended the transaction itself; later writes would then be
     // committed one by one, and the transaction would no longer be all or nothing.
     if (transactionDepth_ > 0 && transactionFailed_) return false;
+    // Outside a transaction each write is its own commit.
+    if (transactionDepth_ == 0 && !ReadyToCommit(what, key)) return false;
     if (write(*file_)) return true;
-    ReportWriteFailure(what, key);
+    ReportWriteFailure(what, key, file_->lastError());
     if (transactionDepth_ > 0) transactionFailed_ = true;
     return false;
 }
@@ -83,7 +85,7 @@ void PrefsStore::BeginTransaction() {
     if (transactionDepth_++ > 0 || !file_) return;
     transactionFailed_ = false;
     if (!file_->Begin()) {
-        ReportWriteFailure("begin a transaction for", "the next changes");
+        ReportWriteFailure("begin a transaction for", "the next changes", file_->lastError());
         transactionFailed_ = true;
     }
 }
@@ -94,8 +96,10 @@ void PrefsStore::EndTransaction() {
         file_->Rollback();
         Debug::LogError("PlayerPrefs: none of the changes of the failed transaction were stored in \"" +
                         file_->path().string() + "\"");
+    } else if (!ReadyToCommit("commit the changes of", "a transaction")) {
+        file_->Rollback();
     } else if (!file_->Commit()) {
-        ReportWriteFailure("commit the changes of", "a transaction");
+        ReportWriteFailure("commit the changes of", "a transaction", file_->lastError());
         file_->Rollback();
     }
     transactionFailed_ = false;
@@ -153,9 +157,16 @@ bool PrefsStore::Load(SqlitePrefsFile& file, Map& into) {
     });
 }
 
-void PrefsStore::ReportWriteFailure(std::string_view what, std::string_view key) {
+bool PrefsStore::ReadyToCommit(std::string_view what, std::string_view key) {
+    std::string error;
+    if (!beforeCommit_ || beforeCommit_(error)) return true;
+    ReportWriteFailure(what, key, error);
+    return false;
+}
+
+void PrefsStore::ReportWriteFailure(std::string_view what, std::string_view key, std::string_view reason) {
     std::string message = "could not " + std::string(what) + " \"" + std::string(key) + "\" in \"" +
-                          file_->path().string() + "\": " + file_->lastError();
+                          file_->path().string() + "\": " + std::string(reason);
     Debug::LogError("PlayerPrefs: " + message);
     if (writeError_.empty()) writeError_ = std::move(message);
 }

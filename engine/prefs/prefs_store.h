@@ -33,6 +33,8 @@ class PrefsStore {
     void EndTransaction();
     // The first failed write of the file, empty while every write succeeded.
     const std::string& writeError() const { return writeError_; }
+    // See PlayerPrefs::SetBeforeCommit.
+    void SetBeforeCommit(std::function<bool(std::string&)> hook) { beforeCommit_ = std::move(hook); }
 
   private:
     struct KeyHash {
@@ -48,7 +50,9 @@ class PrefsStore {
     bool KeepIfDamaged(std::string_view key);
     bool WriteAll(SqlitePrefsFile& file) const;
     static bool Load(SqlitePrefsFile& file, Map& into);
-    void ReportWriteFailure(std::string_view what, std::string_view key);
+    // Runs the hook before a commit; false (reported) when it failed.
+    bool ReadyToCommit(std::string_view what, std::string_view key);
+    void ReportWriteFailure(std::string_view what, std::string_view key, std::string_view reason);
 
     Map values_;
     std::unique_ptr<SqlitePrefsFile> file_;
@@ -56,6 +60,7 @@ class PrefsStore {
     bool transactionFailed_ = false;
     bool saveAfterTransaction_ = false;
     std::string writeError_;
+    std::function<bool(std::string&)> beforeCommit_;
 };
 
 }  // namespace engine

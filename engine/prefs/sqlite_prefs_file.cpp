@@ -1,6 +1,11 @@
 #include "engine/prefs/sqlite_prefs_file.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include "engine/core/log.h"
 
@@ -32,6 +37,17 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 
+// The first of the file and its side files that exists but cannot be written, with the reason. Asked
+// before SQLite opens the file: opened read-only, it would make side files as read-only as the file,
+// and those would refuse every later run after the file itself was made writable again.
+std::optional<std::string> UnwritableFile(const std::filesystem::path& path) {
+    for (const std::string& file : {path.string(), path.string() + "-wal", path.string() + "-shm"}) {
+        if (access(file.c_str(), F_OK) != 0 || access(file.c_str(), W_OK) == 0) continue;
+        return file + " cannot be written (" + std::strerror(errno) + "); make it writable to go on";
+    }
+    return std::nullopt;
+}
+
 // Resets a statement and clears its bindings when the scope ends, whatever path it takes.
 struct ResetOnExit {
     sqlite3_stmt* statement;
@@ -53,6 +69,10 @@ std::unique_ptr<SqlitePrefsFile> SqlitePrefsFile::Open(const std::filesystem::pa
 }
 
 bool SqlitePrefsFile::Init() {
+    if (auto unwritable = UnwritableFile(path_)) {
+        error_ = std::move(*unwritable);
+        return false;
+    }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) return Fail("open", rc);
@@ -102,6 +122,12 @@ SqlitePrefsFile::~SqlitePrefsFile() {
 bool SqlitePrefsFile::Fail(std::string_view what, int code) {
     error_ = std::string(what) + " failed: " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)) + " (" +
              sqlite3_errstr(code) + ")";
+    // Nothing here repairs or replaces a damaged save; the player is told which file it is and the way on.
+    const int primary = code & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        error_ += "; " + path_.string() +
+                  " is damaged and is left as it is: move it away (with its -wal and -shm files, if any) "
+                  "to start afresh with a new save";
     return false;
 }
 

@@ -17,7 +17,7 @@ namespace game {
 template <class Config>
 Config LoadConfigFile(const std::filesystem::path& path, std::string_view consequence) {
     std::string error;
-    if (auto json = engine::ReadJsonFile(path, error)) {
+    if (auto json = engine::ReadJsonFile(path, error, engine::JsonPathStyle::Dotted)) {
         if (auto config = Config::FromJson(*json, error)) return *config;
         error = path.string() + ": " + error;
     }

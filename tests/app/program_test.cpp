@@ -25,6 +25,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -77,6 +78,7 @@ struct Limits {
     std::optional<std::chrono::milliseconds> killAfter;  // SIGKILL after this long
     bool unprivileged = false;        // run as nobody when the test runs as root, so file modes hold
     std::optional<fs::path> program;  // instead of the built program
+    bool fullStdout = false;          // stdout on /dev/full, a device that refuses every write
 };
 
 constexpr uid_t kNobody = 65534;
@@ -89,7 +91,8 @@ Outcome RunProgram(const fs::path& scratch, const std::vector<std::string>& args
     argv.insert(argv.end(), args.begin(), args.end());
     const pid_t child = fork();
     if (child == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = limits.fullStdout ? open("/dev/full", O_WRONLY)
+                                          : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0) _exit(120);
         dup2(out, STDOUT_FILENO);
@@ -506,6 +509,7 @@ TEST_F(ProgramTest, EventsNamingThePlayersDataAreRefusedAndTheSaveStays) {
 struct UnwritableSave {
     const char* name;
     std::vector<const char*> readOnly;  // files of the data directory made read-only after a first run
+    const char* named;                  // the file the message names as not writable
 };
 
 class UnwritableSaveTest : public ProgramTest, public ::testing::WithParamInterface<UnwritableSave> {};
@@ -532,22 +536,31 @@ TEST_P(UnwritableSaveTest, IsRefusedAtTheStartAndTheSaveStays) {
     }
     const Outcome run = Play(args, limits);
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find((data / GetParam().named).string() + " cannot be written"), std::string::npos)
+        << run.err;
     EXPECT_EQ(run.Levels(), std::vector<int>{});
-    EXPECT_EQ(Store(Prefs()).Number(kLevelKey), 1);
+    // Made writable again, the save is used as the refused run left it (before anything else opens
+    // it): no read-only file of that run's making stays behind to refuse this one.
+    for (const char* file : GetParam().readOnly)
+        fs::permissions(data / file, fs::perms::owner_write, fs::perm_options::add);
+    const Outcome again = Play(args, limits);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.Levels(), std::vector<int>{2});
+    EXPECT_EQ(Store(Prefs()).Number(kLevelKey), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnwritableSaveTest,
-                         ::testing::Values(UnwritableSave{"PrefsFile", {"prefs.db"}},
-                                           UnwritableSave{"LeftoverSideFiles",
-                                                          {"prefs.db-wal", "prefs.db-shm"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableSaveTest,
+    ::testing::Values(UnwritableSave{"PrefsFile", {"prefs.db"}, "prefs.db"},
+                      UnwritableSave{"LeftoverSideFiles", {"prefs.db-wal", "prefs.db-shm"}, "prefs.db-wal"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, ADamagedSaveFileIsReportedAndLeftAsItWas) {
     WriteFile(Prefs(), std::string(4096, 'x'));
     const Outcome run = Play({"--levels", "1"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("prefs.db"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(Prefs().string() + " is damaged"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("move it away"), std::string::npos) << "the way on:\n" << run.err;
     EXPECT_EQ(ReadFile(Prefs()), std::string(4096, 'x'));
 }
 
@@ -1158,6 +1171,189 @@ TEST_F(ProgramTest, TheLeaderboardAndTheTrainingDayCloseBothByNextAndByThemselve
     EXPECT_EQ(seen["GD_Leaderboard_Closed Next"] + seen["GD_Leaderboard_Closed by itself"], 20);
     EXPECT_GT(seen["UI_Button_Next"], 0);
     EXPECT_GT(seen["UI_Button_WoNext"], 0);
+}
+
+// ---- bad values in the program's JSON inputs -----------------------------------------------------
+// Every JSON input of the program (remote configuration, SDK scripts, console script, the content's
+// catalogue) meets a number beyond a double's range, a whole number beyond its range and a misspelt
+// member: each run ends non-zero with a line naming the file and the place, none aborts.
+
+struct BadJsonInput {
+    const char* name;
+    const char* option;   // the option the file is given to; null: the catalogue of a content copy
+    std::string json;     // the file; for the catalogue, what replaces its "addresses" key
+    const char* message;  // after the file's name
+};
+
+class BadJsonInputTest : public ProgramTest, public ::testing::WithParamInterface<BadJsonInput> {};
+
+TEST_P(BadJsonInputTest, EndsNonZeroNamingTheFileAndThePlace) {
+    const BadJsonInput& c = GetParam();
+    std::vector<std::string> args = {"--levels", "1"};
+    fs::path file;
+    if (c.option) {
+        file = scratch / "input.json";
+        WriteFile(file, c.json);
+        if (std::string(c.option) == "--console-script") args.push_back("--console");
+        args.insert(args.end(), {c.option, file.string()});
+    } else {
+        const fs::path content = CopyContent();
+        file = content / "catalog.json";
+        std::string catalogue = ReadFile(file);
+        const std::string key = "\"addresses\"";
+        catalogue.replace(catalogue.find(key), key.size(), c.json);
+        WriteFile(file, catalogue);
+        args.insert(args.end(), {"--content", content.string()});
+    }
+    const Outcome run = Play(args);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.exitCode, 128 + SIGABRT) << "aborted:\n" << run.err;
+    EXPECT_NE(run.err.find(file.string() + ": " + c.message), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("therapist: "), std::string::npos) << "the exit says why:\n" << run.err;
+    EXPECT_EQ(run.Levels(), std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadJsonInputTest,
+    ::testing::Values(
+        BadJsonInput{"RemoteConfigHugeNumber", "--remote-config", R"({"latencySeconds": 1e999})",
+                     "$.latencySeconds: the number 1e999"},
+        BadJsonInput{"RemoteConfigHugeValue", "--remote-config", R"({"values": {"ConfigID": -1e999}})",
+                     "$.values.ConfigID: the number -1e999"},
+        BadJsonInput{"RemoteConfigFailFirstBeyondAnInt", "--remote-config", R"({"failFirst": 4294967299})",
+                     "$.failFirst: 4294967299 is not a whole number from 0 to 2147483647"},
+        BadJsonInput{"RemoteConfigNegativeLatency", "--remote-config", R"({"latencyFrames": -30})",
+                     "$.latencyFrames: -30 is not a whole number from 0"},
+        BadJsonInput{"RemoteConfigMisspeltMember", "--remote-config", R"({"fetchSucceds": false})",
+                     "$.fetchSucceds: unknown member"},
+        BadJsonInput{"SdkHugeNumber", "--sdk", R"({"ads": {"initLatency": {"seconds": 1e999}}})",
+                     "$.ads.initLatency.seconds: the number 1e999"},
+        BadJsonInput{"SdkLatencyBeyondAnInt", "--sdk", R"({"appBackend": {"latencyFrames": 4294967326}})",
+                     "appBackend: $.latencyFrames: 4294967326 is not a whole number"},
+        BadJsonInput{"SdkMisspeltAdsMember", "--sdk", R"({"ads": {"interstitals": [{"fills": false}]}})",
+                     "ads: $.interstitals: unknown member"},
+        BadJsonInput{"SdkMisspeltStandIn", "--sdk", R"({"consnet": {"hasUserConsent": false}})",
+                     "$.consnet: unknown member"},
+        BadJsonInput{"ConsoleScriptHugeNumber", "--console-script",
+                     R"({"commands": [{"group": "g", "label": "l", "press": "Call", "editors": [1e999]}]})",
+                     "$.commands[0].editors[0]: the number 1e999"},
+        BadJsonInput{"ConsoleScriptMisspeltMember", "--console-script",
+                     R"({"commands": [{"group": "g", "label": "l", "press": "Call", "editor": ["1"]}]})",
+                     "$.commands[0].editor: unknown member"},
+        BadJsonInput{"CatalogueHugeNumber", nullptr, R"("weight": 1e999, "addresses")",
+                     "/weight: the number 1e999"},
+        BadJsonInput{"CatalogueMisspeltMember", nullptr, R"("adresses")",
+                     "/adresses: unknown key of the catalogue"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the command line as the README tells it --------------------------------------------------
+
+// --help keeps each option's names apart from its description: what an option needs or excludes is
+// said in the description, not run into the column of names.
+TEST_F(ProgramTest, TheHelpSaysWhatAnOptionNeedsInItsDescription) {
+    const Outcome help = RunProgram(scratch, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.find("Needs:"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("Excludes:"), std::string::npos) << help.out;
+    EXPECT_TRUE(std::regex_search(help.out,
+                                  std::regex(R"(\n  --console-script \S+ +Commands .*\(needs --console\))")))
+        << help.out;
+    EXPECT_TRUE(std::regex_search(help.out, std::regex(R"(\n  -q,--quiet +Show .*\(not with --verbose\))")))
+        << help.out;
+}
+
+struct OptionExit {
+    std::vector<std::string> args;
+    int exitCode;
+};
+
+// A refused option ends before anything runs, with the pointer to --help last and the command-line
+// reader's exit code.
+TEST_F(ProgramTest, ARefusedOptionEndsWithThePointerToHelpAndItsExitCode) {
+    const OptionExit cases[] = {
+        {{"--levels", "0"}, 105},
+        {{"--quiet", "--verbose"}, 108},
+        {{"--no-such-option"}, 109},
+    };
+    for (const OptionExit& c : cases) {
+        const Outcome run = Play(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0];
+        EXPECT_TRUE(run.err.ends_with("Run with --help for more information.\n")) << run.err;
+        EXPECT_EQ(run.err.find("therapist: "), std::string::npos) << run.err;
+    }
+}
+
+// ---- the player's data and the outputs -----------------------------------------------------------
+
+// A link to the save of a fresh data directory names the save as much as its own name does: the
+// events are refused before anything writes through the link, and the save is made as usual later.
+TEST_F(ProgramTest, EventsLinkedToASaveNotMadeYetAreRefused) {
+    const std::vector<std::pair<fs::path, fs::path>> links = {
+        {scratch / "events.jsonl", Prefs()},
+        {scratch / "relative.jsonl", fs::path("data") / "prefs.db-wal"},
+        {scratch / "second.jsonl", scratch / "events.jsonl"},
+    };
+    for (const auto& [link, target] : links) fs::create_symlink(target, link);
+    for (const auto& [link, target] : links) {
+        const Outcome run = Play({"--levels", "1", "--events", link.string()});
+        EXPECT_EQ(run.exitCode, 1) << link;
+        EXPECT_NE(run.err.find("is part of the player's data"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(Prefs())) << link;
+    }
+    ASSERT_EQ(Play({"--levels", "1"}).exitCode, 0);
+    Store store(Prefs());
+    ASSERT_TRUE(store.ok());
+    EXPECT_EQ(store.Number(kLevelKey), 1);
+}
+
+// A transcript that cannot be written is a failed run, however well the game went.
+TEST_F(ProgramTest, ATranscriptOnAFullDeviceEndsNonZeroSayingWhy) {
+    const Outcome run = Play({"--levels", "1"}, {.fullStdout = true});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("therapist: cannot write the transcript to stdout: No space left on device"),
+              std::string::npos)
+        << run.err;
+}
+
+// Killed at random moments mid-patient, from a fresh data directory: every stage the save holds has
+// its "GD_StageComplete" in the events file, since the events reach the file before each commit of
+// the save (and nothing sends a stage's report again after a restart).
+TEST_F(ProgramTest, KilledMidPatientEveryStoredStageHasItsRecordedReport) {
+    const fs::path events = scratch / "events.jsonl";
+    const std::string patients =
+        (fs::path(THERAPIST_CONTENT_DIR) / "data/levels_remote_config.json").string();
+    std::mt19937 random(20270104);
+    // The first patient's stages are stored some 50 to 150 ms into a run.
+    std::uniform_int_distribution<int> wait(40, 250);
+    int storedStages = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        fs::remove_all(data);
+        const Outcome run =
+            Play({"--levels", "1000", "--events", events.string(), "--remote-config", patients},
+                 {.killAfter = std::chrono::milliseconds(wait(random))});
+        ASSERT_EQ(run.exitCode, 128 + SIGKILL) << "kill " << kill << " came after the end\n" << run.err;
+        if (!fs::exists(Prefs())) continue;  // killed before the save was made
+        Store store(Prefs());
+        const std::string level = std::to_string(store.Number(kLevelKey).value_or(0));
+        std::set<std::string> reported;
+        std::istringstream in(ReadFile(events));
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"name\":\"GD_StageComplete\"") == std::string::npos ||
+                line.find("\"sdk\":\"app_backend\"") == std::string::npos)
+                continue;
+            const auto params = nlohmann::json::parse(line)["params"];
+            if (params.value("LevelIndex", "") == level) reported.insert(params.value("StageIndex", ""));
+        }
+        for (int stage = 1; stage <= 3; ++stage) {
+            const auto rating = store.Number("__STAGEKEY" + std::to_string(stage) + "__");
+            if (!rating || *rating < 0) continue;
+            ++storedStages;
+            EXPECT_TRUE(reported.count(std::to_string(stage)))
+                << "kill " << kill << ": stage " << stage << " of level index " << level
+                << " is stored without its report";
+        }
+    }
+    EXPECT_GT(storedStages, 0) << "no kill came mid-patient";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -94,6 +96,20 @@ TEST_F(DataAssetsTest, BadLevelRecordsNameTheirJsonPath) {
 TEST_F(DataAssetsTest, AMissingFileIsLoggedWithItsName) {
     EXPECT_FALSE(LevelDataList::Load("content/data/NoSuchList.json"));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoSuchList.json: cannot be opened"));
+}
+
+// A number beyond a double's range is named with its place, like any other bad value of the file.
+TEST_F(DataAssetsTest, AHugeNumberIsLoggedWithItsPlace) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("data_assets_test_huge_" + std::to_string(getpid()) + ".json");
+    {
+        std::ofstream out(file);
+        out << R"({"Levels": [{"_miniGameLevelIndex": 1e999, "_levelID": "Ca", "_miniGameType": "Tinder"}]})";
+    }
+    EXPECT_FALSE(LevelDataList::Load(file));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "$.Levels[0]._miniGameLevelIndex: the number 1e999 is beyond the range"));
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/assets/content_root.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace engine {
@@ -65,6 +69,52 @@ TEST_F(ContentRootResolve, ProgramSettingThenEnvironmentThenWorkingDirectory) {
     EXPECT_EQ(ContentRoot::Resolve(), "content");
     setenv("THERAPIST_CONTENT", "", 1);
     EXPECT_EQ(ContentRoot::Resolve(), "content");
+}
+
+struct HugeNumberCase {
+    const char* text;
+    const char* pointer;  // where the message places the number, in each style
+    const char* dotted;
+};
+
+// A number beyond a double's range is a bad value at its place in the document, never an exception
+// out of the reader.
+TEST(ParseJson, RefusesANumberBeyondADoublesRangeAtItsPlace) {
+    const HugeNumberCase cases[] = {
+        {"1e999", "/", "$"},
+        {R"({"latencySeconds": 1e999})", "/latencySeconds", "$.latencySeconds"},
+        {R"({"a": 1, "b": {"c": [0, {"d": 2}, -1e999]}})", "/b/c/2", "$.b.c[2]"},
+        {R"({"ads": {"rewarded": [{"fills": true}, {"showDuration": {"seconds": 2e400}}]}})",
+         "/ads/rewarded/1/showDuration/seconds", "$.ads.rewarded[1].showDuration.seconds"},
+        {R"([[1, 2], [3, 1E+999]])", "/1/1", "$[1][1]"},
+        {R"({"a/b": [1e999]})", "/a~1b/0", "$.a/b[0]"},
+    };
+    for (const HugeNumberCase& c : cases) {
+        for (const auto& [style, place] :
+             {std::pair{JsonPathStyle::Pointer, c.pointer}, std::pair{JsonPathStyle::Dotted, c.dotted}}) {
+            std::string error;
+            EXPECT_FALSE(ParseJson(c.text, error, style)) << c.text;
+            EXPECT_EQ(error.rfind(std::string(place) + ": the number ", 0), 0u) << c.text << "\n" << error;
+            EXPECT_NE(error.find("is beyond the range of a number"), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    const auto small = ParseJson(R"({"tiny": 1e-999, "big": 1e308})", error);
+    ASSERT_TRUE(small) << error;
+    EXPECT_EQ((*small)["big"].get<double>(), 1e308);
+}
+
+TEST(ParseJson, NamesTheFileOfAHugeNumber) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("content_root_test_huge_" + std::to_string(getpid()) + ".json");
+    {
+        std::ofstream out(file);
+        out << R"({"values": {"x": 1}, "failFirst": 1e999})";
+    }
+    std::string error;
+    EXPECT_FALSE(ReadJsonFile(file, error, JsonPathStyle::Dotted));
+    EXPECT_EQ(error, file.string() + ": $.failFirst: the number 1e999 is beyond the range of a number");
+    std::filesystem::remove(file);
 }
 
 }  // namespace

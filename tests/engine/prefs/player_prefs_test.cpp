@@ -451,6 +451,40 @@ TEST_F(PlayerPrefsTest, AFailedWriteOutsideATransactionIsReported) {
     EXPECT_EQ(Rows(path()), (std::vector<Row>{{"money", "int", "1"}}));
 }
 
+// The program writes its record of the calls before a change is stored: the hook runs before each
+// change reaches the file (once per transaction), and when it fails the change is not stored.
+TEST_F(PlayerPrefsTest, TheHookBeforeACommitRunsFirstAndItsFailureStoresNothing) {
+    ASSERT_TRUE(PlayerPrefs::UseFile(path()));
+    std::vector<std::size_t> rowsSeen;  // the rows of the file each time the hook ran
+    std::string refusal;
+    PlayerPrefs::SetBeforeCommit([&](std::string& error) {
+        rowsSeen.push_back(Rows(path()).size());
+        error = refusal;
+        return refusal.empty();
+    });
+    PlayerPrefs::SetInt("money", 1);
+    {
+        PrefsTransaction commit;
+        PlayerPrefs::SetInt("level", 2);
+        PlayerPrefs::SetInt("stage", 3);
+    }
+    EXPECT_EQ(rowsSeen, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(PlayerPrefs::writeError(), "");
+
+    refusal = "the record could not be written";
+    PlayerPrefs::SetInt("money", 5);
+    {
+        PrefsTransaction commit;
+        PlayerPrefs::SetInt("level", 9);
+    }
+    PlayerPrefs::SetBeforeCommit(nullptr);
+    EXPECT_EQ(Rows(path()),
+              (std::vector<Row>{{"level", "int", "2"}, {"money", "int", "1"}, {"stage", "int", "3"}}));
+    EXPECT_NE(PlayerPrefs::writeError().find("the record could not be written"), std::string::npos)
+        << PlayerPrefs::writeError();
+    EXPECT_EQ(PlayerPrefs::GetInt("money"), 5);  // memory keeps what the game set
+}
+
 // Makes a file unwritable for this process: by its mode, and when that does not stop the process
 // (root), by the immutable attribute. False when neither can be had here.
 bool MakeUnwritable(const fs::path& file) {
