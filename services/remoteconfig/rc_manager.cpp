@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/application.h"
@@ -292,7 +293,16 @@ std::optional<std::string> RCManager::GetStringSetting(std::string_view key, std
 }
 
 int RCManager::GetIntSetting(std::string_view key, int defaultValue) {
-    return Read<int>(key, defaultValue, "a whole number", engine::invariant::ParseLong);
+    const long long value =
+        Read<long long>(key, defaultValue, "a whole number", engine::invariant::ParseLong);
+    // Narrowing would wrap: a huge show gap would become none.
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        TransportLayerLogger::LogWarning("Remote value \"" + std::string(key) +
+                                         "\" is outside the 32-bit range: \"" +
+                                         *FirebaseRCManager::Find(key) + "\"; using the default");
+        return defaultValue;
+    }
+    return static_cast<int>(value);
 }
 
 bool RCManager::GetBoolSetting(std::string_view key, bool defaultValue) {

@@ -113,6 +113,12 @@ TEST_F(RCClientSetupTest, AppliesOnlyTheValuesThatAreThereAndReadable) {
     EXPECT_EQ(*tags[1].params.Find("CountryCode"), sdk::Value(std::string("-")));
 }
 
+TEST_F(RCClientSetupTest, AShowGapOutsideThe32BitRangeKeepsTheGapItHadAndNamesTheKey) {
+    Answer({{"InterstitialShowGap", "4294967296"}});
+    EXPECT_EQ(RCDefaultValues::InterstitialShowGap(), 30) << "not wrapped to 0";
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Remote value \"InterstitialShowGap\" is outside"));
+}
+
 TEST_F(RCClientSetupTest, ConfigTagCarriesTheCountryOnceTheLookupHasOne) {
     IPLocation::SetData({IPLocationData::StatusType::Obtained, "NO"});
     Answer({{"InterstitialShowGap", "45"}});
