@@ -136,8 +136,10 @@ void UserProperties::SetTL_PNPermission(int value) {
 }
 void UserProperties::SetTL_BuildNumber(int value) {
     S().buildNumber = value;
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", value);
+    // The "0000" form pads the digits, not the sign: -1 is "-0001".
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    char text[24];
+    std::snprintf(text, sizeof text, "%s%04lld", value < 0 ? "-" : "", magnitude);
     Mirror("TL_BuildNumber", text);
 }
 void UserProperties::SetTL_VSI(int value) {

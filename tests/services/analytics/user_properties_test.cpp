@@ -61,11 +61,16 @@ TEST_F(UserPropertiesTest, ConfigurationNotChangedTurnsFalseForGoodOnTheFirstDif
 }
 
 TEST_F(UserPropertiesTest, TextFormsOfTheSmallValues) {
-    UserProperties::SetTL_BuildNumber(7);
+    const std::pair<int, const char*> buildNumbers[] = {{7, "0007"},        {12345, "12345"},
+                                                        {0, "0000"},        {-1, "-0001"},
+                                                        {-12345, "-12345"}, {-2147483647 - 1, "-2147483648"}};
+    for (const auto& [value, text] : buildNumbers) {
+        UserProperties::SetTL_BuildNumber(value);
+        EXPECT_EQ(Mirrored("TL_BuildNumber"), text) << value;
+    }
     UserProperties::SetTL_VSI(1);
     UserProperties::Increase_TL_undisclosed_RV(2);
     UserProperties::Increase_TL_undisclosed_INT(1);
-    EXPECT_EQ(Mirrored("TL_BuildNumber"), "0007");
     EXPECT_EQ(Mirrored("TL_VSI"), "1");
     EXPECT_EQ(Mirrored("TL_undisclosed_ALL"), "3");
     const std::pair<int, const char*> permissions[] = {
