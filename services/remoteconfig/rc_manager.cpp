@@ -153,9 +153,12 @@ void OnWrapperReady() {
 }
 
 std::string GiveUpReason() {
-    if (FirebaseManager::Status() == FirebaseInitializeStatus::InitializeError)
-        return "the app backend's dependency check failed (" +
-               std::string(sdk::DependencyStatusName(FirebaseManager::DependencyStatus())) + ")";
+    if (FirebaseManager::Status() == FirebaseInitializeStatus::InitializeError) {
+        if (const auto dependencies = FirebaseManager::DependencyStatus())
+            return "the app backend's dependency check failed (" +
+                   std::string(sdk::DependencyStatusName(*dependencies)) + ")";
+        return "the app backend's dependency check never answered";
+    }
     if (!FirebaseRCManager::IsInited()) return "the app backend never reported ready";
     if (!S().advertisingIdHandled) return "no advertising identifier arrived";
     return "the server did not answer";
