@@ -30,8 +30,19 @@ bench: deps
 test-asan: deps
 	@$(MAKE) --no-print-directory test PRESET=asan-ubsan
 
+# ThreadSanitizer over the test programs whose code runs threads (the engine core's main-thread queue,
+# tasks, thread-safe events and log; the console's capture and member scan; the country lookup's
+# HTTP client), not the whole suite: a full TSan build would add a whole build to CI for code that
+# runs on the main thread alone. docs/ARCHITECTURE.md says why these.
+TSAN_TESTS = engine/core/engine_core_tests console/console_tests services/country/services_country_tests
 test-tsan: deps
-	@$(MAKE) --no-print-directory test PRESET=tsan
+	@cmake --preset tsan >/dev/null
+	@cmake --build build/tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	@for t in $(TSAN_TESTS); do \
+		echo "== $$t"; \
+		THERAPIST_CONTENT=$(CURDIR)/content TSAN_OPTIONS="halt_on_error=1 $(TSAN_OPTIONS)" \
+			build/tsan/$$t --gtest_brief=1 || exit 1; \
+	done
 
 test-clang: deps
 	@$(MAKE) --no-print-directory test PRESET=clang

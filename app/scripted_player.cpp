@@ -7,21 +7,16 @@
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/reflect/type_registry.h"
-#include "sdk/recorder.h"
 
 namespace therapist {
 
-namespace {
-std::size_t LevelStartsSent() {
-    return sdk::Recorder::Current().Count("app_backend", "logEvent", "GD_LevelStart");
-}
-}  // namespace
-
 ScriptedPlayer::ScriptedPlayer(std::uint64_t seed) : _random(seed) {
-    // Raised before the level flow sends the level's start; a restart loads the level again.
-    _subscriptions.Add(game::LevelManager::LevelDataLoaded(), [this](bool) {
-        _levelStartsAtLoad = LevelStartsSent();
-        _framesSinceLevelStart = -1;
+    // Raised before the level flow starts the level; a restart loads the level again.
+    _subscriptions.Add(game::LevelManager::LevelDataLoaded(), [this](bool) { _framesSinceLevelStart = -1; });
+    // The game's own start, not what an analytics back end made of it: one that dropped the event
+    // must not keep the player waiting.
+    _subscriptions.Add(game::LevelManager::LevelStarted(), [this] {
+        if (_framesSinceLevelStart < 0) _framesSinceLevelStart = 0;
     });
 }
 
@@ -66,7 +61,6 @@ void ScriptedPlayer::PlayFrame() {
         if (_rateUs.Play(context)) return;
         _trainingDay.Play(context);
     }
-    if (_framesSinceLevelStart < 0 && LevelStartsSent() > _levelStartsAtLoad) _framesSinceLevelStart = 0;
     if (_framesSinceLevelStart < 0) return;
     if (_framesSinceLevelStart++ == 0) return;  // the start is seen on screen a frame later
     auto* manager = game::MiniGameSystemManager::CurrentMiniGameManager();

@@ -1,7 +1,7 @@
 #pragma once
 // The scripted player: each frame, the strategy of the running mini-game (made anew whenever another
 // game starts) gets its turn to look at the screen and act through the input queue. Like a person
-// it waits for the level to start (its "GD_LevelStart" sent, after any interstitial) and acts from
+// it waits for the level to start (after any interstitial, as the level flow says) and acts from
 // the frame after. The micro-games open around the mini-game, some before its level starts, and
 // are met from the frame they open. While a second-chance popup asks, the player answers it instead
 // of playing the game; otherwise it may tap a money bubble floating over it. The rate-us prompt,
@@ -35,8 +35,7 @@ class ScriptedPlayer {
     void PlayFrame();
 
   private:
-    std::size_t _levelStartsAtLoad = 0;  // level starts sent when the running level was loaded
-    int _framesSinceLevelStart = -1;     // -1 until the running level has started
+    int _framesSinceLevelStart = -1;  // -1 until the running level has started
     std::mt19937_64 _random;
     Transcript _transcript;
     game::MiniGameManager* _game = nullptr;

@@ -19,6 +19,7 @@ struct LevelEventsState {
     engine::Event<bool> levelDataLoaded;
     engine::Event<bool> levelDataLoadedCallableMGS;
     engine::Event<> levelSessionStarted;
+    engine::Event<> levelStarted;
     engine::Event<const LevelResult&> levelSessionCompleted;
     engine::Event<> levelRestarted;
     engine::Event<int, LevelIDs, const std::string&> levelStartFailed;
@@ -192,6 +193,9 @@ engine::Event<bool>& LevelEvents::LevelDataLoaded_CallableMGS() {
 }
 engine::Event<>& LevelEvents::LevelSessionStarted() {
     return S().levelSessionStarted;
+}
+engine::Event<>& LevelEvents::LevelStarted() {
+    return S().levelStarted;
 }
 engine::Event<const LevelResult&>& LevelEvents::LevelSessionCompleted() {
     return S().levelSessionCompleted;

@@ -116,6 +116,9 @@ struct LevelEvents {
     // (restarted): an inner mini-game's template and session record are ready.
     static engine::Event<bool>& LevelDataLoaded_CallableMGS();
     static engine::Event<>& LevelSessionStarted();
+    // The level's start is reported ("GD_LevelStart" handed to analytics): at once after its load, or
+    // when the interstitial it waits for has closed. Whether a back end takes the event does not matter.
+    static engine::Event<>& LevelStarted();
     static engine::Event<const LevelResult&>& LevelSessionCompleted();
     static engine::Event<>& LevelRestarted();
     // (level index, level id, why): the level's load failed and it does not start; nothing in the

@@ -226,11 +226,16 @@ void LevelManager::SendLevelStartEvents() {
     TL_TouchTrackingUtility::TouchDownTracked().Unsubscribe(_firstTouch);
     _firstTouch = TL_TouchTrackingUtility::TouchDownTracked().SubscribeOnce(
         [](int) { TL_AnalyticsUtility::SendEvent("GD_LevelFirstTouch", true); }, this);
-    if (!TL_AdUtility::IsInterstitialReady() || TL_AdUtility::IsInterstitialInShowGap()) {
+    // The start is the game's own: a back end that drops the event (its SDK failed to start) does not
+    // keep the level from starting for those who follow it.
+    auto start = [] {
         TL_AnalyticsUtility::SendEvent("GD_LevelStart", true);
+        LevelStarted().Raise();
+    };
+    if (!TL_AdUtility::IsInterstitialReady() || TL_AdUtility::IsInterstitialInShowGap()) {
+        start();
     } else {
-        TL_AdUtility::InterstitialClosed().AddOnce(
-            [] { TL_AnalyticsUtility::SendEvent("GD_LevelStart", true); }, this);
+        TL_AdUtility::InterstitialClosed().AddOnce(start, this);
     }
     TL_AdUtility::ShowInterstitialAd("");
 }

@@ -30,6 +30,7 @@ class LevelManager : public engine::Behaviour, public ILevelFlow {
         return LevelEvents::LevelDataLoaded_CallableMGS();
     }
     static engine::Event<>& LevelSessionStarted() { return LevelEvents::LevelSessionStarted(); }
+    static engine::Event<>& LevelStarted() { return LevelEvents::LevelStarted(); }
     static engine::Event<const LevelResult&>& LevelSessionCompleted() {
         return LevelEvents::LevelSessionCompleted();
     }

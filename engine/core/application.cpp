@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <string>
 
 #include "engine/core/runtime.h"
 
@@ -97,6 +99,23 @@ std::string ToString(float value) {
 }
 std::string ToString(double value) {
     return Format(value);
+}
+
+std::string DefaultText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    char buffer[64];
+    const auto scientific =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string text(buffer, scientific.ptr);
+    const std::size_t e = text.find('e');
+    const int exponent = std::stoi(text.substr(e + 1));
+    if (exponent < -4 || exponent >= 15) {
+        const std::string digits = text.substr(e + 2);
+        return text.substr(0, e) + "E" + text[e + 1] + (digits.size() < 2 ? "0" + digits : digits);
+    }
+    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, fixed.ptr);
 }
 
 std::string Fixed(double value, int decimals) {

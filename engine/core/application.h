@@ -53,6 +53,9 @@ std::string ToString(int value);
 std::string ToString(long long value);
 std::string ToString(float value);  // shortest text that reads back to the same float
 std::string ToString(double value);
+// The invariant culture's default number form: the shortest text that reads back to the same double,
+// plain unless its exponent is below -4 or 15 and above ("0.0005", "1.49E-05", "1E+15", "-1", "NaN").
+std::string DefaultText(double value);
 std::string Fixed(double value, int decimals);  // "0.00" style
 std::optional<int> ParseInt(std::string_view text);
 std::optional<long long> ParseLong(std::string_view text);

@@ -1,7 +1,9 @@
 #include "services/analytics/user_properties.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/player_prefs.h"
 #include "services/analytics/analytic_manager.h"
@@ -11,12 +13,13 @@
 namespace game {
 
 namespace {
-constexpr int kMicros = 6;
 using Prefs = engine::PlayerPrefs;
 
-long long LoadLifetimeValue(std::string_view key) {
+// Stored as the invariant default number text ("3E-07", "0.123456789"), which reads back as the same
+// double; the six-decimal texts of earlier versions read as well.
+double LoadLifetimeValue(std::string_view key) {
     const std::string text = Prefs::GetString(key, "0");
-    if (auto micros = fixed_decimal::Parse(text, kMicros)) return *micros;
+    if (auto value = engine::invariant::ParseDouble(text); value && std::isfinite(*value)) return *value;
     // The stored text stays as it is until the next change is stored over it.
     TransportLayerLogger::LogError("UserProperties - stored \"" + text + "\" under " + std::string(key) +
                                    " is not a number; using 0");
@@ -41,7 +44,7 @@ struct UserPropertiesStatics {
     int pnPermission;
     int countInt, countRv, countBanner;
     int undisclosedInt, undisclosedRv, undisclosedBanner;
-    long long ltvInt, ltvRv, ltvBanner;  // millionths of a dollar
+    double ltvInt, ltvRv, ltvBanner;  // dollars
     bool configNotChanged;
     int vsi = 0;
     int conversionValue = 0;
@@ -60,8 +63,14 @@ std::string Decimal(int value) {
     return std::to_string(value);
 }
 
-std::string Micros(long long value) {
-    return fixed_decimal::Format(value, kMicros);
+// The "{0:F6}" form the lifetime values are mirrored in: the exact value rounded to six decimals, a tie
+// away from zero. Only a multiple of 1/128 can lie exactly halfway; scaled by a million it stays exact, so
+// the whole-millionths rounding decides it. Any other value is rounded correctly by the fixed form.
+std::string SixDecimals(double value) {
+    const double in128ths = std::ldexp(value, 7);
+    if (in128ths == std::trunc(in128ths))
+        if (auto micros = fixed_decimal::FromDouble(value, 6)) return fixed_decimal::Format(*micros, 6);
+    return engine::invariant::Fixed(value, 6);
 }
 
 void SetCount(int& field, std::string_view key, int value) {
@@ -75,25 +84,26 @@ void SetUndisclosed(int& field, std::string_view key, int value) {
     Mirror("TL_undisclosed_ALL", UserProperties::TL_undisclosed_ALL());
 }
 
-void SetLifetimeValue(long long& field, std::string_view key, long long micros) {
-    field = micros;
-    Prefs::SetString(key, fixed_decimal::FormatShortest(micros, kMicros));
-    Mirror(key, Micros(micros));
+// A value that is not a finite number would be stored as a text that no later sum recovers from.
+bool IsAmount(double value, std::string_view key) {
+    if (std::isfinite(value)) return true;
+    TransportLayerLogger::LogError("UserProperties - " + std::string(key) + " is not a number; unchanged");
+    return false;
+}
+
+void SetLifetimeValue(double& field, std::string_view key, double value) {
+    if (!IsAmount(value, key)) return;
+    field = value;
+    Prefs::SetString(key, engine::invariant::DefaultText(value));
+    Mirror(key, SixDecimals(value));
     Mirror("TL_estLTV_ALL", UserProperties::TL_estLTV_ALL());
     S().userLTVChanged.Raise(UserProperties::TL_estLTV_ALL_DOUBLE());
 }
 
-void IncreaseLifetimeValue(long long& field, std::string_view key, long long micros) {
-    if (micros < 0) return;
-    SetLifetimeValue(field, key, field + micros);
-}
-
-std::optional<long long> MicrosOf(double value, std::string_view what) {
-    std::optional<long long> micros = fixed_decimal::FromDouble(value, kMicros);
-    if (!micros)
-        TransportLayerLogger::LogError("UserProperties - " + std::string(what) +
-                                       " is not a number; unchanged");
-    return micros;
+// The exact amount is added: rounding each one to the mirrored six decimals would lose small revenues.
+void IncreaseLifetimeValue(double& field, std::string_view key, double amount) {
+    if (amount < 0) return;
+    if (IsAmount(amount, key)) SetLifetimeValue(field, key, field + amount);
 }
 }  // namespace
 
@@ -136,8 +146,10 @@ void UserProperties::SetTL_PNPermission(int value) {
 }
 void UserProperties::SetTL_BuildNumber(int value) {
     S().buildNumber = value;
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", value);
+    // The "0000" form pads the digits, not the sign: -1 is "-0001".
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    char text[24];
+    std::snprintf(text, sizeof text, "%s%04lld", value < 0 ? "-" : "", magnitude);
     Mirror("TL_BuildNumber", text);
 }
 void UserProperties::SetTL_VSI(int value) {
@@ -169,13 +181,13 @@ void UserProperties::SetTL_undisclosed_Banner(int value) {
 }
 
 void UserProperties::SetTL_estLTV_INT(double value) {
-    if (auto micros = MicrosOf(value, ESTLTV_INT)) SetLifetimeValue(S().ltvInt, ESTLTV_INT, *micros);
+    SetLifetimeValue(S().ltvInt, ESTLTV_INT, value);
 }
 void UserProperties::SetTL_estLTV_RV(double value) {
-    if (auto micros = MicrosOf(value, ESTLTV_RV)) SetLifetimeValue(S().ltvRv, ESTLTV_RV, *micros);
+    SetLifetimeValue(S().ltvRv, ESTLTV_RV, value);
 }
 void UserProperties::SetTL_estLTV_Banner(double value) {
-    if (auto micros = MicrosOf(value, ESTLTV_BANNER)) SetLifetimeValue(S().ltvBanner, ESTLTV_BANNER, *micros);
+    SetLifetimeValue(S().ltvBanner, ESTLTV_BANNER, value);
 }
 
 void UserProperties::Increase_TL_count_INT(int amount) {
@@ -198,21 +210,12 @@ void UserProperties::Increase_TL_undisclosed_Banner(int amount) {
 }
 
 void UserProperties::Increase_TL_estLTV_INT(double amount) {
-    if (auto micros = MicrosOf(amount, ESTLTV_INT)) Increase_TL_estLTV_INT_Micros(*micros);
-}
-void UserProperties::Increase_TL_estLTV_RV(double amount) {
-    if (auto micros = MicrosOf(amount, ESTLTV_RV)) Increase_TL_estLTV_RV_Micros(*micros);
-}
-void UserProperties::Increase_TL_estLTV_Banner(double amount) {
-    if (auto micros = MicrosOf(amount, ESTLTV_BANNER)) Increase_TL_estLTV_Banner_Micros(*micros);
-}
-void UserProperties::Increase_TL_estLTV_INT_Micros(long long amount) {
     IncreaseLifetimeValue(S().ltvInt, ESTLTV_INT, amount);
 }
-void UserProperties::Increase_TL_estLTV_RV_Micros(long long amount) {
+void UserProperties::Increase_TL_estLTV_RV(double amount) {
     IncreaseLifetimeValue(S().ltvRv, ESTLTV_RV, amount);
 }
-void UserProperties::Increase_TL_estLTV_Banner_Micros(long long amount) {
+void UserProperties::Increase_TL_estLTV_Banner(double amount) {
     IncreaseLifetimeValue(S().ltvBanner, ESTLTV_BANNER, amount);
 }
 
@@ -293,16 +296,17 @@ std::string UserProperties::TL_undisclosed_ALL() {
     return Decimal(s.undisclosedInt + s.undisclosedRv + s.undisclosedBanner);
 }
 std::string UserProperties::TL_estLTV_INT() {
-    return Micros(S().ltvInt);
+    return SixDecimals(S().ltvInt);
 }
 std::string UserProperties::TL_estLTV_RV() {
-    return Micros(S().ltvRv);
+    return SixDecimals(S().ltvRv);
 }
 std::string UserProperties::TL_estLTV_Banner() {
-    return Micros(S().ltvBanner);
+    return SixDecimals(S().ltvBanner);
 }
 std::string UserProperties::TL_estLTV_ALL() {
-    return Micros(TL_estLTV_ALL_Micros());
+    const UserPropertiesStatics& s = S();
+    return SixDecimals(s.ltvInt + s.ltvRv + s.ltvBanner);
 }
 std::string UserProperties::TL_VSI() {
     return Decimal(S().vsi);
@@ -313,12 +317,9 @@ std::string UserProperties::TL_ConversionValue() {
 int UserProperties::TL_BuildNumber() {
     return S().buildNumber;
 }
-long long UserProperties::TL_estLTV_ALL_Micros() {
+double UserProperties::TL_estLTV_ALL_DOUBLE() {
     const UserPropertiesStatics& s = S();
     return s.ltvBanner + s.ltvRv + s.ltvInt;
-}
-double UserProperties::TL_estLTV_ALL_DOUBLE() {
-    return fixed_decimal::ToDouble(TL_estLTV_ALL_Micros(), kMicros);
 }
 bool UserProperties::ConfigNotChanged() {
     return S().configNotChanged;

@@ -3,7 +3,8 @@
 // lifetime value per ad format, the attribution tracker, the applied configuration ids and a few flags.
 // Every change is mirrored at once as an app-backend user property of the same name; counters,
 // lifetime values and the configuration-not-changed flag are also stored, so they carry across runs.
-// Lifetime values are kept in whole millionths of a dollar (the "{0:F6}" texts are exact).
+// Lifetime values are sums of the exact amounts, stored in the invariant default number text (which
+// reads back as the same value) and mirrored in six decimals.
 #include <string>
 #include <string_view>
 
@@ -57,10 +58,6 @@ class UserProperties {
     static void Increase_TL_estLTV_INT(double amount);
     static void Increase_TL_estLTV_RV(double amount);
     static void Increase_TL_estLTV_Banner(double amount);
-    // The same in whole millionths of a dollar; a negative amount changes nothing.
-    static void Increase_TL_estLTV_INT_Micros(long long amount);
-    static void Increase_TL_estLTV_RV_Micros(long long amount);
-    static void Increase_TL_estLTV_Banner_Micros(long long amount);
 
     // Every text-valued property again, in declaration order.
     static void ForceSetAllAgain();
@@ -88,7 +85,6 @@ class UserProperties {
     static std::string TL_ConversionValue();
     static int TL_BuildNumber();
     static double TL_estLTV_ALL_DOUBLE();
-    static long long TL_estLTV_ALL_Micros();
     static bool ConfigNotChanged();
     static int ShowedInterstitialCount();
     static int ShowedRewardedCount();

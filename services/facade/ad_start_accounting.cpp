@@ -1,8 +1,6 @@
 // What the ad manager does when an ad is about to be shown: the show counted, the ad's estimated value
 // added to the lifetime value, and the start reported to analytics and to attribution from the ad's
 // fill record; and when a banner pays, its value and revenue.
-#include <charconv>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -51,25 +49,6 @@ void AddEstimatedValue(const AdRequestFillData& fill, const FormatValue& format)
     } catch (const std::exception& e) {
         TransportLayerLogger::LogError(e.what());
     }
-}
-
-// A number as the invariant culture writes it by default: the shortest text that reads back to it, in
-// plain notation unless its exponent is below -4 or 15 and above ("1.49E-05", "0.0005", "-1").
-std::string DefaultNumberText(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    char buffer[64];
-    const auto scientific =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string text(buffer, scientific.ptr);
-    const std::size_t e = text.find('e');
-    const int exponent = std::stoi(text.substr(e + 1));
-    if (exponent < -4 || exponent >= 15) {
-        const std::string digits = text.substr(e + 2);
-        return text.substr(0, e) + "E" + text[e + 1] + (digits.size() < 2 ? "0" + digits : digits);
-    }
-    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, fixed.ptr);
 }
 
 const char* TrueFalse(bool value) {
@@ -175,7 +154,7 @@ void AdManager::SendAppTrackingAnalyticEvent(std::string_view eventName, std::st
         event.addCallbackParameter("precType", std::to_string(precisionType));
         event.addCallbackParameter("rev", std::to_string(revenue));
         event.addCallbackParameter("conValue", std::to_string(conversionValue));
-        event.addCallbackParameter("EstValue", DefaultNumberText(estValue));
+        event.addCallbackParameter("EstValue", engine::invariant::DefaultText(estValue));
         event.addCallbackParameter("Undisclosed", std::to_string(undisclosed));
         event.addCallbackParameter("FormatIssue", std::to_string(formatIssue));
         event.addCallbackParameter("ShowOrder", std::to_string(showCount));

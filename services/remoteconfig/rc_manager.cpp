@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/application.h"
@@ -152,9 +153,12 @@ void OnWrapperReady() {
 }
 
 std::string GiveUpReason() {
-    if (FirebaseManager::Status() == FirebaseInitializeStatus::InitializeError)
-        return "the app backend's dependency check failed (" +
-               std::string(sdk::DependencyStatusName(FirebaseManager::DependencyStatus())) + ")";
+    if (FirebaseManager::Status() == FirebaseInitializeStatus::InitializeError) {
+        if (const auto dependencies = FirebaseManager::DependencyStatus())
+            return "the app backend's dependency check failed (" +
+                   std::string(sdk::DependencyStatusName(*dependencies)) + ")";
+        return "the app backend's dependency check never answered";
+    }
     if (!FirebaseRCManager::IsInited()) return "the app backend never reported ready";
     if (!S().advertisingIdHandled) return "no advertising identifier arrived";
     return "the server did not answer";
@@ -292,7 +296,16 @@ std::optional<std::string> RCManager::GetStringSetting(std::string_view key, std
 }
 
 int RCManager::GetIntSetting(std::string_view key, int defaultValue) {
-    return Read<int>(key, defaultValue, "a whole number", engine::invariant::ParseLong);
+    const long long value =
+        Read<long long>(key, defaultValue, "a whole number", engine::invariant::ParseLong);
+    // Narrowing would wrap: a huge show gap would become none.
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        TransportLayerLogger::LogWarning("Remote value \"" + std::string(key) +
+                                         "\" is outside the 32-bit range: \"" +
+                                         *FirebaseRCManager::Find(key) + "\"; using the default");
+        return defaultValue;
+    }
+    return static_cast<int>(value);
 }
 
 bool RCManager::GetBoolSetting(std::string_view key, bool defaultValue) {

@@ -61,7 +61,8 @@ class RCManager : public engine::Behaviour {
     // type, gives the default; an unreadable value is logged.
     static std::string GetStringSetting(std::string_view key, std::string defaultValue);
     static std::optional<std::string> GetStringSetting(std::string_view key, std::nullopt_t noDefault);
-    static int GetIntSetting(std::string_view key, int defaultValue);  // read as 64 bits, narrowed
+    // Read as 64 bits; a value outside the 32-bit range is unreadable.
+    static int GetIntSetting(std::string_view key, int defaultValue);
     static bool GetBoolSetting(std::string_view key, bool defaultValue);
     static long long GetLongSetting(std::string_view key, long long defaultValue);
     static float GetFloatSetting(std::string_view key, float defaultValue);  // read as a double, narrowed

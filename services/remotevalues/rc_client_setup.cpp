@@ -28,9 +28,7 @@ void ApplyList(const char* key, Set set) {
 void ApplyMiniGameConfigs() {
     const std::string text = RCManager::GetStringSetting("MGConfigs", "");
     if (text.empty()) return;
-    auto settings = ABTRConfig::ReadMiniGameConfigs(text);
-    if (!settings) return;
-    for (const auto& setting : *settings)
+    for (const auto& setting : ABTRConfig::ReadMiniGameConfigs(text))
         GameConfig::SetMiniGameConfig(setting.type, setting.key, setting.value);
 }
 

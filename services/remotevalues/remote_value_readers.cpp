@@ -76,32 +76,24 @@ std::vector<bool> Utilities::CSVToBoolArray(std::string_view text) {
                           [](std::string_view item) { return engine::invariant::ParseBool(Trim(item)); });
 }
 
-std::optional<std::vector<MiniGameSetting>> ReadMiniGameConfigs(std::string_view text) {
+std::vector<MiniGameSetting> ReadMiniGameConfigs(std::string_view text) {
     std::vector<MiniGameSetting> settings;
-    bool malformed = false;
     for (const std::string& item : Utilities::CSVToStringArray(text)) {
         const std::vector<std::string_view> parts = Split(item, '|');
-        std::optional<MiniGameTypes> type = parts.size() >= 2 ? ParseMiniGameType(parts[0]) : std::nullopt;
+        const std::optional<MiniGameTypes> type =
+            parts.size() >= 2 ? ParseMiniGameType(parts[0]) : std::nullopt;
         bool good = type.has_value();
-        std::vector<MiniGameSetting> itemSettings;
-        if (good) {
-            for (std::string_view pair : Split(parts[1], ':')) {
-                const std::vector<std::string_view> keyValue = Split(pair, '_');
-                if (keyValue.size() < 2) {
-                    good = false;
-                    break;
-                }
-                itemSettings.push_back({*type, std::string(keyValue[0]), std::string(keyValue[1])});
+        // The pairs before a bad one are read and stay: an item is applied pair by pair up to its fault.
+        for (std::string_view pair : good ? Split(parts[1], ':') : std::vector<std::string_view>{}) {
+            const std::vector<std::string_view> keyValue = Split(pair, '_');
+            if (keyValue.size() < 2) {
+                good = false;
+                break;
             }
+            settings.push_back({*type, std::string(keyValue[0]), std::string(keyValue[1])});
         }
-        if (!good) {
-            engine::Debug::LogError("Remote Config Parse Error in \"" + item + "\"");
-            malformed = true;
-            continue;
-        }
-        settings.insert(settings.end(), itemSettings.begin(), itemSettings.end());
+        if (!good) engine::Debug::LogError("Remote Config Parse Error in \"" + item + "\"");
     }
-    if (malformed) return std::nullopt;
     return settings;
 }
 

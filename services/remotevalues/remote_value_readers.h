@@ -41,8 +41,9 @@ struct MiniGameSetting {
 
 // Reads "MGConfigs": quoted items `Type|key_value:key_value`, parts after a second "|" or "_"
 // ignored. Each malformed item (no "|", a pair without "_", an unknown type name) is logged as
-// `Remote Config Parse Error in "<item>"`; with any of them the whole value is rejected (none).
-std::optional<std::vector<MiniGameSetting>> ReadMiniGameConfigs(std::string_view text);
+// `Remote Config Parse Error in "<item>"` and skipped from its fault on: its pairs before the fault are
+// read, and so are the other items.
+std::vector<MiniGameSetting> ReadMiniGameConfigs(std::string_view text);
 
 template <class T>
 std::string Utilities::ElementsToString(const std::vector<T>& list) {

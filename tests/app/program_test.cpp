@@ -1356,4 +1356,59 @@ TEST_F(ProgramTest, KilledMidPatientEveryStoredStageHasItsRecordedReport) {
     EXPECT_GT(storedStages, 0) << "no kill came mid-patient";
 }
 
+// ---- the telemetry layer's outside failures -----------------------------------------------------
+// Every app-backend script docs/program.md shows, and a remote configuration that fails and one that
+// gives up: the run plays each level to its end and exits 0. The back ends that are ready receive the
+// game's events; the app backend receives none when its dependency check failed or never answered.
+struct OutsideFailureCase {
+    const char* name;
+    const char* sdk;           // --sdk file, or null
+    const char* remoteConfig;  // --remote-config file, or null for the test game's
+    const char* boot;          // the remote-configuration line of the transcript
+    bool appBackendReceives;   // the app backend's analytics received the level starts
+};
+
+class OutsideFailureTest : public ProgramTest, public ::testing::WithParamInterface<OutsideFailureCase> {};
+
+TEST_P(OutsideFailureTest, PlaysEveryLevelToItsEnd) {
+    const OutsideFailureCase& c = GetParam();
+    const fs::path events = scratch / "events.jsonl";
+    std::vector<std::string> args = {"--levels", "2", "--events", events.string()};
+    if (c.sdk) {
+        WriteFile(scratch / "sdk.json", c.sdk);
+        args.insert(args.end(), {"--sdk", (scratch / "sdk.json").string()});
+    }
+    if (c.remoteConfig) {
+        WriteFile(scratch / "remote.json", c.remoteConfig);
+        args.insert(args.end(), {"--remote-config", (scratch / "remote.json").string()});
+    }
+    const Outcome run = Play(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Levels(), (std::vector<int>{1, 2})) << run.out;
+    EXPECT_NE(run.out.find(std::string("boot: remote configuration ") + c.boot), std::string::npos)
+        << run.out;
+    std::map<std::string, int> levelStarts;  // per back end
+    std::istringstream in(ReadFile(events));
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::json::parse(line);
+        if (record.value("name", "") == "GD_LevelStart") ++levelStarts[record.value("sdk", "")];
+    }
+    EXPECT_EQ(levelStarts["game_analytics"], 2);
+    EXPECT_EQ(levelStarts["social"], 2);
+    EXPECT_EQ(levelStarts["app_backend"], c.appBackendReceives ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, OutsideFailureTest,
+    ::testing::Values(
+        OutsideFailureCase{"DependenciesUnavailable",
+                           R"({"appBackend": {"dependencies": "UnavailableOther"}})", nullptr, "gave up",
+                           false},
+        OutsideFailureCase{"DependencyCheckNeverAnswers", R"({"appBackend": {"answers": false}})", nullptr,
+                           "gave up", false},
+        OutsideFailureCase{"FetchFails", nullptr, R"({"fetchSucceeds": false})", "failed", true},
+        OutsideFailureCase{"FetchGivenUp", nullptr,
+                           R"({"latencySeconds": 20, "values": {"ConfigID": "late"}})", "gave up", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

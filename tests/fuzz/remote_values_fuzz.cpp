@@ -56,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ABTRConfig::Utilities::CSVToFloatArray(text);
     (void)ABTRConfig::Utilities::CSVToBoolArray(text);
 
-    // "MGConfigs": a rejected value is reported.
+    // "MGConfigs": every item gives settings or is reported.
     const std::size_t before = Errors(log);
-    if (!ABTRConfig::ReadMiniGameConfigs(text)) Check(text.empty() || Errors(log) > before);
+    if (ABTRConfig::ReadMiniGameConfigs(text).empty()) Check(text.empty() || Errors(log) > before);
 
     // "LevelOrder": a string that is rejected leaves the order in force.
     GameConfig::LevelOrderParse();

@@ -109,6 +109,7 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
         LevelManager::LevelStartFailed().Subscribe([this](int index, LevelIDs id, const std::string& why) {
             failedStarts.push_back({index, id, why});
         });
+        LevelManager::LevelStarted().Subscribe([this] { ++levelStarts; });
     }
 
     void Start(std::vector<LevelData> records, std::vector<LevelIDs> order, int storedLevel = 0) {
@@ -145,6 +146,7 @@ class LevelManagerTest : public engine::testing::HeadlessRuntime {
     std::vector<FailedStart> failedStarts;
     int started = 0;
     int sessionsStarted = 0;
+    int levelStarts = 0;
 };
 
 TEST_F(LevelManagerTest, PlayingListFollowsTheOrderSkippingIdsWithoutRecords) {
@@ -190,8 +192,21 @@ TEST_F(LevelManagerTest, OnlineStartSendsLevelStartOnceAndAsksForAnInterstitial)
     Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
     Tick(3);
     EXPECT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_EQ(levelStarts, 1);
     EXPECT_EQ(Events("NoConnectionPopUp_Open"), 0u);
     EXPECT_FALSE(popup->IsOpen());
+}
+
+// The app backend's analytics failed to start and drops every event: the level starts all the same,
+// and whoever follows the game (the scripted player) learns of it from the level flow.
+TEST_F(LevelManagerTest, TheLevelStartIsTheGamesOwnWhenTheAppBackendDropsItsEvent) {
+    Tick(2);  // the dependency check the dispatcher's start asked for has answered
+    FirebaseAnalyticsHandler::Handle_InitializeFinish(FirebaseInitializeStatus::InitializeError);
+    Start({Record(LevelIDs::Ca, MiniGameTypes::Tinder)}, {LevelIDs::Ca});
+    Tick(3);
+    EXPECT_EQ(Events("GD_LevelStart"), 0u);
+    EXPECT_EQ(sdk::Recorder::Current().Count("game_analytics", "designEvent", "GD_LevelStart"), 1u);
+    EXPECT_EQ(levelStarts, 1);
 }
 
 TEST_F(LevelManagerTest, AReadyInterstitialOutsideItsGapHoldsLevelStartUntilItCloses) {
@@ -207,8 +222,10 @@ TEST_F(LevelManagerTest, AReadyInterstitialOutsideItsGapHoldsLevelStartUntilItCl
     auto& recorder = sdk::Recorder::Current();
     ASSERT_EQ(recorder.Count("ad_mediation", "showInterstitial"), 1u);
     EXPECT_EQ(Events("GD_LevelStart"), 0u);
+    EXPECT_EQ(levelStarts, 0);
     Tick(40);
     ASSERT_EQ(Events("GD_LevelStart"), 1u);
+    EXPECT_EQ(levelStarts, 1);
     EXPECT_GT(recorder.Find("app_backend", "logEvent", "GD_LevelStart")[0].seq,
               recorder.Find("ad_mediation", "showInterstitial")[0].seq);
 }

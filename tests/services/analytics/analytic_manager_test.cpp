@@ -83,6 +83,26 @@ TEST_F(AnalyticManagerTest, DeferredCallsKeepTheirOrderAndAreSentOnceInitialised
                                               "setUserProperty TL_Probe", "logEvent Second"}));
 }
 
+// The app backend's dependency check never answers: the calls wait until the wait for it is over,
+// then the two ready back ends receive them, and from then on every call is sent at once instead of
+// starting a routine of its own.
+TEST_F(AnalyticManagerTest, ADependencyCheckThatNeverAnswersHoldsTheCallsOnlyUntilItCountsAsFailed) {
+    sdk::AppBackend::Current().SetScript({.answers = false});
+    sdk::SocialAppEvents::Current().SetScript({.readyAtStart = true});
+    Boot();
+    AnalyticManager::SendEvent("Probe", AnalyticsParameters{{"k", 1}});
+    Tick(11 * 60);
+    EXPECT_EQ(Receivers(), "");
+    EXPECT_FALSE(AnalyticManager::IsInitialized());
+    Tick(61);
+    EXPECT_TRUE(AnalyticManager::IsInitialized());
+    EXPECT_EQ(Receivers(), "ga social");
+    AnalyticManager::SendEvent("After", AnalyticsParameters{{"k", 2}});
+    EXPECT_EQ(sdk::Recorder::Current().Count("game_analytics", "designEvent", "After"), 1u)
+        << "sent in the call, not deferred";
+    EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "logEvent"), 0u);
+}
+
 struct ConsentCase {
     const char* name;
     bool consentBeforeReady;

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <limits>
+#include <vector>
 
+#include "engine/core/application.h"
 #include "engine/prefs/player_prefs.h"
 #include "sdk/recorder.h"
 #include "services/analytics/firebase_user_analytics.h"
@@ -43,11 +45,48 @@ TEST_F(UserPropertiesTest, LifetimeValuesSumExactlyAndIgnoreNegativeAmounts) {
     UserProperties::Increase_TL_estLTV_RV(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(sdk::Recorder::Current().Count("app_backend"), before);
     EXPECT_EQ(UserProperties::TL_estLTV_RV(), "0.002500");
-    // A million revenues of a millionth make exactly one dollar.
-    for (int i = 0; i < 1'000'000; ++i) UserProperties::Increase_TL_estLTV_Banner_Micros(1);
+    // A million revenues of a millionth make a dollar.
+    for (int i = 0; i < 1'000'000; ++i) UserProperties::Increase_TL_estLTV_Banner(0.000001);
     EXPECT_EQ(UserProperties::TL_estLTV_Banner(), "1.000000");
     UserProperties::Increase_TL_count_RV(-1);
     EXPECT_EQ(UserProperties::TL_count_RV(), "-1");
+}
+
+// Each amount is added as it came and stored in the invariant default number text, which reads back as
+// the same value: small revenues add up instead of being rounded away. Only the mirror has six decimals.
+TEST_F(UserPropertiesTest, LifetimeValuesKeepEveryAmountAndMirrorSixDecimals) {
+    struct Case {
+        std::vector<double> amounts;
+        const char* stored;
+        const char* mirrored;
+    };
+    const Case cases[] = {
+        {{0.0000003}, "3E-07", "0.000000"},
+        {{0.0000003, 0.0000003, 0.0000003, 0.0000003}, "1.2E-06", "0.000001"},
+        {{0.123456789}, "0.123456789", "0.123457"},
+        {{0.0078125}, "0.0078125", "0.007813"},  // exactly halfway: away from zero
+        {{0.5, 0.25}, "0.75", "0.750000"},
+    };
+    for (const Case& c : cases) {
+        engine::Runtime fresh;
+        engine::testing::AnalyticsReady();
+        for (double amount : c.amounts) UserProperties::Increase_TL_estLTV_Banner(amount);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("TL_estLTV_Banner"), c.stored) << c.stored;
+        EXPECT_EQ(Mirrored("TL_estLTV_Banner"), c.mirrored) << c.stored;
+        EXPECT_EQ(Mirrored("TL_estLTV_ALL"), c.mirrored) << c.stored;
+    }
+}
+
+// Values stored cut to six decimals by earlier versions read as they are, and the next amount is added
+// to them exactly.
+TEST_F(UserPropertiesTest, ALifetimeValueStoredInTheSixDecimalFormReadsAndGrowsExactly) {
+    engine::PlayerPrefs::SetString("TL_estLTV_RV", "0.123457");
+    EXPECT_EQ(UserProperties::TL_estLTV_RV(), "0.123457");
+    UserProperties::Increase_TL_estLTV_RV(0.0000003);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("TL_estLTV_RV"), "0.12345729999999999");
+    EXPECT_EQ(*engine::invariant::ParseDouble(engine::PlayerPrefs::GetString("TL_estLTV_RV")),
+              0.123457 + 0.0000003);
+    EXPECT_EQ(log().Count(engine::LogType::Error), 0u);
 }
 
 TEST_F(UserPropertiesTest, ConfigurationNotChangedTurnsFalseForGoodOnTheFirstDifferentConfiguration) {
@@ -61,11 +100,16 @@ TEST_F(UserPropertiesTest, ConfigurationNotChangedTurnsFalseForGoodOnTheFirstDif
 }
 
 TEST_F(UserPropertiesTest, TextFormsOfTheSmallValues) {
-    UserProperties::SetTL_BuildNumber(7);
+    const std::pair<int, const char*> buildNumbers[] = {{7, "0007"},        {12345, "12345"},
+                                                        {0, "0000"},        {-1, "-0001"},
+                                                        {-12345, "-12345"}, {-2147483647 - 1, "-2147483648"}};
+    for (const auto& [value, text] : buildNumbers) {
+        UserProperties::SetTL_BuildNumber(value);
+        EXPECT_EQ(Mirrored("TL_BuildNumber"), text) << value;
+    }
     UserProperties::SetTL_VSI(1);
     UserProperties::Increase_TL_undisclosed_RV(2);
     UserProperties::Increase_TL_undisclosed_INT(1);
-    EXPECT_EQ(Mirrored("TL_BuildNumber"), "0007");
     EXPECT_EQ(Mirrored("TL_VSI"), "1");
     EXPECT_EQ(Mirrored("TL_undisclosed_ALL"), "3");
     const std::pair<int, const char*> permissions[] = {

@@ -80,6 +80,84 @@ TEST_F(AdManagerTest, TheInterstitialShowGapDecidesTheOpportunityStatus) {
     EXPECT_EQ(Analytics("AD_INT_EOPP").size(), 2u);
 }
 
+// The boundaries on a clock whose frames (1/64 s) add up exactly: a request exactly 1 s after the last
+// accepted one is still a repeat, and an interstitial asked for exactly at the show gap shows.
+constexpr double kExactFrame = 1.0 / 64;
+
+struct RepeatGuardCase {
+    const char* name;
+    bool interstitial;
+    int framesBetween;  // of 1/64 s
+    bool accepted;      // the second request counts as an opportunity
+};
+
+class AdRepeatGuardTest : public AdManagerTest, public ::testing::WithParamInterface<RepeatGuardCase> {};
+
+TEST_P(AdRepeatGuardTest, ARequestIsARepeatUpToExactlyOneSecondAfterTheLastAcceptedOne) {
+    const RepeatGuardCase& c = GetParam();
+    sdk::AdScript script;
+    script.banner.fills = false;
+    script.interstitial = {{.fills = false}};
+    script.rewarded = {{.fills = false}};
+    sdk::AdMediation::Current().SetScript(script);
+    LayerManagers::InitializeAds();
+    Tick(2, kExactFrame);
+    auto request = [&] {
+        if (c.interstitial) {
+            TL_AdUtility::ShowInterstitialAd("");
+        } else {
+            TL_AdUtility::ShowRewardedAd("RewardedChest", "");
+        }
+    };
+    request();
+    Tick(c.framesBetween, kExactFrame);
+    request();
+    Tick(1, kExactFrame);
+    const auto& token = c.interstitial ? Tokens().interstitialOppEventId : Tokens().rewardedOppEventId;
+    EXPECT_EQ(Tracked(token).size(), c.accepted ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, AdRepeatGuardTest,
+                         ::testing::Values(RepeatGuardCase{"InterstitialJustInside", true, 63, false},
+                                           RepeatGuardCase{"InterstitialExactlyOneSecond", true, 64, false},
+                                           RepeatGuardCase{"InterstitialJustPast", true, 65, true},
+                                           RepeatGuardCase{"RewardedJustInside", false, 63, false},
+                                           RepeatGuardCase{"RewardedExactlyOneSecond", false, 64, false},
+                                           RepeatGuardCase{"RewardedJustPast", false, 65, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ShowGapCase {
+    const char* name;
+    int frames;  // of 1/64 s from the start, where the gap starts
+    const char* status;
+    bool shown;
+};
+
+class AdShowGapBoundaryTest : public AdManagerTest, public ::testing::WithParamInterface<ShowGapCase> {};
+
+TEST_P(AdShowGapBoundaryTest, AnInterstitialExactlyAtTheShowGapShows) {
+    const ShowGapCase& c = GetParam();
+    sdk::AdScript script;
+    script.banner.fills = false;
+    sdk::AdMediation::Current().SetScript(script);
+    LayerManagers::InitializeAds();
+    ASSERT_EQ(RCDefaultValues::InterstitialShowGap(), 30);
+    Tick(c.frames, kExactFrame);
+    ASSERT_TRUE(TL_AdUtility::IsInterstitialReady());
+    EXPECT_EQ(TL_AdUtility::IsInterstitialInShowGap(), !c.shown);
+    TL_AdUtility::ShowInterstitialAd("");
+    Tick(2, kExactFrame);
+    const auto opp = Tracked(Tokens().interstitialOppEventId);
+    ASSERT_EQ(opp.size(), 1u);
+    EXPECT_EQ(Text(opp[0], "status"), c.status);
+    EXPECT_EQ(Sdk("showInterstitial").size(), c.shown ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, AdShowGapBoundaryTest,
+                         ::testing::Values(ShowGapCase{"JustInside", 30 * 64 - 1, "gapNotReached", false},
+                                           ShowGapCase{"ExactlyAtTheGap", 30 * 64, "showed", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AdManagerTest, RewardedOpportunitiesSayFirstThenGapAndNotFilledWhenNothingIsLoaded) {
     sdk::AdScript script;
     script.rewarded = {{.fills = false}};

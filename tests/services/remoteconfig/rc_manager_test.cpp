@@ -63,7 +63,6 @@ TEST_F(RCManagerTest, TypedGettersReadTheActivatedValuesAndFallBackOnTheCallersD
     ASSERT_TRUE(TickUntilAnswered());
 
     EXPECT_EQ(RCManager::GetIntSetting("Int", -1), 42);
-    EXPECT_EQ(RCManager::GetIntSetting("Big", -1), 1);  // read as 64 bits, narrowed to 32
     EXPECT_EQ(RCManager::GetLongSetting("Big", -1), 4294967297LL);
     EXPECT_TRUE(RCManager::GetBoolSetting("Bool", false));
     EXPECT_FLOAT_EQ(RCManager::GetFloatSetting("Float", 0), 2.5f);
@@ -83,6 +82,26 @@ TEST_F(RCManagerTest, TypedGettersReadTheActivatedValuesAndFallBackOnTheCallersD
         "TransportLayer -> Remote value \"Bad\" is not a whole number: \"12abc\"; using the default"));
     EXPECT_TRUE(
         log().Contains(engine::LogType::Warning, "TransportLayer -> Remote value \"Bad\" is not a bool"));
+}
+
+TEST_F(RCManagerTest, AnIntegerOutsideThe32BitRangeIsUnreadableInsteadOfWrapped) {
+    const std::pair<const char*, int> cases[] = {{"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+                                                 {"2147483648", 7},          {"4294967296", 7},
+                                                 {"-2147483649", 7},         {"4294967297", 7}};
+    sdk::RemoteValues values;
+    for (const auto& [text, expected] : cases) values.emplace(text, text);
+    Serve(values);
+    Start();
+    ASSERT_TRUE(TickUntilAnswered());
+    for (const auto& [text, expected] : cases) {
+        log().Clear();
+        EXPECT_EQ(RCManager::GetIntSetting(text, 7), expected) << text;
+        EXPECT_EQ(log().Contains(engine::LogType::Warning, std::string("TransportLayer -> Remote value \"") +
+                                                               text + "\" is outside the 32-bit range"),
+                  expected == 7)
+            << text;
+    }
+    EXPECT_EQ(RCManager::GetLongSetting("4294967296", -1), 4294967296LL);
 }
 
 TEST_F(RCManagerTest, EarlySubscribersSeeTheFlagStillFalseAndLateOnesAreNotCalled) {

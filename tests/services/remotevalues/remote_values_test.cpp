@@ -25,11 +25,13 @@ class RemoteValueReadersTest : public engine::testing::HeadlessRuntime {};
 
 struct MiniGameConfigsCase {
     const char* text;
-    std::optional<std::vector<MiniGameSetting>> settings;
+    std::vector<MiniGameSetting> settings;
     std::size_t errors;
 };
 
-TEST_F(RemoteValueReadersTest, MiniGameConfigsAreReadWholeOrNotAtAll) {
+// A malformed item is logged and skipped from its fault on; its pairs before the fault and the other
+// items are read.
+TEST_F(RemoteValueReadersTest, MiniGameConfigsSkipOnlyTheMalformedPartOfAnItem) {
     const std::vector<MiniGameConfigsCase> cases{
         {R"("Tinder|speed_2:lives_3","Hypnosis|time_10")",
          std::vector<MiniGameSetting>{{MiniGameTypes::Tinder, "speed", "2"},
@@ -39,17 +41,22 @@ TEST_F(RemoteValueReadersTest, MiniGameConfigsAreReadWholeOrNotAtAll) {
         // Parts after a second "|" or "_" are ignored.
         {R"("Tinder|speed_2_x|more")", std::vector<MiniGameSetting>{{MiniGameTypes::Tinder, "speed", "2"}},
          0},
-        {R"("Tinder|speed_2","Hypnosis")", std::nullopt, 1},               // no "|"
-        {R"("Tinder|speed_2:lives","Hypnosis|time_1")", std::nullopt, 1},  // a pair without "_"
-        {R"("tinder|speed_2")", std::nullopt, 1},                          // type names are exact
-        {R"("Nobody|a_1","Tinder|","X")", std::nullopt, 3},
+        {R"("Tinder|speed_2","Hypnosis")", {{MiniGameTypes::Tinder, "speed", "2"}}, 1},  // no "|"
+        // A pair without "_": the pair before it stays, the rest of its item is skipped, the next item read.
+        {R"("Tinder|speed_2:lives:time_4","Hypnosis|time_1")",
+         {{MiniGameTypes::Tinder, "speed", "2"}, {MiniGameTypes::Hypnosis, "time", "1"}},
+         1},
+        {R"("tinder|speed_2","Hypnosis|time_1")",
+         {{MiniGameTypes::Hypnosis, "time", "1"}},
+         1},  // exact names
+        {R"("Nobody|a_1","Tinder|","X")", {}, 3},
     };
     for (const auto& c : cases) {
         log().Clear();
         EXPECT_EQ(ReadMiniGameConfigs(c.text), c.settings) << c.text;
         EXPECT_EQ(log().Count(engine::LogType::Error), c.errors) << c.text;
     }
-    EXPECT_FALSE(ReadMiniGameConfigs(R"("Tinder|speed_2","Hypnosis")"));
+    ReadMiniGameConfigs(R"("Tinder|speed_2","Hypnosis")");
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Remote Config Parse Error in \"Hypnosis\""));
 }
 
@@ -113,6 +120,12 @@ TEST_F(RCClientSetupTest, AppliesOnlyTheValuesThatAreThereAndReadable) {
     EXPECT_EQ(*tags[1].params.Find("CountryCode"), sdk::Value(std::string("-")));
 }
 
+TEST_F(RCClientSetupTest, AShowGapOutsideThe32BitRangeKeepsTheGapItHadAndNamesTheKey) {
+    Answer({{"InterstitialShowGap", "4294967296"}});
+    EXPECT_EQ(RCDefaultValues::InterstitialShowGap(), 30) << "not wrapped to 0";
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Remote value \"InterstitialShowGap\" is outside"));
+}
+
 TEST_F(RCClientSetupTest, ConfigTagCarriesTheCountryOnceTheLookupHasOne) {
     IPLocation::SetData({IPLocationData::StatusType::Obtained, "NO"});
     Answer({{"InterstitialShowGap", "45"}});
@@ -121,13 +134,20 @@ TEST_F(RCClientSetupTest, ConfigTagCarriesTheCountryOnceTheLookupHasOne) {
     for (const auto& tag : tags) EXPECT_EQ(*tag.params.Find("CountryCode"), sdk::Value(std::string("NO")));
 }
 
-TEST_F(RCClientSetupTest, MalformedListValuesChangeNothing) {
+// A malformed level order changes nothing; a malformed "MGConfigs" item loses only itself from its
+// fault on (the pair before the fault stays), and the other items apply.
+TEST_F(RCClientSetupTest, MalformedListValuesChangeNoMoreThanTheirFaultyPart) {
     GameConfig::SetLevelOrder({LevelIDs::Ca});
     GameConfig::SetMiniGameConfig(MiniGameTypes::Tinder, "speed", "1");
-    Answer({{"LevelOrder", R"("Ca","not a level")"}, {"MGConfigs", R"("Tinder|speed_9","Hypnosis")"}});
+    Answer({{"LevelOrder", R"("Ca","not a level")"},
+            {"MGConfigs", R"("Tinder|speed_9:lives:time_4","Hypnosis","Hypnosis|time_10")"}});
     EXPECT_EQ(GameConfig::LevelOrder(), std::vector<LevelIDs>{LevelIDs::Ca});
-    EXPECT_EQ(GameConfig::GetMiniGameConfig(MiniGameTypes::Tinder)->at("speed"), "1");
-    EXPECT_FALSE(GameConfig::GetMiniGameConfig(MiniGameTypes::Hypnosis));
+    ASSERT_TRUE(GameConfig::GetMiniGameConfig(MiniGameTypes::Tinder));
+    EXPECT_EQ(*GameConfig::GetMiniGameConfig(MiniGameTypes::Tinder),
+              (GameConfig::MiniGameConfig{{"speed", "9"}}));
+    ASSERT_TRUE(GameConfig::GetMiniGameConfig(MiniGameTypes::Hypnosis));
+    EXPECT_EQ(*GameConfig::GetMiniGameConfig(MiniGameTypes::Hypnosis),
+              (GameConfig::MiniGameConfig{{"time", "10"}}));
 }
 
 TEST_F(RCClientSetupTest, EveryFullApplyTellsAttributionTheConfigurationAndTheVersion) {
