@@ -43,7 +43,7 @@ CoroutineRunner* Runner(engine::Transform* root = nullptr) {
 }
 
 engine::Routine WaitForInitialization(std::function<void()> work) {
-    co_await engine::Wait::Until([] { return AnalyticManager::IsInitialized(); });
+    co_await engine::Wait::Until([] { return S().isInitialized; });
     work();
 }
 
@@ -80,6 +80,11 @@ void NoPlatformsError(const char* form) {
 }
 }  // namespace
 
+AnalyticManager& AnalyticManager::Instance() {
+    static AnalyticManager instance;
+    return instance;
+}
+
 void AnalyticManager::Initialize(engine::Transform* root) {
     Runner(root);
     GameAnalyticsHandler::Initialize();
@@ -102,7 +107,7 @@ void AnalyticManager::Initialize(engine::Transform* root) {
     s.isInitialized = s.isFirebaseInited;
 }
 
-bool AnalyticManager::IsInitialized() {
+bool AnalyticManager::IsInitialized() const {
     return S().isInitialized;
 }
 
@@ -119,7 +124,7 @@ void AnalyticManager::DisableAnalytics() {
     S().isEnabled = false;
 }
 
-bool AnalyticManager::IsEnabled() {
+bool AnalyticManager::IsEnabled() const {
     return S().isEnabled;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sdk/parameters.h"
@@ -23,52 +24,80 @@ enum class AnalyticPlatform { GameAnalytics = 0, Firebase = 1, Facebook = 2 };
 
 using AnalyticsParameters = sdk::Parameters;
 
-class AnalyticManager {
+// What the game and the layer's own parts may ask of the analytics dispatcher, in slot order.
+class IAnalyticManager {
+  public:
+    using Dimension = std::vector<std::pair<std::string, int>>;
+
+    virtual ~IAnalyticManager() = default;
+    virtual void Initialize() = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual void EnableAnalytics() = 0;
+    virtual void DisableAnalytics() = 0;
+    virtual bool IsEnabled() const = 0;
+    virtual void SetConsentStatus(bool consent) = 0;
+    virtual void SendEvent(std::string_view label, std::vector<AnalyticPlatform> platforms) = 0;
+    virtual void SendEvent(std::string_view label, float value, std::vector<AnalyticPlatform> platforms) = 0;
+    virtual void SendEvent(std::string_view label, AnalyticsParameters parameters) = 0;
+    virtual void SendEvent(std::string_view label, AnalyticsParameters parameters, float value) = 0;
+    virtual void SetCustomDimension(std::string_view label, int value, const Dimension& dimension) = 0;
+    virtual void SetCustomDimension01(int value, const Dimension& dimension) = 0;
+    virtual void SetCustomDimension02(int value, const Dimension& dimension) = 0;
+    virtual void SetCustomDimension03(int value, const Dimension& dimension) = 0;
+    virtual void SetUserProperty(std::string_view label, int value, const std::vector<int>& bounds) = 0;
+    virtual void SetUserProperty(std::string_view label, std::string_view value) = 0;
+    virtual void OnApplicationPause(bool paused) = 0;
+};
+
+// The dispatcher's state lives with the current runtime, so the one instance serves every runtime.
+class AnalyticManager final : public IAnalyticManager {
   public:
     using Platforms = std::initializer_list<AnalyticPlatform>;
 
+    static AnalyticManager& Instance();
+
     // Creates the runner object (under `root` when given), starts the three handlers and asks the
     // lifetime-value reporter for its pending steps at 0.
-    static void Initialize(engine::Transform* root = nullptr);
-    static bool IsInitialized();
-    static void EnableAnalytics();
-    static void DisableAnalytics();
-    static bool IsEnabled();
+    void Initialize(engine::Transform* root);
+    void Initialize() override { Initialize(nullptr); }
+    bool IsInitialized() const override;
+    void EnableAnalytics() override;
+    void DisableAnalytics() override;
+    bool IsEnabled() const override;
     // At once to game analytics, the social network and the app backend, in that order; not gated.
-    static void SetConsentStatus(bool consent);
+    void SetConsentStatus(bool consent) override;
 
     // The name alone to the listed back ends.
-    static void SendEvent(std::string_view label, std::vector<AnalyticPlatform> platforms);
+    void SendEvent(std::string_view label, std::vector<AnalyticPlatform> platforms) override;
     // The name and a value to the listed back ends.
-    static void SendEvent(std::string_view label, float value, std::vector<AnalyticPlatform> platforms);
+    void SendEvent(std::string_view label, float value, std::vector<AnalyticPlatform> platforms) override;
     // To all three: game analytics gets the name only.
-    static void SendEvent(std::string_view label, AnalyticsParameters parameters);
-    static void SendEvent(std::string_view label, AnalyticsParameters parameters, float value);
+    void SendEvent(std::string_view label, AnalyticsParameters parameters) override;
+    void SendEvent(std::string_view label, AnalyticsParameters parameters, float value) override;
     // To the listed back ends, in list order.
-    static void SendEvent(std::string_view label, AnalyticsParameters parameters,
-                          std::vector<AnalyticPlatform> platforms);
+    void SendEvent(std::string_view label, AnalyticsParameters parameters,
+                   std::vector<AnalyticPlatform> platforms);
 
     // App backend only.
-    static void SetUserProperty(std::string_view label, std::string_view value);
-    static void SetUserProperties(const std::vector<std::pair<std::string, std::string>>& properties);
+    void SetUserProperty(std::string_view label, std::string_view value) override;
+    void SetUserProperties(const std::vector<std::pair<std::string, std::string>>& properties);
     // Bucketed user properties: the value's place among ascending bounds names the property's value.
-    static void SetCustomDimension(std::string_view label, int value,
-                                   const std::vector<std::pair<std::string, int>>& dimension);
-    static void SetUserProperty(std::string_view label, int value, const std::vector<int>& bounds);
-    static void SetCustomDimension01(int, const std::vector<std::pair<std::string, int>>&) {}
-    static void SetCustomDimension02(int, const std::vector<std::pair<std::string, int>>&) {}
-    static void SetCustomDimension03(int, const std::vector<std::pair<std::string, int>>&) {}
+    void SetCustomDimension(std::string_view label, int value, const Dimension& dimension) override;
+    void SetUserProperty(std::string_view label, int value, const std::vector<int>& bounds) override;
+    void SetCustomDimension01(int, const Dimension&) override {}
+    void SetCustomDimension02(int, const Dimension&) override {}
+    void SetCustomDimension03(int, const Dimension&) override {}
 
     // To the social network only.
-    static void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
     // An ad's revenue, to the app backend as "ad_impression" and "custom_ad_impression"; neither gated
     // nor deferred.
-    static void SendROASEvent(std::string_view adPlatform, std::string_view adNetwork,
-                              std::string_view adFormat, std::string_view adUnitName, double publisherRevenue,
-                              std::string_view currency, std::string_view precision);
+    void SendROASEvent(std::string_view adPlatform, std::string_view adNetwork, std::string_view adFormat,
+                       std::string_view adUnitName, double publisherRevenue, std::string_view currency,
+                       std::string_view precision);
 
-    static void DoAfterSecs(float seconds, std::function<void()> callback);
-    static void DoAfterCondition(std::function<bool()> condition, std::function<void()> callback);
+    void DoAfterSecs(float seconds, std::function<void()> callback);
+    void DoAfterCondition(std::function<bool()> condition, std::function<void()> callback);
     // Removes the keys whose value is null, each with an error line.
     static void CheckAndRepairDictionary(AnalyticsParameters& parameters);
 

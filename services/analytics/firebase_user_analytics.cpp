@@ -89,12 +89,13 @@ void FirebaseUserAnalytics::SendEstLTVUpdatedEventsThousandths(long long estLTVT
 }
 
 void FirebaseUserAnalytics::SendAnalyticEstLTVEventAndUpdateLastSent(long long valueThousandths) {
-    if (!AnalyticManager::IsEnabled()) return;
+    if (!AnalyticManager::Instance().IsEnabled()) return;
     const std::string text = fixed_decimal::Format(valueThousandths, kThousandths);
     std::string eventName = std::string(EVENT_PREFIX) + text;
     for (char& c : eventName)
         if (c == '.') c = 'f';
-    AnalyticManager::SendEvent(eventName, std::vector<AnalyticPlatform>{AnalyticPlatform::Firebase});
+    AnalyticManager::Instance().SendEvent(eventName,
+                                          std::vector<AnalyticPlatform>{AnalyticPlatform::Firebase});
     S().lastSent = valueThousandths;
     engine::PlayerPrefs::SetString(LASTSENTESTLTV, text);
     engine::PlayerPrefs::Save();

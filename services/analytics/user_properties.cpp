@@ -56,7 +56,7 @@ UserPropertiesStatics& S() {
 }
 
 void Mirror(std::string_view property, std::string_view value) {
-    AnalyticManager::SetUserProperty(property, value);
+    AnalyticManager::Instance().SetUserProperty(property, value);
 }
 
 std::string Decimal(int value) {

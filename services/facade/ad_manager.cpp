@@ -156,8 +156,8 @@ void AdManager::Restart() {
 
 void AdManager::SendRevenue(const std::optional<AdRequestFillData>& record, const std::string& unit) {
     const AdRequestFillData fill = record.value_or(AdRequestFillData());
-    AnalyticManager::SendROASEvent("AppLovin", fill.networkName, fill.format, unit,
-                                   std::max(fill.rawRevenue, 0.0), fill.currency, fill.valueType);
+    AnalyticManager::Instance().SendROASEvent("AppLovin", fill.networkName, fill.format, unit,
+                                              std::max(fill.rawRevenue, 0.0), fill.currency, fill.valueType);
 }
 
 void AdManager::RequestLoad(int& attempt, void (*load)(const std::string&), const std::string& unit) {

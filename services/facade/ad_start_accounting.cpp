@@ -94,14 +94,15 @@ void AdManager::AccountRewardedStart(const std::string& unit, std::string_view f
 
 void AdManager::OnBannerRevenuePaid(const std::string& unit, const sdk::AdInfo& info) {
     const AdRequestFillData& fill = _bannerFillData.emplace(info);
-    AnalyticManager::SendEvent(AdEventName(AdAnalyticEvents::AD_BANNER_REQ, AdRequestStatus::FILLED),
-                               AnalyticsParameters{{"LineItemName", "na"},
-                                                   {"LineItemKey", "na"},
-                                                   {"NetworkName", fill.networkName},
-                                                   {"ValueType", fill.valueType},
-                                                   {"EstValue", fill.estValue()},
-                                                   {"Undisclosed", fill.undisclosed()},
-                                                   {"FormatIssue", fill.formatIssue}});
+    AnalyticManager::Instance().SendEvent(
+        AdEventName(AdAnalyticEvents::AD_BANNER_REQ, AdRequestStatus::FILLED),
+        AnalyticsParameters{{"LineItemName", "na"},
+                            {"LineItemKey", "na"},
+                            {"NetworkName", fill.networkName},
+                            {"ValueType", fill.valueType},
+                            {"EstValue", fill.estValue()},
+                            {"Undisclosed", fill.undisclosed()},
+                            {"FormatIssue", fill.formatIssue}});
     AddEstimatedValue(fill, kBannerValue);
     FirebaseUserAnalytics::SendEstLTVUpdatedEvents(UserProperties::TL_estLTV_ALL_DOUBLE());
     LayerManagers::AppTrackingManager().TrackRevenue(info);

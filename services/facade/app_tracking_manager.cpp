@@ -121,7 +121,7 @@ void AppTrackingManager::TrackEvent(const AppTrackingEvent& trackingEvent, bool 
 
 void AppTrackingManager::TrackRevenue(const std::optional<sdk::AdInfo>& info) {
     if (!info) {
-        AnalyticManager::SendEvent("AdInfo is NULL!", AnalyticsParameters{});
+        AnalyticManager::Instance().SendEvent("AdInfo is NULL!", AnalyticsParameters{});
         return;
     }
     if (info->revenue == -1) {

@@ -19,30 +19,31 @@ void MergeProgress(AnalyticsParameters& parameters) {
 
 void TL_AnalyticsUtility::SendEvent(std::string_view eventName, bool withGameProgressTracing) {
     if (withGameProgressTracing) {
-        AnalyticManager::SendEvent(eventName, GameProgressParameters());
+        AnalyticManager::Instance().SendEvent(eventName, GameProgressParameters());
     } else {
-        AnalyticManager::SendEvent(eventName,
-                                   std::vector<AnalyticPlatform>(std::begin(kAll), std::end(kAll)));
+        AnalyticManager::Instance().SendEvent(
+            eventName, std::vector<AnalyticPlatform>(std::begin(kAll), std::end(kAll)));
     }
 }
 
 void TL_AnalyticsUtility::SendEventWithParameters(std::string_view eventName, AnalyticsParameters parameters,
                                                   bool withGameProgressTracing) {
     if (withGameProgressTracing) MergeProgress(parameters);
-    AnalyticManager::SendEvent(eventName, std::move(parameters));
+    AnalyticManager::Instance().SendEvent(eventName, std::move(parameters));
 }
 
 void TL_AnalyticsUtility::SetUserProperty(std::string_view property, std::string_view value) {
-    AnalyticManager::SetUserProperty(property, value);
+    AnalyticManager::Instance().SetUserProperty(property, value);
 }
 
 void TL_AnalyticsUtility::SendEvent(std::string_view eventName, bool withGameProgressTracing,
                                     std::vector<AnalyticPlatform> toPlatforms) {
     try {
         if (withGameProgressTracing) {
-            AnalyticManager::SendEvent(eventName, GameProgressParameters(), std::move(toPlatforms));
+            AnalyticManager::Instance().SendEvent(eventName, GameProgressParameters(),
+                                                  std::move(toPlatforms));
         } else {
-            AnalyticManager::SendEvent(eventName, std::move(toPlatforms));
+            AnalyticManager::Instance().SendEvent(eventName, std::move(toPlatforms));
         }
     } catch (const std::exception& e) {
         TransportLayerLogger::LogError(std::string("Exception in TL_AnalyticsUtility.SendEvent -> ") +
@@ -51,20 +52,20 @@ void TL_AnalyticsUtility::SendEvent(std::string_view eventName, bool withGamePro
 }
 
 void TL_AnalyticsUtility::SendEventWithValue(std::string_view eventName, float value) {
-    AnalyticManager::SendEvent(eventName, value,
-                               std::vector<AnalyticPlatform>(std::begin(kAll), std::end(kAll)));
+    AnalyticManager::Instance().SendEvent(eventName, value,
+                                          std::vector<AnalyticPlatform>(std::begin(kAll), std::end(kAll)));
 }
 
 void TL_AnalyticsUtility::SendEventWithParameters(std::string_view eventName, AnalyticsParameters parameters,
                                                   bool withGameProgressTracing,
                                                   std::vector<AnalyticPlatform> platforms) {
     if (withGameProgressTracing) MergeProgress(parameters);
-    AnalyticManager::SendEvent(eventName, std::move(parameters), std::move(platforms));
+    AnalyticManager::Instance().SendEvent(eventName, std::move(parameters), std::move(platforms));
 }
 
 void TL_AnalyticsUtility::SetUserProperties(
     const std::vector<std::pair<std::string, std::string>>& properties) {
-    AnalyticManager::SetUserProperties(properties);
+    AnalyticManager::Instance().SetUserProperties(properties);
 }
 
 }  // namespace game

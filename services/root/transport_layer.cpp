@@ -71,6 +71,10 @@ IAdManager& TransportLayer::AdManager() {
     (void)S();
     return LayerManagers::AdManager();
 }
+AnalyticManager& TransportLayer::AnalyticManager() {
+    (void)S();
+    return game::AnalyticManager::Instance();
+}
 AppTrackingManager& TransportLayer::AppTrackingManager() {
     (void)S();
     return LayerManagers::AppTrackingManager();
@@ -177,8 +181,8 @@ void TransportLayer::InitializeAppTrackingManager() {
 }
 
 void TransportLayer::InitializeAnalytics() {
-    AnalyticManager::Initialize(transform());
-    AnalyticManager::EnableAnalytics();
+    AnalyticManager().Initialize(transform());
+    AnalyticManager().EnableAnalytics();
     CrashReportManager().Initialize();
     FirebaseAuthManager::Initialize();
     NotificationManager::Initialize();
@@ -240,7 +244,7 @@ void TransportLayer::OnSessionChanged() {
 void TransportLayer::OnApplicationPause(bool paused) {
     SocialPlatformManager().OnApplicationPause(paused);
     SessionCounter::OnApplicationPause(paused);
-    AnalyticManager::OnApplicationPause(paused);
+    AnalyticManager().OnApplicationPause(paused);
     S().applicationPauseStatusChanged.Raise(paused);
 }
 
@@ -260,7 +264,7 @@ void TransportLayer::AdManagerSdkInitialized() {
 void TransportLayer::OnConsentStatusChanged(Consent::Status, Consent::Status, bool canCollect) {
     S().consentCanCollect = canCollect;
     AppTrackingManager().TrackUCS(canCollect);
-    AnalyticManager::SetConsentStatus(canCollect);
+    AnalyticManager().SetConsentStatus(canCollect);
 }
 
 }  // namespace game

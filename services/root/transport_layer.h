@@ -13,6 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "services/analytics/analytic_manager.h"
 #include "services/country/ip_location.h"
 #include "services/deeplink/pixel_web_view.h"
 #include "services/facade/ad_manager.h"
@@ -43,6 +44,7 @@ class TransportLayer : public engine::Behaviour {
     // The managers, created once per run in this order on first use.
     // The ad manager, held by its interface.
     static IAdManager& AdManager();
+    static game::AnalyticManager& AnalyticManager();
     static game::AppTrackingManager& AppTrackingManager();
     static game::CrashReportManager& CrashReportManager();
     static game::SocialPlatformManager& SocialPlatformManager();

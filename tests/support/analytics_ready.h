@@ -10,9 +10,9 @@ namespace engine::testing {
 
 inline void AnalyticsReady() {
     sdk::SocialAppEvents::Current().SetScript({.readyAtStart = true});
-    game::AnalyticManager::Initialize();
+    game::AnalyticManager::Instance().Initialize();
     game::FirebaseAnalyticsHandler::Handle_InitializeFinish(game::FirebaseInitializeStatus::Initialized);
-    game::AnalyticManager::EnableAnalytics();
+    game::AnalyticManager::Instance().EnableAnalytics();
 }
 
 }  // namespace engine::testing

@@ -27,8 +27,8 @@ class AnalyticManagerTest : public engine::testing::HeadlessRuntime {
   protected:
     // The layer's start-up: Initialize, then EnableAnalytics; the back ends answer a frame later.
     void Boot(bool enable = true) {
-        AnalyticManager::Initialize();
-        if (enable) AnalyticManager::EnableAnalytics();
+        AnalyticManager::Instance().Initialize();
+        if (enable) AnalyticManager::Instance().EnableAnalytics();
     }
 };
 
@@ -57,11 +57,11 @@ TEST_F(AnalyticManagerTest, EventsWaitForTheAppBackendsResultAndEachBackEndSends
         sdk::AppBackend::Current().SetScript({.dependencies = c.dependencies});
         sdk::SocialAppEvents::Current().SetScript({.initSucceeds = c.socialStarts});
         Boot(c.enable);
-        AnalyticManager::SendEvent("Probe", AnalyticsParameters{{"k", 1}});
+        AnalyticManager::Instance().SendEvent("Probe", AnalyticsParameters{{"k", 1}});
         EXPECT_EQ(Receivers(), c.atOnce) << c.name;
         fresh.Tick(5, kFrame);
         EXPECT_EQ(Receivers(), c.later) << c.name;
-        EXPECT_EQ(AnalyticManager::IsInitialized(), true) << c.name;
+        EXPECT_EQ(AnalyticManager::Instance().IsInitialized(), true) << c.name;
         EXPECT_EQ(log.Contains(engine::LogType::Warning, "Facebook Analytics not initialized"),
                   c.enable && !c.socialStarts)
             << c.name;
@@ -70,9 +70,10 @@ TEST_F(AnalyticManagerTest, EventsWaitForTheAppBackendsResultAndEachBackEndSends
 
 TEST_F(AnalyticManagerTest, DeferredCallsKeepTheirOrderAndAreSentOnceInitialised) {
     Boot();
-    AnalyticManager::SendEvent("First", AnalyticsParameters{});
-    AnalyticManager::SetUserProperty("TL_Probe", "1");
-    AnalyticManager::SendEvent("Second", std::vector<AnalyticPlatform>{AnalyticPlatform::Firebase});
+    AnalyticManager::Instance().SendEvent("First", AnalyticsParameters{});
+    AnalyticManager::Instance().SetUserProperty("TL_Probe", "1");
+    AnalyticManager::Instance().SendEvent("Second",
+                                          std::vector<AnalyticPlatform>{AnalyticPlatform::Firebase});
     EXPECT_EQ(sdk::Recorder::Current().Count("app_backend"), 1u);  // only the dependency check so far
     Tick(3);
     std::vector<std::string> sent;
@@ -90,14 +91,14 @@ TEST_F(AnalyticManagerTest, ADependencyCheckThatNeverAnswersHoldsTheCallsOnlyUnt
     sdk::AppBackend::Current().SetScript({.answers = false});
     sdk::SocialAppEvents::Current().SetScript({.readyAtStart = true});
     Boot();
-    AnalyticManager::SendEvent("Probe", AnalyticsParameters{{"k", 1}});
+    AnalyticManager::Instance().SendEvent("Probe", AnalyticsParameters{{"k", 1}});
     Tick(11 * 60);
     EXPECT_EQ(Receivers(), "");
-    EXPECT_FALSE(AnalyticManager::IsInitialized());
+    EXPECT_FALSE(AnalyticManager::Instance().IsInitialized());
     Tick(61);
-    EXPECT_TRUE(AnalyticManager::IsInitialized());
+    EXPECT_TRUE(AnalyticManager::Instance().IsInitialized());
     EXPECT_EQ(Receivers(), "ga social");
-    AnalyticManager::SendEvent("After", AnalyticsParameters{{"k", 2}});
+    AnalyticManager::Instance().SendEvent("After", AnalyticsParameters{{"k", 2}});
     EXPECT_EQ(sdk::Recorder::Current().Count("game_analytics", "designEvent", "After"), 1u)
         << "sent in the call, not deferred";
     EXPECT_EQ(sdk::Recorder::Current().Count("app_backend", "logEvent"), 0u);
@@ -122,9 +123,9 @@ TEST_F(AnalyticManagerTest,
         engine::Runtime fresh;
         sdk::ConsentDialog::Current().SetScript({.hasUserConsent = true});
         Boot();
-        if (c.consentBeforeReady) AnalyticManager::SetConsentStatus(false);
+        if (c.consentBeforeReady) AnalyticManager::Instance().SetConsentStatus(false);
         fresh.Tick(3, kFrame);
-        if (!c.consentBeforeReady) AnalyticManager::SetConsentStatus(false);
+        if (!c.consentBeforeReady) AnalyticManager::Instance().SetConsentStatus(false);
         std::vector<std::string> app, social;
         for (const auto& r : sdk::Recorder::Current().Find("app_backend", "setAnalyticsCollectionEnabled"))
             app.push_back(sdk::ValueText(*r.params.Find("enabled")) == "True" ? "true" : "false");
@@ -148,7 +149,8 @@ class ReadyAnalyticsTest : public AnalyticManagerTest {
 };
 
 TEST_F(ReadyAnalyticsTest, NullValuesAreRemovedWithAnErrorBeforeAnyBackEndSeesTheMap) {
-    AnalyticManager::SendEvent("Probe", AnalyticsParameters{{"a", 1}, {"gone", nullptr}, {"b", "x"}});
+    AnalyticManager::Instance().SendEvent("Probe",
+                                          AnalyticsParameters{{"a", 1}, {"gone", nullptr}, {"b", "x"}});
     EXPECT_TRUE(
         log().Contains(engine::LogType::Error,
                        "TransportLayer -> Value for key \"gone\" is NULL! Extracting from dictionary..."));
@@ -159,17 +161,17 @@ TEST_F(ReadyAnalyticsTest, NullValuesAreRemovedWithAnErrorBeforeAnyBackEndSeesTh
 }
 
 TEST_F(ReadyAnalyticsTest, WorkRunAtOnceThatThrowsIsLoggedAndTheCallIsLost) {
-    AnalyticManager::SendEvent("Probe", AnalyticsParameters{},
-                               {AnalyticPlatform::Facebook, static_cast<AnalyticPlatform>(7)});
+    AnalyticManager::Instance().SendEvent("Probe", AnalyticsParameters{},
+                                          {AnalyticPlatform::Facebook, static_cast<AnalyticPlatform>(7)});
     EXPECT_EQ(Receivers(), "social");  // the platforms before the bad one were served
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "TransportLayer -> AnalyticPlatform 7"));
     EXPECT_EQ(log().Count(engine::LogType::Exception), 0u);
 }
 
 TEST_F(ReadyAnalyticsTest, PlatformListsWithoutAPlatformAreRefusedWithTheirMessage) {
-    AnalyticManager::SendEvent("Probe", std::vector<AnalyticPlatform>{});
-    AnalyticManager::SendEvent("Probe", 1.5f, std::vector<AnalyticPlatform>{});
-    AnalyticManager::SendEvent("Probe", AnalyticsParameters{}, std::vector<AnalyticPlatform>{});
+    AnalyticManager::Instance().SendEvent("Probe", std::vector<AnalyticPlatform>{});
+    AnalyticManager::Instance().SendEvent("Probe", 1.5f, std::vector<AnalyticPlatform>{});
+    AnalyticManager::Instance().SendEvent("Probe", AnalyticsParameters{}, std::vector<AnalyticPlatform>{});
     EXPECT_EQ(Receivers(), "");
     EXPECT_TRUE(
         log().Contains("SendEvent (string label, params AnalyticPlatform[] platforms) - You should have "
@@ -181,7 +183,7 @@ TEST_F(ReadyAnalyticsTest, PlatformListsWithoutAPlatformAreRefusedWithTheirMessa
 }
 
 TEST_F(ReadyAnalyticsTest, AValueGoesToEachBackEndInItsOwnForm) {
-    AnalyticManager::SendEvent(
+    AnalyticManager::Instance().SendEvent(
         "Probe", 2.5f,
         {AnalyticPlatform::GameAnalytics, AnalyticPlatform::Firebase, AnalyticPlatform::Facebook});
     const sdk::Recorder& r = sdk::Recorder::Current();
@@ -192,7 +194,7 @@ TEST_F(ReadyAnalyticsTest, AValueGoesToEachBackEndInItsOwnForm) {
 
 TEST_F(AnalyticManagerTest, RevenueIsLoggedTwiceEvenWhileAnalyticsAreDisabled) {
     FirebaseAnalyticsHandler::Handle_InitializeFinish(FirebaseInitializeStatus::Initialized);
-    AnalyticManager::SendROASEvent("AppLovin", "net", "INTER", "unit", 0.0125, "USD", "exact");
+    AnalyticManager::Instance().SendROASEvent("AppLovin", "net", "INTER", "unit", 0.0125, "USD", "exact");
     const auto sent = sdk::Recorder::Current().Find("app_backend", "logEvent");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].name, "ad_impression");

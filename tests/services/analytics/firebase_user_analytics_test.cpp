@@ -24,7 +24,8 @@ class FirebaseUserAnalyticsTest : public engine::testing::HeadlessRuntime {
 
 TEST_F(FirebaseUserAnalyticsTest,
        AFreshInstallReportsStepZeroAtStartUpEvenThoughAnalyticsAreEnabledAfterwards) {
-    AnalyticManager::Initialize();  // the start-up report is asked for before analytics are enabled
+    AnalyticManager::Instance()
+        .Initialize();  // the start-up report is asked for before analytics are enabled
     EXPECT_EQ(engine::PlayerPrefs::GetString("LastSentEstLTV", "none"), "none");
     engine::testing::AnalyticsReady();
     EXPECT_EQ(StepsAfter(0), std::vector<std::string>{"TL_conv_est_0f000"});
