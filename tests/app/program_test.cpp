@@ -1315,6 +1315,41 @@ TEST_F(ProgramTest, ATranscriptOnAFullDeviceEndsNonZeroSayingWhy) {
         << run.err;
 }
 
+// Runs the program and kills it `late` after its `count`-th stage line; its exit code as RunProgram
+// gives it (128 + the signal when killed).
+int KillAfterStageLines(std::vector<std::string> args, int count, std::chrono::milliseconds late) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    args.insert(args.begin(), THERAPIST_PROGRAM);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        std::vector<char*> raw;
+        for (auto& arg : args) raw.push_back(arg.data());
+        raw.push_back(nullptr);
+        execv(raw[0], raw.data());
+        _exit(121);
+    }
+    close(out[1]);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (ssize_t n; count > 0 && (n = read(out[0], buffer.data(), buffer.size())) > 0;) {
+        text.append(buffer.data(), static_cast<std::size_t>(n));
+        for (std::size_t end; count > 0 && (end = text.find('\n')) != std::string::npos;
+             text.erase(0, end + 1))
+            if (text.compare(0, 8, "patient ") == 0 && text.find("  stage ") < end) --count;
+    }
+    if (count == 0) {
+        std::this_thread::sleep_for(late);
+        kill(child, SIGKILL);
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
 // Killed at random moments mid-patient, from a fresh data directory: every stage the save holds has
 // its "GD_StageComplete" in the events file, since the events reach the file before each commit of
 // the save (and nothing sends a stage's report again after a restart).
@@ -1323,16 +1358,17 @@ TEST_F(ProgramTest, KilledMidPatientEveryStoredStageHasItsRecordedReport) {
     const std::string patients =
         (fs::path(THERAPIST_CONTENT_DIR) / "data/levels_remote_config.json").string();
     std::mt19937 random(20270104);
-    // The first patient's stages are stored some 50 to 150 ms into a run.
-    std::uniform_int_distribution<int> wait(40, 250);
+    // The kill comes on the transcript, not the clock, so it lands mid-patient however fast the build
+    // runs: shortly after a stage line (the stage is stored by then) or a little later.
+    std::uniform_int_distribution<int> stageLines(1, 8);
+    std::uniform_int_distribution<int> lateBy(0, 20);
     int storedStages = 0;
     for (int kill = 0; kill < 20; ++kill) {
         fs::remove_all(data);
-        const Outcome run =
-            Play({"--levels", "1000", "--events", events.string(), "--remote-config", patients},
-                 {.killAfter = std::chrono::milliseconds(wait(random))});
-        ASSERT_EQ(run.exitCode, 128 + SIGKILL) << "kill " << kill << " came after the end\n" << run.err;
-        if (!fs::exists(Prefs())) continue;  // killed before the save was made
+        const int killed = KillAfterStageLines({"--data-dir", data.string(), "--levels", "1000", "--events",
+                                                events.string(), "--remote-config", patients, "--quiet"},
+                                               stageLines(random), std::chrono::milliseconds(lateBy(random)));
+        ASSERT_EQ(killed, 128 + SIGKILL) << "kill " << kill << " came after the end";
         Store store(Prefs());
         const std::string level = std::to_string(store.Number(kLevelKey).value_or(0));
         std::set<std::string> reported;
