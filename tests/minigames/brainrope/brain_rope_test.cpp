@@ -95,6 +95,14 @@ TEST_F(BrainRopeLevelTest, IndexZeroIsTheTutorialUntilTheGameHasBeenFinished) {
     EXPECT_EQ(manager->Root()->gameObject()->name(), "RopeLevel1");
 }
 
+TEST_F(BrainRopeLevelTest, ALevelWithoutSynapsesIsRefusedAtLoadNamingItsFileAndPath) {
+    engine::AssetCatalog::SetContentRoot("tests/minigames/brainrope/data");
+    auto level =
+        engine::Addressables::LoadAssetAsync<engine::Template>("Levels/NoSynapses").WaitForCompletion();
+    EXPECT_FALSE(level);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoSynapses.json: /components/0/fields/sinapses"));
+}
+
 TEST_F(BrainRopeLevelTest, AnEndSnapsOnlyIntoItsOwnSocketAndOtherwiseGlidesBack) {
     Play(1);  // synapse 1 belongs to the socket on the right, 2 to the one on the left
     SinapsController* one = Sinaps(1);

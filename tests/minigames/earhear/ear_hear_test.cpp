@@ -70,6 +70,15 @@ TEST_F(EarHearLevelTest, TheLevelIndexPicksTheMazeModuloTheVariants) {
     }
 }
 
+TEST_F(EarHearLevelTest, ALevelWithoutCollectiblesIsRefusedAtLoadNamingItsFileAndPath) {
+    engine::AssetCatalog::SetContentRoot("tests/minigames/earhear/data");
+    auto level =
+        engine::Addressables::LoadAssetAsync<engine::Template>("Levels/NoCollectibles").WaitForCompletion();
+    EXPECT_FALSE(level);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoCollectibles.json"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "/components/0/fields/_collectibles"));
+}
+
 TEST_F(EarHearLevelTest, AnyTiltWalksAtFullSpeedAndACentredStickIdles) {
     struct Case {
         const char* name;

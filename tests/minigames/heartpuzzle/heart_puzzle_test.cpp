@@ -75,6 +75,14 @@ TEST_F(HeartPuzzleLevelTest, TheLevelIndexPicksItsPictureModuloTheVariants) {
     }
 }
 
+TEST_F(HeartPuzzleLevelTest, ALevelWithoutPointsIsRefusedAtLoadNamingItsFileAndPath) {
+    engine::AssetCatalog::SetContentRoot("tests/minigames/heartpuzzle/data");
+    auto level =
+        engine::Addressables::LoadAssetAsync<engine::Template>("Levels/NoPoints").WaitForCompletion();
+    EXPECT_FALSE(level);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoPoints.json: /components/0/fields/_pois"));
+}
+
 TEST_F(HeartPuzzleLevelTest, TheDwellRunsUpOverAPointAndBackWhenTheGlassLeaves) {
     Play(0);  // one second of dwell
     struct Case {

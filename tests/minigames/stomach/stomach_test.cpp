@@ -91,6 +91,21 @@ TEST_F(StomachLevelTest, TheLevelIndexPicksTheVariantModuloTheVariants) {
     }
 }
 
+TEST_F(StomachLevelTest, ALevelWithoutParchmentsOrWithAParchmentWithoutASlotIsRefusedAtLoad) {
+    engine::AssetCatalog::SetContentRoot("tests/minigames/stomach/data");
+    const std::pair<const char*, const char*> cases[] = {
+        {"OnlyBurgers", "/components/0/fields/_objectBehaviours"},  // a burger and an unauthored type
+        {"ParchmentWithoutSlot", "/components/0/fields/_lastTargetTransforms"},
+    };
+    for (const auto& [name, path] : cases) {
+        log().Clear();
+        auto level = engine::Addressables::LoadAssetAsync<engine::Template>(std::string("Levels/") + name)
+                         .WaitForCompletion();
+        EXPECT_FALSE(level) << name;
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, std::string(name) + ".json: " + path)) << name;
+    }
+}
+
 TEST_F(StomachLevelTest, TheFirstDragTurnsTheStomachAndLetsTheObjectsFall) {
     Play(0);
     ObjectBehaviour* parchment = Object("Parchment1");
