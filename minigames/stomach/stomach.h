@@ -124,7 +124,8 @@ class Controller : public engine::Behaviour {
     int TotalCount() const { return _totalObjCount; }
     bool InputShown() const { return _input && _input->activeSelf(); }
 
-    void Init(int levelIndex);
+    // Takes the level variant of `levelIndex`; false (logged) when there is none to play.
+    bool Init(int levelIndex);
     void StartGame();
     void ActivateObjects();
     void ObjectFound(ObjectBehaviour* objectBehaviour);

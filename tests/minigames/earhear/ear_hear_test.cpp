@@ -13,6 +13,7 @@
 #include "engine/ui/test_input.h"
 #include "minigames/earhear/ear_hear_mini_game_manager.h"
 #include "minigames/earhear/ear_hear_types.h"
+#include "tests/modules/inner_games/bridge_stand_in.h"
 #include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
@@ -77,6 +78,28 @@ TEST_F(EarHearLevelTest, ALevelWithoutCollectiblesIsRefusedAtLoadNamingItsFileAn
     EXPECT_FALSE(level);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoCollectibles.json"));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "/components/0/fields/_collectibles"));
+}
+
+TEST_F(EarHearLevelTest, ALevelThatCannotBePlacedHandsBackAFailure) {
+    const std::pair<const char*, std::vector<engine::AssetReference>> cases[] = {
+        {"no variants", {}},
+        {"an address not in the catalogue", {{"MiniGames/EarHear/Missing"}}},
+        {"a template that is no level", {{"MiniGames/EarHear"}}},
+    };
+    for (const auto& [what, levels] : cases) {
+        auto source =
+            engine::Addressables::LoadAssetAsync<engine::Template>("MiniGames/EarHear").WaitForCompletion();
+        ASSERT_TRUE(source);
+        auto* game = source->Instantiate<EarHearMiniGameManager>(nullptr, false);
+        testing::BridgeStandIn bridge(*game);
+        game->Controller()->_levels = levels;
+        game->BeforeActivationMiniGame(0, false);
+        game->AfterActivationMiniGame();
+        Tick(5);
+        EXPECT_EQ(bridge.handBacks, std::vector<bool>{false}) << what;
+        engine::Object::Destroy(game->gameObject());
+        Tick();
+    }
 }
 
 TEST_F(EarHearLevelTest, AnyTiltWalksAtFullSpeedAndACentredStickIdles) {

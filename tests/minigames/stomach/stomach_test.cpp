@@ -18,6 +18,7 @@
 #include "engine/ui/test_input.h"
 #include "minigames/stomach/stomach_mini_game_manager.h"
 #include "minigames/stomach/stomach_types.h"
+#include "tests/modules/inner_games/bridge_stand_in.h"
 #include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
@@ -103,6 +104,25 @@ TEST_F(StomachLevelTest, ALevelWithoutParchmentsOrWithAParchmentWithoutASlotIsRe
                          .WaitForCompletion();
         EXPECT_FALSE(level) << name;
         EXPECT_TRUE(log().Contains(engine::LogType::Error, std::string(name) + ".json: " + path)) << name;
+    }
+}
+
+TEST_F(StomachLevelTest, WithoutALevelToPlayTheGameHandsBackAFailure) {
+    const std::pair<const char*, bool> cases[] = {{"no variants", false}, {"a variant left empty", true}};
+    for (const auto& [what, emptyEntry] : cases) {
+        auto source =
+            engine::Addressables::LoadAssetAsync<engine::Template>("MiniGames/Stomach").WaitForCompletion();
+        ASSERT_TRUE(source);
+        auto* game = source->Instantiate<StomachMiniGameManager>(nullptr, false);
+        testing::BridgeStandIn bridge(*game);
+        game->Controller()->_levels.clear();
+        if (emptyEntry) game->Controller()->_levels.emplace_back();
+        game->BeforeActivationMiniGame(0, false);
+        game->AfterActivationMiniGame();
+        Tick(5);
+        EXPECT_EQ(bridge.handBacks, std::vector<bool>{false}) << what;
+        engine::Object::Destroy(game->gameObject());
+        Tick();
     }
 }
 
