@@ -128,6 +128,23 @@ TEST_F(HeartPuzzleLevelTest, APointIsCollectedOnlyOnceTheDwellHasPassedItsTime) 
     EXPECT_FALSE(glass->IsCollecting());
 }
 
+TEST_F(HeartPuzzleLevelTest, TheGlassPlaysItsFinishAndIsResetFourTenthsOfASecondAfterACollection) {
+    Play(0);
+    Enter(0);
+    Tick(65, kExactFrame);
+    ASSERT_TRUE(points[0]->IsCollected());
+    engine::Animator* animator = glass->_animator.get();
+    ASSERT_TRUE(animator->enabled());
+    int frames = 0;
+    for (; frames < 64 && animator->enabled(); ++frames) {
+        EXPECT_GT(glass->timer(), 0) << "frame " << frames;
+        Tick(1, kExactFrame);
+    }
+    EXPECT_NEAR(frames * kExactFrame, 0.4, kExactFrame);
+    EXPECT_EQ(glass->timer(), 0);
+    EXPECT_EQ(glass->Fill(), 1);
+}
+
 TEST_F(HeartPuzzleLevelTest, TheGlassIgnoresDragsForItsFirstMoments) {
     Play(0);
     auto* controller = game->Root()->GetComponentInChildren<MagnifierController>();
