@@ -181,6 +181,27 @@ TEST_F(StomachLevelTest, AnExitCarriesAParchmentItsWayAndEveryParchmentCounts) {
     }
 }
 
+TEST_F(StomachLevelTest, WhileAFoundParchmentFliesToItsSlotTheStomachTakesNoDrag) {
+    Play(0);  // two parchments: the input comes back after the first one's flight
+    TurnBy(40);
+    Tick(5);
+    Object("Parchment1")->OnTriggerEnter(ExitOnLayer(5));
+    Tick(29);  // half a second after the find, the flight starts
+    EXPECT_TRUE(controller->InputShown());
+    Tick(2);
+    ASSERT_FALSE(controller->InputShown());
+    const float turned = controller->_stomachController->RotationAmount();
+    TurnBy(40);
+    Tick(4);
+    EXPECT_FALSE(controller->InputShown());
+    EXPECT_FLOAT_EQ(controller->_stomachController->RotationAmount(), turned);
+    Tick(10);  // the turn to the player has ended: the shrink starts and the input is back
+    EXPECT_TRUE(controller->InputShown());
+    TurnBy(40);
+    Tick(5);
+    EXPECT_GT(controller->_stomachController->RotationAmount(), turned);
+}
+
 // One play of level 0 with a fixed sequence of turns: what was found, when and where, and where every
 // object rests at the end.
 std::string PlayLevelOnce() {
