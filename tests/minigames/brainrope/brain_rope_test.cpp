@@ -205,8 +205,8 @@ TEST_F(BrainRopeLevelTest, TheGameHandsBackWithSuccessTwoSecondsAfterTheLastSnap
     for (int i = 0; i < 90 && master->SinapsCurrentlyLocked() < 2; ++i) Tick();
     ASSERT_EQ(master->SinapsCurrentlyLocked(), 2);
     const float finished = engine::Time::time();
-    for (int i = 0; i < 180 && bridge.handBacks.empty(); ++i) Tick();
-    EXPECT_EQ(bridge.handBacks, std::vector<bool>{true});
+    for (int i = 0; i < 180 && bridge.handBacks().empty(); ++i) Tick();
+    EXPECT_EQ(bridge.handBacks(), std::vector<bool>{true});
     EXPECT_NEAR(engine::Time::time() - finished, 2.0f, 1.5f / 60);
     engine::TestInput::Release(0);
 }

@@ -87,18 +87,9 @@ TEST_F(EarHearLevelTest, ALevelThatCannotBePlacedHandsBackAFailure) {
         {"a template that is no level", {{"MiniGames/EarHear"}}},
     };
     for (const auto& [what, levels] : cases) {
-        auto source =
-            engine::Addressables::LoadAssetAsync<engine::Template>("MiniGames/EarHear").WaitForCompletion();
-        ASSERT_TRUE(source);
-        auto* game = source->Instantiate<EarHearMiniGameManager>(nullptr, false);
-        testing::BridgeStandIn bridge(*game);
-        game->Controller()->_levels = levels;
-        game->BeforeActivationMiniGame(0, false);
-        game->AfterActivationMiniGame();
-        Tick(5);
-        EXPECT_EQ(bridge.handBacks, std::vector<bool>{false}) << what;
-        engine::Object::Destroy(game->gameObject());
-        Tick();
+        const auto handBacks = testing::HandBacksOfActivation<EarHearMiniGameManager>(
+            "MiniGames/EarHear", [&](EarHearMiniGameManager& game) { game.Controller()->_levels = levels; });
+        EXPECT_EQ(handBacks, std::vector<bool>{false}) << what;
     }
 }
 

@@ -125,8 +125,8 @@ TEST_F(MatchIn3DTest, TheGameHandsBackWithSuccessASecondAndAHalfAfterTheLastPair
     TapThrough(*manager->MiniGameCamera(), Find("Leaf2")->transform()->position());
     ASSERT_TRUE(TickUntil([&] { return master->Finished(); }, 10));
     const float finished = engine::Time::time();
-    ASSERT_TRUE(TickUntil([&] { return !bridge.handBacks.empty(); }, 180));
-    EXPECT_EQ(bridge.handBacks, std::vector<bool>{true});
+    ASSERT_TRUE(TickUntil([&] { return !bridge.handBacks().empty(); }, 180));
+    EXPECT_EQ(bridge.handBacks(), std::vector<bool>{true});
     EXPECT_NEAR(engine::Time::time() - finished, 1.5f, 1.5f / 60);
 }
 

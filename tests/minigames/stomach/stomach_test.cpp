@@ -110,19 +110,12 @@ TEST_F(StomachLevelTest, ALevelWithoutParchmentsOrWithAParchmentWithoutASlotIsRe
 TEST_F(StomachLevelTest, WithoutALevelToPlayTheGameHandsBackAFailure) {
     const std::pair<const char*, bool> cases[] = {{"no variants", false}, {"a variant left empty", true}};
     for (const auto& [what, emptyEntry] : cases) {
-        auto source =
-            engine::Addressables::LoadAssetAsync<engine::Template>("MiniGames/Stomach").WaitForCompletion();
-        ASSERT_TRUE(source);
-        auto* game = source->Instantiate<StomachMiniGameManager>(nullptr, false);
-        testing::BridgeStandIn bridge(*game);
-        game->Controller()->_levels.clear();
-        if (emptyEntry) game->Controller()->_levels.emplace_back();
-        game->BeforeActivationMiniGame(0, false);
-        game->AfterActivationMiniGame();
-        Tick(5);
-        EXPECT_EQ(bridge.handBacks, std::vector<bool>{false}) << what;
-        engine::Object::Destroy(game->gameObject());
-        Tick();
+        const auto handBacks = testing::HandBacksOfActivation<StomachMiniGameManager>(
+            "MiniGames/Stomach", [emptyEntry = emptyEntry](StomachMiniGameManager& game) {
+                game.Controller()->_levels.clear();
+                if (emptyEntry) game.Controller()->_levels.emplace_back();
+            });
+        EXPECT_EQ(handBacks, std::vector<bool>{false}) << what;
     }
 }
 
