@@ -44,6 +44,18 @@ std::span<const std::string_view> DeclaredMiniGameTypeNames() {
     return kMiniGameNames;
 }
 
+bool IsPlayedAsLevel(MiniGameTypes type) {
+    switch (type) {
+        case MiniGameTypes::PatientDialog:
+        case MiniGameTypes::Tinder:
+        case MiniGameTypes::TinderDraw:
+        case MiniGameTypes::LookCrazyOne:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string MiniGameTypeName(MiniGameTypes type) {
     const auto value = static_cast<std::int32_t>(type);
     if (value >= 0 && value < kMiniGameTypeCount) return NameOf(kMiniGameNames, value);

@@ -47,6 +47,11 @@ enum class MicroGameTypes : std::int32_t {
 };
 inline constexpr int kMicroGameTypeCount = 12;
 
+// Whether a level of this type can stand in the level order: the patient dialogue and the stand-alone
+// games. Every other type, one added by a game module included, is an inner game, which only a
+// dialogue option starts and which hands back to the dialogue.
+bool IsPlayedAsLevel(MiniGameTypes type);
+
 // The declared mini-game types' names in value order, as the enum is registered for content.
 std::span<const std::string_view> DeclaredMiniGameTypeNames();
 // Names; a value outside the enumeration reads as its number. A mini-game type may also be one that a

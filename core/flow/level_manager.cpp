@@ -8,6 +8,8 @@
 #include "core/contracts/screens.h"
 #include "core/data/game_config.h"
 #include "core/data/game_data_manager.h"
+#include "core/data/game_types.h"
+#include "core/data/level_ids.h"
 #include "core/data/money.h"
 #include "core/flow/mgs_bridge.h"
 #include "core/flow/mini_game_manager.h"
@@ -74,8 +76,20 @@ void LevelManager::Initialize(const std::vector<LevelData>& levelList,
     const std::vector<LevelIDs> ids = order ? std::move(*order) : GameConfig::LevelOrder();
     _levels.clear();
     const LevelDataList complete(_completeList);
-    for (LevelIDs id : ids)
-        if (const LevelData* record = complete.FirstWithID(id)) _levels.push_back(*record);
+    for (LevelIDs id : ids) {
+        const LevelData* record = complete.FirstWithID(id);
+        if (!record) continue;
+        // An inner game played as a level would hand back to a dialogue that is not there and never
+        // end; it is left out like an id without a record.
+        if (!IsPlayedAsLevel(record->MiniGameType())) {
+            engine::Debug::LogWarning(
+                "LevelManager: the level order's '" + LevelIDName(id) + "' is a level of the inner game " +
+                MiniGameTypeName(record->MiniGameType()) +
+                ", which only a patient's option starts; it is left out of the playing list");
+            continue;
+        }
+        _levels.push_back(*record);
+    }
     if (_levels.empty()) {
         engine::Debug::LogError("No Levels Found!");
         return;

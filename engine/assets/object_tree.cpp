@@ -1,5 +1,6 @@
 #include "engine/assets/object_tree.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/gameobject.h"
@@ -38,6 +39,8 @@ bool ObjectTree::Parse(const std::vector<std::pair<const nlohmann::json*, std::s
     reader.SetResolver(this);
     for (std::size_t i = 0; i < objects_.size(); ++i) ReadValues(static_cast<int>(i), reader);
     reader.SetResolver(nullptr);
+    // Rules judge what was read; over a document with faulty fields they would only add noise.
+    if (reader.ok()) CheckRules(reader);
     objectSources_.clear();
     componentSources_.clear();
     for (const TemplateObject& o : objects_) componentCount_ += o.componentTypes.size();
@@ -213,6 +216,45 @@ void ObjectTree::ReadValues(int index, JsonReader& reader) {
         reader.ReadRecord(*components[k].json, *object.components[k].type, components[k].path,
                           object.components[k].fields);
     }
+}
+
+// One authored component of the document being parsed, as the content rules see it.
+class ObjectTree::AuthoredView final : public AuthoredComponent {
+  public:
+    AuthoredView(const ObjectTree& tree, std::size_t object, std::size_t component, JsonReader& reader)
+        : tree_(tree), object_(object), component_(component), reader_(reader) {}
+
+    const Value* Field(std::string_view name) const override {
+        for (const FieldValue& value : Authored().fields.fields)
+            if (value.field->name == name) return &value.value;
+        return nullptr;
+    }
+    std::unique_ptr<AuthoredComponent> Target(RefTarget target) const override {
+        if (target.object < 0 || target.component < 0) return nullptr;
+        const auto object = static_cast<std::size_t>(target.object);
+        const std::vector<int>& slots = tree_.objects_[object].componentSlot;
+        for (std::size_t k = 0; k < slots.size(); ++k)
+            if (slots[k] == target.component)
+                return std::make_unique<AuthoredView>(tree_, object, k, reader_);
+        return nullptr;  // a transform left to its defaults
+    }
+    void Fault(std::string_view field, std::string_view what) const override {
+        reader_.Fault(JsonReader::Child(tree_.componentSources_[object_][component_].path, field), what);
+    }
+
+  private:
+    const TemplateComponent& Authored() const { return tree_.objects_[object_].components[component_]; }
+
+    const ObjectTree& tree_;
+    std::size_t object_, component_;
+    JsonReader& reader_;
+};
+
+void ObjectTree::CheckRules(JsonReader& reader) const {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        for (std::size_t k = 0; k < objects_[i].components.size(); ++k)
+            for (ContentRule rule : objects_[i].components[k].type->rules)
+                rule(AuthoredView(*this, i, k, reader));
 }
 
 std::optional<int> ObjectTree::FindObject(std::string_view path, std::string& error) const {

@@ -65,6 +65,7 @@ class ObjectTree : public RefResolver {
                                      std::string& error) const override;
 
   private:
+    class AuthoredView;
     struct Source {
         const nlohmann::json* json;
         std::string path;
@@ -74,6 +75,7 @@ class ObjectTree : public RefResolver {
                         std::vector<Source>& sources, JsonReader& reader);
     static void IndexComponents(TemplateObject& object);
     void ReadValues(int index, JsonReader& reader);
+    void CheckRules(JsonReader& reader) const;
     std::optional<int> FindObject(std::string_view path, std::string& error) const;
     void WriteObject(int index, const std::vector<GameObject*>& made, const WriteContext& context) const;
 

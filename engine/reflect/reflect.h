@@ -295,6 +295,13 @@ class TypeBuilder {
         return *this;
     }
 
+    // A rule over the authored component as a whole, run once its document is read; a fault it
+    // reports refuses the document, as a bad field does.
+    TypeBuilder& Rule(ContentRule rule) {
+        if (info_) info_->rules.push_back(rule);
+        return *this;
+    }
+
     // The fields of a registered base class, so a derived class does not declare them again.
     template <class B>
     TypeBuilder& Base() {

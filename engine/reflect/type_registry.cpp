@@ -10,6 +10,17 @@
 
 namespace engine {
 
+std::vector<RefTarget> AuthoredComponent::Targets(std::string_view field) const {
+    std::vector<RefTarget> targets;
+    const Value* value = Field(field);
+    const auto* items = value ? std::get_if<std::vector<Value>>(&value->data) : nullptr;
+    if (!items) return targets;
+    for (const Value& item : *items)
+        if (const auto* target = std::get_if<RefTarget>(&item.data); target && target->object >= 0)
+            targets.push_back(*target);
+    return targets;
+}
+
 namespace {
 
 struct Registry {

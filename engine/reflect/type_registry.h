@@ -104,6 +104,26 @@ struct FieldValue {
     Value value;
 };
 
+// What a content rule (TypeBuilder::Rule) sees of one authored component once its whole document has
+// been read: its authored values, those of the components its references point at, and the means to
+// refuse the document. Rules check what no single field can: a list that must not be empty, counts
+// that must agree across components.
+class AuthoredComponent {
+  public:
+    virtual ~AuthoredComponent() = default;
+    // The authored value of the field; null when the document leaves it at its default.
+    virtual const Value* Field(std::string_view name) const = 0;
+    // The authored component `target` names; null for no target, or one that is an object.
+    virtual std::unique_ptr<AuthoredComponent> Target(RefTarget target) const = 0;
+    // Refuses the document: "<file>: <JSON path of the field>: <what>".
+    virtual void Fault(std::string_view field, std::string_view what) const = 0;
+
+    // The targets of a reference list field, authored nulls left out (none when not authored).
+    std::vector<RefTarget> Targets(std::string_view field) const;
+};
+
+using ContentRule = void (*)(const AuthoredComponent& component);
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -120,7 +140,8 @@ struct TypeInfo {
     // Components: throws a null pointer of the class. Catching it as C* is the one way to ask
     // "is this class a C?" without an instance, which references need before anything exists.
     void (*throwAsPointer)() = nullptr;
-    std::deque<FieldInfo> fields;  // a deque, so parsed values may keep pointers to fields
+    std::deque<FieldInfo> fields;    // a deque, so parsed values may keep pointers to fields
+    std::vector<ContentRule> rules;  // components: run on each authored one once its document is read
 
     const FieldInfo* FindField(std::string_view fieldName) const;
 };

@@ -46,7 +46,8 @@ void RegisterBrainRopeTypes() {
     engine::Reflect<MasterOfSinaps>("MasterOfSinaps")
         .Ref("_masterController", &MasterOfSinaps::_masterController)
         .Ref("_revealer", &MasterOfSinaps::_revealer)
-        .Ref("sinapses", &MasterOfSinaps::sinapses);
+        .Ref("sinapses", &MasterOfSinaps::sinapses)
+        .Rule([](const engine::AuthoredComponent& level) { RequireOne(level, "sinapses", "synapses"); });
     engine::Reflect<TutorialCircle>("TutorialCircle").Field("isDeactivated", &TutorialCircle::isDeactivated);
     engine::Reflect<TutorialBehaviour>("BrainRope.TutorialBehaviour")
         .Ref("_tutorialSinaps", &TutorialBehaviour::_tutorialSinaps)

@@ -20,20 +20,20 @@ Controller* Controller::Instance() {
     return engine::StaticState<EarHearStatics>().instance.get();
 }
 
-void Controller::Init(int levelIndex) {
+bool Controller::Init(int levelIndex) {
     engine::StaticState<EarHearStatics>().instance = this;
     if (Level* previous = _currentLevel.get()) engine::Object::Destroy(previous->gameObject());
     _currentLevel = nullptr;
     _gameFinished = false;
     _collectedCounter = 0;
     const int variant = ChooseLevelVariant(levelIndex, static_cast<int>(_levels.size()));
-    if (variant < 0) return;
+    if (variant < 0) return false;
     const std::string& address = _levels[static_cast<std::size_t>(variant)].address;
     auto level = engine::Addressables::LoadAssetAsync<engine::Template>(address).WaitForCompletion();
     if (level) _currentLevel = level->Instantiate<Level>(transform(), false);
     if (!_currentLevel) {
         engine::Debug::LogError(name() + ": the level '" + address + "' could not be placed");
-        return;
+        return false;
     }
     // The stick takes touches from the level's start on (the character follows once it has control).
     if (ModularDynamicJoystick* joystick = _joystick.get()) joystick->ActivateController();
@@ -45,6 +45,7 @@ void Controller::Init(int levelIndex) {
         if (earhear::PlayerController* player = controller ? controller->_playerController.get() : nullptr)
             player->Control_Enabled();
     });
+    return true;
 }
 
 void Controller::OnCollectibleCollected(Collectible& collected) {

@@ -52,7 +52,8 @@ class Controller : public engine::Behaviour {
     int TotalCount() const { return _totalCollectibleCount; }
     bool IsFinished() const { return _gameFinished; }
 
-    void Init(int levelIndex);
+    // Places the level variant of `levelIndex`; false (logged) when none could be placed.
+    bool Init(int levelIndex);
     void OnCollectibleCollected(Collectible& collected);
     void OnDoorButtonClicked();
     void FinishGame();

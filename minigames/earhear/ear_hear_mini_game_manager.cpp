@@ -19,7 +19,11 @@ void EarHearMiniGameManager::OnJustAfterMiniGameActivated() {
         engine::Debug::LogError(name() + ": no ear-hear controller in the template");
         return;
     }
-    controller->Init(_levelIndex);
+    if (!controller->Init(_levelIndex)) {
+        // A level that cannot be played could never be finished: the dialogue gets its turn back.
+        ReturnToMainWorld(*this, false);
+        return;
+    }
     controller->OnFinish.Subscribe(this, &EarHearMiniGameManager::FinishFromController);
 }
 

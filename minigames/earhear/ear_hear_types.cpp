@@ -51,7 +51,10 @@ void RegisterEarHearTypes() {
     engine::Reflect<Level>("EarHear.Level")
         .Ref("_playerController", &Level::_playerController)
         .Ref("_collectibles", &Level::_collectibles)
-        .Ref("_exitDoor", &Level::_exitDoor);
+        .Ref("_exitDoor", &Level::_exitDoor)
+        .Rule([](const engine::AuthoredComponent& level) {
+            RequireOne(level, "_collectibles", "collectibles");
+        });
     engine::Reflect<Controller>("EarHear.Controller")
         .Ref("_gameCamera", &Controller::_gameCamera)
         .Ref("_gameCanvas", &Controller::_gameCanvas)

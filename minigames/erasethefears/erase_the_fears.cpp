@@ -139,6 +139,8 @@ void EraseTheFearsUIManager::DeleteButtonPressed() {
 }
 
 void EraseTheFearsUIManager::StartWarning() {
+    // Erasing the previous phobia photo dimmed the glow; this photo starts at full strength.
+    _warningSignCurrentAlpha = _warningSignMaxAlpha;
     for (const auto& corner : _frameCornerObjects)
         if (engine::GameObject* c = corner.get())
             engine::Tween::Tint(c, engine::Color{1, 0, 0, 1}, _cornerObjectsChangeTime);

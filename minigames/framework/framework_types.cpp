@@ -1,5 +1,7 @@
 #include "minigames/framework/framework_types.h"
 
+#include <string>
+
 #include "engine/core/methods.h"
 #include "engine/reflect/reflect.h"
 #include "minigames/framework/drag_follow_controller.h"
@@ -10,6 +12,11 @@
 #include "minigames/framework/text_revealer.h"
 
 namespace game {
+
+void RequireOne(const engine::AuthoredComponent& level, std::string_view field, std::string_view what) {
+    if (level.Targets(field).empty())
+        level.Fault(field, "a level without " + std::string(what) + " has nothing to do and never ends");
+}
 
 void RegisterMiniGameFrameworkTypes() {
     engine::Reflect<MasterControllerBase>("MasterControllerBase")

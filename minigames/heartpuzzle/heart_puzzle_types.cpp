@@ -47,6 +47,7 @@ void RegisterHeartPuzzleTypes() {
         .Field("requestedTimeForCollection", &MagnifierBehaviour::requestedTimeForCollection);
     engine::Reflect<POIMaster>("POIMaster")
         .Ref("_pois", &POIMaster::_pois)
+        .Rule([](const engine::AuthoredComponent& level) { RequireOne(level, "_pois", "points to find"); })
         .Ref("collector", &POIMaster::collector);
     engine::Reflect<Limit3>("Limit3").Field("x", &Limit3::x).Field("y", &Limit3::y).Field("z", &Limit3::z);
     engine::Reflect<RotationValue>("RotationValue")

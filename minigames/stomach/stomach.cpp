@@ -102,7 +102,7 @@ void Controller::SetInput(bool shown) {
     if (engine::GameObject* input = _input.get()) input->SetActive(shown);
 }
 
-void Controller::Init(int levelIndex) {
+bool Controller::Init(int levelIndex) {
     engine::StaticState<StomachStatics>().instance = this;
     _targetEuler = {60, -315, 90};
     SetInput(false);
@@ -120,7 +120,7 @@ void Controller::Init(int levelIndex) {
     StomachLevelManager* level = _currentLevel.get();
     if (!level) {
         engine::Debug::LogError(name() + ": no stomach level for level index " + std::to_string(levelIndex));
-        return;
+        return false;
     }
     for (const auto& object : level->ObjectBehaviours())
         if (object && object->ObjectType() == ObjectType::Parchment) ++_totalObjCount;
@@ -128,6 +128,7 @@ void Controller::Init(int levelIndex) {
     engine::Tween::DelayedCall(gameObject(), _startAnimDelay, [self] {
         if (Controller* controller = self.get()) controller->StartGame();
     });
+    return true;
 }
 
 void Controller::StartGame() {

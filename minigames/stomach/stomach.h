@@ -25,10 +25,12 @@ enum class ObjectType { Burger = 0, Parchment = 1 };
 
 class ObjectBehaviour : public engine::Behaviour {
   public:
+    static constexpr stomach::ObjectType kDefaultType = stomach::ObjectType::Burger;  // when not authored
+
     // Authored.
     engine::Ref<engine::Rigidbody> _rb;
     engine::Ref<engine::BoxCollider> _collider;
-    stomach::ObjectType _objectType = ObjectType::Burger;
+    stomach::ObjectType _objectType = kDefaultType;
     engine::Ref<engine::Animator> _animator;
     float _scaleFactor = 0.01f;
     float _tweenTime = 0.1f;
@@ -122,7 +124,8 @@ class Controller : public engine::Behaviour {
     int TotalCount() const { return _totalObjCount; }
     bool InputShown() const { return _input && _input->activeSelf(); }
 
-    void Init(int levelIndex);
+    // Takes the level variant of `levelIndex`; false (logged) when there is none to play.
+    bool Init(int levelIndex);
     void StartGame();
     void ActivateObjects();
     void ObjectFound(ObjectBehaviour* objectBehaviour);

@@ -1,11 +1,47 @@
 #include "minigames/stomach/stomach_types.h"
 
+#include <string>
+#include <variant>
+
 #include "engine/physics/physics_types.h"
 #include "engine/reflect/reflect.h"
 #include "minigames/framework/framework_types.h"
 #include "minigames/stomach/stomach_mini_game_manager.h"
 
 namespace game {
+
+namespace {
+using stomach::ObjectType;
+
+ObjectType TypeOf(const engine::AuthoredComponent* object) {
+    const engine::Value* type = object ? object->Field("_objectType") : nullptr;
+    const auto* value = type ? std::get_if<std::int64_t>(&type->data) : nullptr;
+    return value ? static_cast<ObjectType>(*value) : stomach::ObjectBehaviour::kDefaultType;
+}
+
+// A level ends once every parchment has flown to its slot: it needs a parchment, and a slot for each.
+void CheckParchmentsAndSlots(const engine::AuthoredComponent& level) {
+    std::size_t parchments = 0;
+    for (engine::RefTarget object : level.Targets("_objectBehaviours"))
+        if (TypeOf(level.Target(object).get()) == ObjectType::Parchment) ++parchments;
+    if (parchments == 0) {
+        level.Fault("_objectBehaviours", "a level without parchments has nothing to do and never ends");
+        return;
+    }
+    const engine::Value* slots = level.Field("_lastTargetTransforms");
+    const auto* list = slots ? std::get_if<std::vector<engine::Value>>(&slots->data) : nullptr;
+    for (std::size_t slot = 0; slot < parchments; ++slot) {
+        const engine::RefTarget* target =
+            list && slot < list->size() ? std::get_if<engine::RefTarget>(&(*list)[slot].data) : nullptr;
+        if (!target || target->object < 0) {
+            level.Fault("_lastTargetTransforms", std::to_string(parchments) + " parchments need " +
+                                                     std::to_string(parchments) + " slots; slot " +
+                                                     std::to_string(slot) + " is missing");
+            return;
+        }
+    }
+}
+}  // namespace
 
 void RegisterStomachTypes() {
     using namespace stomach;
@@ -25,7 +61,8 @@ void RegisterStomachTypes() {
         .Ref("_longTargetTransforms", &StomachLevelManager::_longTargetTransforms)
         .Ref("_lastTargetTransforms", &StomachLevelManager::_lastTargetTransforms)
         .Ref("_indicators", &StomachLevelManager::_indicators)
-        .Ref("_particles", &StomachLevelManager::_particles);
+        .Ref("_particles", &StomachLevelManager::_particles)
+        .Rule(CheckParchmentsAndSlots);
     engine::Reflect<StomachController>("StomachController")
         .Field("_stepSize", &StomachController::_stepSize)
         .Field("_dampRatio", &StomachController::_dampRatio);

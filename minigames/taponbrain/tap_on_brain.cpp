@@ -94,8 +94,13 @@ void InputManager::Initialize(std::vector<engine::SplineDirection> directions, f
         _subscriptions.Add(input->OnSelect, this, &InputManager::OnTap);
 }
 
+bool InputManager::CanTap() const {
+    const engine::Collider* field = _field.get();
+    return _canTap && field && field->isActiveAndEnabled();
+}
+
 void InputManager::OnTap(const engine::PointerEventData&) {
-    if (!_canTap) {
+    if (!CanTap()) {
         TappedOnWrongTime.Raise();
         return;
     }
@@ -123,7 +128,8 @@ void InputManager::Dispose() {
     gameObject()->SetActive(false);
 }
 
-void InputManager::OnTriggerEnter(engine::Collider*) {
+void InputManager::OnTriggerEnter(engine::Collider* other) {
+    _field = other;
     if (!_firstLevel) {
         _canTap = true;
         return;

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription_set.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/spline/spline_follower.h"
@@ -87,7 +88,8 @@ class InputManager : public engine::Behaviour {
     // Taps are no longer heard, the marker hides and stops.
     void Dispose();
 
-    bool CanTap() const { return _canTap; }
+    // Inside a field that is still lit: a field switched off under the marker sends no exit.
+    bool CanTap() const;
 
     void OnDestroy() override { _subscriptions.Clear(); }
     void OnTriggerEnter(engine::Collider* other) override;
@@ -98,6 +100,7 @@ class InputManager : public engine::Behaviour {
     float _followerSpeedIncrease = 0;
     std::vector<engine::SplineDirection> _directions;
     bool _canTap = false;
+    engine::Ref<engine::Collider> _field;  // the field the marker last entered
     bool _firstLevel = false;
     engine::TweenDescriptor _enterDelay;
     engine::SubscriptionSet _subscriptions;

@@ -1447,4 +1447,18 @@ INSTANTIATE_TEST_SUITE_P(
                            R"({"latencySeconds": 20, "values": {"ConfigID": "late"}})", "gave up", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- an inner game's level in the level order ---------------------------------------------------
+// Only a patient's option starts an inner game: an order naming one of its levels plays the others,
+// numbered from the first, and the run says which entry it left out.
+TEST_F(ProgramTest, AnInnerGamesLevelInTheOrderIsLeftOutWithAWarningAndTheRestIsPlayed) {
+    const fs::path config = scratch / "inner_order.json";
+    WriteFile(config, R"({"values": {"ConfigID": "inner", "LevelOrder": "\"Gc\",\"Ca\""}})");
+    const Outcome run = Play({"--levels", "2", "--remote-config", config.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Levels(), (std::vector<int>{1, 2})) << run.out;
+    EXPECT_NE(run.out.find("level 2  Ca  success"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("the level order's 'Gc' is a level of the inner game Hypnosis"), std::string::npos)
+        << run.err;
+}
+
 }  // namespace

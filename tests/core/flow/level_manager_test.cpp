@@ -67,10 +67,23 @@ fs::path MakeContent() {
     return root;
 }
 
-// Type values index the template list: Tinder plays, MergePuzzle has no address, PatientDialog's
-// template has no mini-game, InEye's address is not in the catalogue.
+// Type values index the template list: Tinder plays, MergePuzzle and LookCrazyOne have no address,
+// PatientDialog's template has no mini-game, InEye's and TinderDraw's addresses are not in the
+// catalogue.
 MiniGamesPrefabList Templates() {
-    return MiniGamesPrefabList({{"MiniGames/Fake"}, {""}, {"MiniGames/Empty"}, {"MiniGames/Missing"}});
+    return MiniGamesPrefabList({{"MiniGames/Fake"},
+                                {""},
+                                {"MiniGames/Empty"},
+                                {"MiniGames/Missing"},
+                                {""},
+                                {""},
+                                {""},
+                                {""},
+                                {"MiniGames/Missing"},
+                                {""},
+                                {""},
+                                {""},
+                                {""}});
 }
 
 // Loads a template now, so that the level flow finds it loaded already.
@@ -158,6 +171,19 @@ TEST_F(LevelManagerTest, PlayingListFollowsTheOrderSkippingIdsWithoutRecords) {
     EXPECT_EQ(levels->PlayingList()[1].LevelID(), LevelIDs::Ca);
     EXPECT_EQ(levels->PlayingList()[1].MiniGameType(), MiniGameTypes::Tinder);  // the first record of an id
     EXPECT_EQ(levels->PlayingList()[2].LevelID(), LevelIDs::Cb);
+}
+
+TEST_F(LevelManagerTest, AnOrderedLevelOfAnInnerGameIsLeftOutWithAWarningNamingIt) {
+    Start({Record(LevelIDs::Gc, MiniGameTypes::Hypnosis, 2), Record(LevelIDs::Ca, MiniGameTypes::Tinder),
+           Record(LevelIDs::Da, MiniGameTypes::InEye), Record(LevelIDs::Oa, MiniGameTypes::TinderDraw)},
+          {LevelIDs::Gc, LevelIDs::Ca, LevelIDs::Da, LevelIDs::Oa});
+    ASSERT_EQ(levels->PlayingList().size(), 2u);
+    EXPECT_EQ(levels->PlayingList()[0].LevelID(), LevelIDs::Ca);
+    EXPECT_EQ(levels->PlayingList()[1].LevelID(), LevelIDs::Oa);
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "'Gc' is a level of the inner game Hypnosis"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "'Da' is a level of the inner game InEye"));
+    Tick(3);
+    EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Ca);
 }
 
 TEST_F(LevelManagerTest, AnEmptyPlayingListStartsNothing) {
@@ -403,7 +429,7 @@ TEST_F(LevelManagerTest, LevelStartsWithoutATouchLeaveOnlyTheLevelInPlayWaitingF
 }
 
 TEST_F(LevelManagerTest, LevelsWithoutAUsableMiniGameAreSkipped) {
-    Start({Record(LevelIDs::Ca, MiniGameTypes::MergePuzzle),
+    Start({Record(LevelIDs::Ca, MiniGameTypes::LookCrazyOne),
            Record(LevelIDs::Cb, MiniGameTypes::PatientDialog), Record(LevelIDs::Cc, MiniGameTypes::Tinder)},
           {LevelIDs::Ca, LevelIDs::Cb, LevelIDs::Cc});
     Tick(5);
@@ -423,8 +449,8 @@ TEST_F(LevelManagerTest, LevelsWithoutAUsableMiniGameAreSkipped) {
 }
 
 TEST_F(LevelManagerTest, ATemplateThatFailsToLoadStopsTheLevelWithoutSkipping) {
-    Start({Record(LevelIDs::Da, MiniGameTypes::InEye), Record(LevelIDs::Ca, MiniGameTypes::Tinder)},
-          {LevelIDs::Da, LevelIDs::Ca});
+    Start({Record(LevelIDs::Oa, MiniGameTypes::TinderDraw), Record(LevelIDs::Ca, MiniGameTypes::Tinder)},
+          {LevelIDs::Oa, LevelIDs::Ca});
     Tick(5);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Loading asset from reference was not succeded!"));
     EXPECT_TRUE(loaded.empty());
@@ -433,12 +459,12 @@ TEST_F(LevelManagerTest, ATemplateThatFailsToLoadStopsTheLevelWithoutSkipping) {
     // Nothing else will start a level: the failure is told once, with the load's own reason.
     ASSERT_EQ(failedStarts.size(), 1u);
     EXPECT_EQ(failedStarts[0].index, 0);
-    EXPECT_EQ(failedStarts[0].id, LevelIDs::Da);
+    EXPECT_EQ(failedStarts[0].id, LevelIDs::Oa);
     EXPECT_NE(failedStarts[0].why.find("did not load: "), std::string::npos) << failedStarts[0].why;
 }
 
 TEST_F(LevelManagerTest, APlayingListWithoutAnyUsableMiniGameStopsSkipping) {
-    Start({Record(LevelIDs::Ca, MiniGameTypes::MergePuzzle),
+    Start({Record(LevelIDs::Ca, MiniGameTypes::LookCrazyOne),
            Record(LevelIDs::Cb, MiniGameTypes::PatientDialog)},
           {LevelIDs::Ca, LevelIDs::Cb});
     Tick(10);

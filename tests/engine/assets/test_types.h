@@ -1,6 +1,8 @@
 #pragma once
 // Components and records used by the asset tests: `Probe` holds one field of every kind.
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/gameobject.h"
@@ -67,6 +69,22 @@ class GaugeReader : public Behaviour {
     Ref<Gauge> gauge;
 };
 
+// A panel of fuel gauges with a content rule: at least one gauge, each with a tank.
+class GaugePanel : public Behaviour {
+  public:
+    std::vector<Ref<FuelGauge>> gauges;
+};
+inline void CheckGaugePanel(const AuthoredComponent& panel) {
+    const std::vector<RefTarget> gauges = panel.Targets("gauges");
+    if (gauges.empty()) panel.Fault("gauges", "a panel shows at least one gauge");
+    for (RefTarget gauge : gauges) {
+        const auto authored = panel.Target(gauge);
+        const Value* tanks = authored ? authored->Field("tanks") : nullptr;
+        if (!tanks || std::get<std::int64_t>(tanks->data) < 1)
+            panel.Fault("gauges", "a gauge without a tank");
+    }
+}
+
 // A transform-replacing class, as the UI toolkit's rectangle transform is.
 class Anchor : public Transform {
   public:
@@ -110,6 +128,7 @@ inline void RegisterTestTypes() {
     Reflect<Gauge>("Gauge").Field("level", &Gauge::level);
     Reflect<FuelGauge>("FuelGauge").Base<Gauge>().Field("tanks", &FuelGauge::tanks);
     Reflect<GaugeReader>("GaugeReader").Ref("gauge", &GaugeReader::gauge);
+    Reflect<GaugePanel>("GaugePanel").Ref("gauges", &GaugePanel::gauges).Rule(CheckGaugePanel);
     Reflect<Anchor>("Anchor").Base<Transform>().Field("pivot", &Anchor::pivot);
     Reflect<StageList>("StageList").Field("stages", &StageList::stages).Field("title", &StageList::title);
 }

@@ -79,6 +79,15 @@ const FaultCase kCases[] = {
     {"TwoTransforms", R"({"name": "Root", "components": [{"type": "Anchor"}, {"type": "Transform"}]})",
      "/components/1/type", "an object has one transform: 'Transform' after 'Anchor'"},
     {"ChildNotObject", R"({"name": "Root", "children": [3]})", "/children/0", "expected object"},
+    // Content rules judge a component as a whole, through the components it references.
+    {"RuleOnAList",
+     R"({"name": "Root", "components": [{"type": "GaugePanel", "fields": {"gauges": [null]}}]})",
+     "/components/0/fields/gauges", "a panel shows at least one gauge"},
+    {"RuleOnAReferencedComponent",
+     R"({"name": "Root", "components": [{"type": "GaugePanel", "fields": {"gauges": ["A", "B"]}}],
+         "children": [{"name": "A", "components": [{"type": "FuelGauge", "fields": {"tanks": 2}}]},
+                      {"name": "B", "components": [{"type": "FuelGauge"}]}]})",
+     "/components/0/fields/gauges", "a gauge without a tank"},
 };
 
 class TemplateFaultTest : public testing::HeadlessRuntime, public ::testing::WithParamInterface<FaultCase> {
@@ -103,6 +112,17 @@ TEST_P(TemplateFaultTest, NamesFileAndPathAndRejectsTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, TemplateFaultTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TemplateFaults, AComponentThatKeepsItsRulesLoads) {
+    testing::RegisterTestTypes();
+    Runtime runtime;
+    std::vector<std::string> faults;
+    auto tmpl = Template::Parse(nlohmann::json::parse(R"({"name": "Root",
+        "components": [{"type": "GaugePanel", "fields": {"gauges": ["A"]}}],
+        "children": [{"name": "A", "components": [{"type": "FuelGauge", "fields": {"tanks": 1}}]}]})"),
+                                "x.json", faults);
+    EXPECT_NE(tmpl, nullptr) << ::testing::PrintToString(faults);
+}
 
 TEST(TemplateFaults, EveryFaultOfAFileIsReportedInOnePass) {
     testing::RegisterTestTypes();

@@ -9,10 +9,12 @@
 #include "engine/assets/catalog.h"
 #include "engine/assets/template.h"
 #include "engine/core/gameobject.h"
+#include "engine/core/time.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/test_input.h"
 #include "minigames/brainrope/brain_rope_mini_game_manager.h"
 #include "minigames/brainrope/brain_rope_types.h"
+#include "tests/modules/inner_games/bridge_stand_in.h"
 #include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
@@ -78,6 +80,19 @@ class BrainRopeLevelTest : public engine::testing::HeadlessRuntime {
         Tick(3);
     }
 
+    // Grabs the end of synapse `id` and scrubs it sideways to and fro, `pixels` of drag in all, then lets go.
+    void Scrub(int id, int pixels) {
+        const glm::vec2 from = ScreenOf(*manager->MiniGameCamera(), Sinaps(id)->_movingObject->position());
+        engine::TestInput::Press(0, from);
+        Tick();
+        for (int done = 0; done < pixels; done += 20) {
+            engine::TestInput::Move(0, from + glm::vec2((done / 20) % 2 ? 0 : 20, 0));
+            Tick();
+        }
+        engine::TestInput::Release(0);
+        Tick(3);
+    }
+
     BrainRopeMiniGameManager* manager = nullptr;
     MasterOfSinaps* master = nullptr;
 };
@@ -93,6 +108,14 @@ TEST_F(BrainRopeLevelTest, IndexZeroIsTheTutorialUntilTheGameHasBeenFinished) {
     engine::PlayerPrefs::SetInt("BrainRope_FirstTime", 1);
     Play(3);
     EXPECT_EQ(manager->Root()->gameObject()->name(), "RopeLevel1");
+}
+
+TEST_F(BrainRopeLevelTest, ALevelWithoutSynapsesIsRefusedAtLoadNamingItsFileAndPath) {
+    engine::AssetCatalog::SetContentRoot("tests/minigames/brainrope/data");
+    auto level =
+        engine::Addressables::LoadAssetAsync<engine::Template>("Levels/NoSynapses").WaitForCompletion();
+    EXPECT_FALSE(level);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoSynapses.json: /components/0/fields/sinapses"));
 }
 
 TEST_F(BrainRopeLevelTest, AnEndSnapsOnlyIntoItsOwnSocketAndOtherwiseGlidesBack) {
@@ -159,6 +182,33 @@ TEST_F(BrainRopeLevelTest, TheTutorialHidesTheRestUntilItsSynapseSnapsAndTheLast
     Drop(2, Socket(2)->transform()->position());
     EXPECT_EQ(master->SinapsCurrentlyLocked(), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BrainRope_FirstTime", 0), 1);
+}
+
+TEST_F(BrainRopeLevelTest, TheTutorialHandComesBackOnReleaseUntilTheDragsAddUpToTheThreshold) {
+    Play(0);  // the guided synapse's threshold is 150 pixels of drag
+    auto* tutorial = manager->Root()->GetComponentInChildren<brainrope::TutorialBehaviour>();
+    Tick(70);
+    ASSERT_TRUE(tutorial->_hand->activeSelf());
+    Scrub(1, 100);
+    EXPECT_TRUE(tutorial->_hand->activeSelf()) << "100 pixels: the hand shows the drag again";
+    Scrub(1, 100);  // the distance adds up over grabs
+    EXPECT_FALSE(tutorial->_hand->activeSelf()) << "200 pixels: the tutorial is done";
+    EXPECT_FALSE(tutorial->_circle->activeSelf());
+    EXPECT_FALSE(Sinaps(1)->SnapCondition());
+}
+
+TEST_F(BrainRopeLevelTest, TheGameHandsBackWithSuccessTwoSecondsAfterTheLastSnap) {
+    Play(1);
+    testing::BridgeStandIn bridge(*manager);
+    Drop(1, Socket(1)->transform()->position());
+    DragEnd(*this, *manager->MiniGameCamera(), *Sinaps(2), Socket(2)->transform()->position(), false);
+    for (int i = 0; i < 90 && master->SinapsCurrentlyLocked() < 2; ++i) Tick();
+    ASSERT_EQ(master->SinapsCurrentlyLocked(), 2);
+    const float finished = engine::Time::time();
+    for (int i = 0; i < 180 && bridge.handBacks().empty(); ++i) Tick();
+    EXPECT_EQ(bridge.handBacks(), std::vector<bool>{true});
+    EXPECT_NEAR(engine::Time::time() - finished, 2.0f, 1.5f / 60);
+    engine::TestInput::Release(0);
 }
 
 TEST_F(BrainRopeLevelTest, ATutorialSynapseSnappedWithinTheFirstSecondStillRevealsTheRest) {

@@ -13,6 +13,7 @@
 #include "engine/ui/test_input.h"
 #include "minigames/earhear/ear_hear_mini_game_manager.h"
 #include "minigames/earhear/ear_hear_types.h"
+#include "tests/modules/inner_games/bridge_stand_in.h"
 #include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
@@ -67,6 +68,28 @@ TEST_F(EarHearLevelTest, TheLevelIndexPicksTheMazeModuloTheVariants) {
         EXPECT_EQ(controller->CurrentLevel()->gameObject()->name(), level) << "index " << index;
         EXPECT_EQ(Controller::Instance(), controller);
         EXPECT_EQ(manager->MiniGameCamera(), controller->GameCamera());
+    }
+}
+
+TEST_F(EarHearLevelTest, ALevelWithoutCollectiblesIsRefusedAtLoadNamingItsFileAndPath) {
+    engine::AssetCatalog::SetContentRoot("tests/minigames/earhear/data");
+    auto level =
+        engine::Addressables::LoadAssetAsync<engine::Template>("Levels/NoCollectibles").WaitForCompletion();
+    EXPECT_FALSE(level);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoCollectibles.json"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "/components/0/fields/_collectibles"));
+}
+
+TEST_F(EarHearLevelTest, ALevelThatCannotBePlacedHandsBackAFailure) {
+    const std::pair<const char*, std::vector<engine::AssetReference>> cases[] = {
+        {"no variants", {}},
+        {"an address not in the catalogue", {{"MiniGames/EarHear/Missing"}}},
+        {"a template that is no level", {{"MiniGames/EarHear"}}},
+    };
+    for (const auto& [what, levels] : cases) {
+        const auto handBacks = testing::HandBacksOfActivation<EarHearMiniGameManager>(
+            "MiniGames/EarHear", [&](EarHearMiniGameManager& game) { game.Controller()->_levels = levels; });
+        EXPECT_EQ(handBacks, std::vector<bool>{false}) << what;
     }
 }
 

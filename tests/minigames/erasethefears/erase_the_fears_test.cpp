@@ -112,6 +112,21 @@ TEST_F(EraseTheFearsTest, APhobiaPhotoGlowsAndFastDragsEraseFiveTimesFasterThanT
     EXPECT_NE(game->CurrentLevel()->CurrentPhoto(), photo);
 }
 
+TEST_F(EraseTheFearsTest, EveryPhobiaPhotoGlowsAtFullStrengthEvenAfterAnEarlierOneWasErased) {
+    ASSERT_NE(Start(0), nullptr) << Errors();  // Level1: phobia, normal, phobia, normal
+    ASSERT_TRUE(Choose(false)) << Errors();    // scrubbing the first phobia dims its sign to nothing
+    ASSERT_TRUE(Choose(true)) << Errors();
+    ASSERT_TRUE(TickUntil([&] { return UI().ButtonsIn() && UI()._warningSign->activeSelf(); }));
+    EXPECT_FLOAT_EQ(UI().CurrentAlpha(), UI().GetSignMaxAlpha());
+    // Over one back-and-forth of the glow the sign reaches the full alpha again.
+    float brightest = 0;
+    for (int i = 0; i < 90; ++i) {
+        Tick();
+        brightest = std::max(brightest, UI()._warningSign->GetComponent<engine::Image>()->color.a);
+    }
+    EXPECT_GT(brightest, 0.9f * UI().GetSignMaxAlpha());
+}
+
 TEST_F(EraseTheFearsTest, ALevelWithoutPhotosCompletesAtOnceWithSuccess) {
     auto* level = engine::GameObject::Create("Empty")->AddComponent<EraseTheFearsLevelManager>();
     std::vector<bool> completed;

@@ -75,6 +75,14 @@ TEST_F(HeartPuzzleLevelTest, TheLevelIndexPicksItsPictureModuloTheVariants) {
     }
 }
 
+TEST_F(HeartPuzzleLevelTest, ALevelWithoutPointsIsRefusedAtLoadNamingItsFileAndPath) {
+    engine::AssetCatalog::SetContentRoot("tests/minigames/heartpuzzle/data");
+    auto level =
+        engine::Addressables::LoadAssetAsync<engine::Template>("Levels/NoPoints").WaitForCompletion();
+    EXPECT_FALSE(level);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoPoints.json: /components/0/fields/_pois"));
+}
+
 TEST_F(HeartPuzzleLevelTest, TheDwellRunsUpOverAPointAndBackWhenTheGlassLeaves) {
     Play(0);  // one second of dwell
     struct Case {
@@ -118,6 +126,23 @@ TEST_F(HeartPuzzleLevelTest, APointIsCollectedOnlyOnceTheDwellHasPassedItsTime) 
     Tick(30, kExactFrame);
     Enter(0);
     EXPECT_FALSE(glass->IsCollecting());
+}
+
+TEST_F(HeartPuzzleLevelTest, TheGlassPlaysItsFinishAndIsResetFourTenthsOfASecondAfterACollection) {
+    Play(0);
+    Enter(0);
+    Tick(65, kExactFrame);
+    ASSERT_TRUE(points[0]->IsCollected());
+    engine::Animator* animator = glass->_animator.get();
+    ASSERT_TRUE(animator->enabled());
+    int frames = 0;
+    for (; frames < 64 && animator->enabled(); ++frames) {
+        EXPECT_GT(glass->timer(), 0) << "frame " << frames;
+        Tick(1, kExactFrame);
+    }
+    EXPECT_NEAR(frames * kExactFrame, 0.4, kExactFrame);
+    EXPECT_EQ(glass->timer(), 0);
+    EXPECT_EQ(glass->Fill(), 1);
 }
 
 TEST_F(HeartPuzzleLevelTest, TheGlassIgnoresDragsForItsFirstMoments) {

@@ -102,6 +102,32 @@ TEST_F(HypnosisTest, ATouchOnEitherEdgeOfTheArcHitsAndJustOutsideMisses) {
     }
 }
 
+TEST_F(HypnosisTest, AMissShakesTheCameraOnceAndASecondMissDuringTheShakeIsIgnored) {
+    ASSERT_NE(Start(1), nullptr) << Errors();  // first arc: -12 to 12 degrees
+    HoldNeedleAt(40);
+    engine::Transform* camera = manager->MiniGameCamera()->transform();
+    const float startX = camera->position().x;
+    int misses = 0;
+    dial->OnMiss.Subscribe([&] { ++misses; });
+    float widest = 0;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Tick();
+            widest = std::max(widest, std::abs(camera->position().x - startX));
+        }
+    };
+    FingerDown();
+    watch(4);
+    FingerUp();  // a second miss while the camera is still out
+    FingerDown();
+    FingerUp();
+    watch(30);
+    EXPECT_EQ(misses, 2);
+    EXPECT_GT(widest, 0.05f);
+    EXPECT_LE(widest, root->Shaker()->shakeIntensity + 1e-4f);
+    EXPECT_FLOAT_EQ(camera->position().x, startX) << "the camera is back where it was";
+}
+
 TEST_F(HypnosisTest, ShortHoldsKeepTheirFillAndTogetherCompleteAStep) {
     ASSERT_NE(Start(1), nullptr) << Errors();
     HoldNeedleAt(0);

@@ -122,15 +122,23 @@ TEST_F(InEyeLevelTest, TheBeamBouncesOffMirrorsEndsOnStoppersAndFinishesOnTheEye
 }
 
 TEST_F(InEyeLevelTest, AfterTheEyeTheGameStopsTurningAndTheEyeLooksAtTheHit) {
-    Play(0);
-    Aim(5);
-    ASSERT_TRUE(game->IsFinished());
-    EXPECT_FALSE(controller->IsTurning());
-    EXPECT_FALSE(laser->IsGenerating());
-    Tick(20);
-    // Turned about y towards the hit: it faces back along the beam, to the emitter's side.
-    const glm::vec3 forward = game->_eyeBehaviour->transform()->forward();
-    EXPECT_LT(forward.z, 0);
+    // The eye is met head-on on level 0 and from the left mirror's side on level 1.
+    const std::pair<int, float> cases[] = {{0, 5}, {1, -22.5f}};
+    for (const auto& [index, degrees] : cases) {
+        Play(index);
+        Aim(degrees);
+        ASSERT_TRUE(game->IsFinished()) << index;
+        EXPECT_FALSE(controller->IsTurning());
+        EXPECT_FALSE(laser->IsGenerating());
+        const glm::vec3 hit = laser->_lineRenderer->positions().back();
+        Tick(20);
+        // Turned about y, the way the hit lies: it faces back along the beam, to the emitter's side.
+        engine::Transform* eye = game->_eyeBehaviour->transform();
+        const glm::vec3 toHit = hit - eye->position();
+        const glm::vec2 facing(eye->forward().x, eye->forward().z);
+        EXPECT_GT(glm::dot(glm::normalize(facing), glm::normalize(glm::vec2(toHit.x, toHit.z))), 0.99f)
+            << "level " << index;
+    }
 }
 
 TEST_F(InEyeLevelTest, TheHandStopsOnceADragHasMovedItsThresholdFromTheTouchDown) {

@@ -7,7 +7,9 @@
 
 #include "core/data/game_config.h"
 #include "engine/assets/template.h"
+#include "engine/core/time.h"
 #include "minigames/matchin3d/match_in_3d_mini_game_manager.h"
+#include "tests/modules/inner_games/bridge_stand_in.h"
 #include "tests/modules/inner_games/inner_game_players.h"
 
 namespace game::testing {
@@ -110,6 +112,22 @@ TEST_F(MatchIn3DTest, TheLastPairShattersTheBrainAndMarksTheGameFinished) {
     Tick(10);
     EXPECT_TRUE(broken->activeSelf());
     EXPECT_FALSE(master->_shatterController->noShatterObject->enabled());
+}
+
+TEST_F(MatchIn3DTest, TheGameHandsBackWithSuccessASecondAndAHalfAfterTheLastPair) {
+    engine::PlayerPrefs::SetInt("MatchIn3DFirstTime", 0);
+    ASSERT_NE(Start(1), nullptr) << Errors();
+    BridgeStandIn bridge(*manager);
+    for (const char* label : {"Clock", "Shoe", "Leaf"}) {
+        Tap(*Find(std::string(label) + "1"));
+        if (std::string(label) != "Leaf") Tap(*Find(std::string(label) + "2"));
+    }
+    TapThrough(*manager->MiniGameCamera(), Find("Leaf2")->transform()->position());
+    ASSERT_TRUE(TickUntil([&] { return master->Finished(); }, 10));
+    const float finished = engine::Time::time();
+    ASSERT_TRUE(TickUntil([&] { return !bridge.handBacks().empty(); }, 180));
+    EXPECT_EQ(bridge.handBacks(), std::vector<bool>{true});
+    EXPECT_NEAR(engine::Time::time() - finished, 1.5f, 1.5f / 60);
 }
 
 TEST_F(MatchIn3DTest, TheTutorialGuidesTheFirstPairWithTheBrainHeldStill) {

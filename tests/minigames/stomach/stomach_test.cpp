@@ -18,6 +18,7 @@
 #include "engine/ui/test_input.h"
 #include "minigames/stomach/stomach_mini_game_manager.h"
 #include "minigames/stomach/stomach_types.h"
+#include "tests/modules/inner_games/bridge_stand_in.h"
 #include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
@@ -91,6 +92,33 @@ TEST_F(StomachLevelTest, TheLevelIndexPicksTheVariantModuloTheVariants) {
     }
 }
 
+TEST_F(StomachLevelTest, ALevelWithoutParchmentsOrWithAParchmentWithoutASlotIsRefusedAtLoad) {
+    engine::AssetCatalog::SetContentRoot("tests/minigames/stomach/data");
+    const std::pair<const char*, const char*> cases[] = {
+        {"OnlyBurgers", "/components/0/fields/_objectBehaviours"},  // a burger and an unauthored type
+        {"ParchmentWithoutSlot", "/components/0/fields/_lastTargetTransforms"},
+    };
+    for (const auto& [name, path] : cases) {
+        log().Clear();
+        auto level = engine::Addressables::LoadAssetAsync<engine::Template>(std::string("Levels/") + name)
+                         .WaitForCompletion();
+        EXPECT_FALSE(level) << name;
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, std::string(name) + ".json: " + path)) << name;
+    }
+}
+
+TEST_F(StomachLevelTest, WithoutALevelToPlayTheGameHandsBackAFailure) {
+    const std::pair<const char*, bool> cases[] = {{"no variants", false}, {"a variant left empty", true}};
+    for (const auto& [what, emptyEntry] : cases) {
+        const auto handBacks = testing::HandBacksOfActivation<StomachMiniGameManager>(
+            "MiniGames/Stomach", [emptyEntry = emptyEntry](StomachMiniGameManager& game) {
+                game.Controller()->_levels.clear();
+                if (emptyEntry) game.Controller()->_levels.emplace_back();
+            });
+        EXPECT_EQ(handBacks, std::vector<bool>{false}) << what;
+    }
+}
+
 TEST_F(StomachLevelTest, TheFirstDragTurnsTheStomachAndLetsTheObjectsFall) {
     Play(0);
     ObjectBehaviour* parchment = Object("Parchment1");
@@ -144,6 +172,27 @@ TEST_F(StomachLevelTest, AnExitCarriesAParchmentItsWayAndEveryParchmentCounts) {
         engine::Object::Destroy(manager->gameObject());
         Tick();
     }
+}
+
+TEST_F(StomachLevelTest, WhileAFoundParchmentFliesToItsSlotTheStomachTakesNoDrag) {
+    Play(0);  // two parchments: the input comes back after the first one's flight
+    TurnBy(40);
+    Tick(5);
+    Object("Parchment1")->OnTriggerEnter(ExitOnLayer(5));
+    Tick(29);  // half a second after the find, the flight starts
+    EXPECT_TRUE(controller->InputShown());
+    Tick(2);
+    ASSERT_FALSE(controller->InputShown());
+    const float turned = controller->_stomachController->RotationAmount();
+    TurnBy(40);
+    Tick(4);
+    EXPECT_FALSE(controller->InputShown());
+    EXPECT_FLOAT_EQ(controller->_stomachController->RotationAmount(), turned);
+    Tick(10);  // the turn to the player has ended: the shrink starts and the input is back
+    EXPECT_TRUE(controller->InputShown());
+    TurnBy(40);
+    Tick(5);
+    EXPECT_GT(controller->_stomachController->RotationAmount(), turned);
 }
 
 // One play of level 0 with a fixed sequence of turns: what was found, when and where, and where every

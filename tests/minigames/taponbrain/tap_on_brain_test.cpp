@@ -110,7 +110,7 @@ TEST_F(TapOnBrainTest, TheFirstLevelTakesATapOnlyAFifthOfASecondAfterTheMarkerEn
     EXPECT_FALSE(game->_handAnimator->gameObject()->activeSelf());
 }
 
-TEST_F(TapOnBrainTest, OnceTheDirectionsRunOutARightTapNoLongerRedirectsAndLeavesTheFieldOpen) {
+TEST_F(TapOnBrainTest, OnceTheDirectionsRunOutARightTapNoLongerRedirectsAndTheSwitchedOffFieldTakesNoTap) {
     ASSERT_NE(Start(1), nullptr) << Errors();  // Level2: two directions for four fields
     auto* level = game->CurrentLevel();
     PlaceMarker(0.75f);
@@ -120,10 +120,20 @@ TEST_F(TapOnBrainTest, OnceTheDirectionsRunOutARightTapNoLongerRedirectsAndLeave
     TapScreen();
     EXPECT_EQ(level->FieldIndex(), 2);
     EXPECT_FLOAT_EQ(Marker()->_splineFollower->followSpeed(), speed);
-    EXPECT_TRUE(Marker()->CanTap());
-    TapScreen();  // the same place again counts as right
-    EXPECT_EQ(level->FieldIndex(), 3);
-    EXPECT_FALSE(BrainShakes());
+    // The field under the marker is off now, and no exit told the marker so.
+    EXPECT_FALSE(Marker()->CanTap());
+    TapScreen();
+    EXPECT_EQ(level->FieldIndex(), 2);
+    EXPECT_TRUE(BrainShakes());
+    Tick(30);
+    // Taps anywhere off the lit fields stay wrong: the game is not won without the marker in them.
+    for (float away : {0.0f, 0.75f, 0.25f}) {
+        PlaceMarker(away);
+        TapScreen();
+        EXPECT_EQ(level->FieldIndex(), 2) << away;
+        Tick(30);
+    }
+    EXPECT_EQ(finishes, 0);
 }
 
 TEST_F(TapOnBrainTest, APatientsOptionLaunchesTheGameAndItsWinHandsBackTheAnswer) {
