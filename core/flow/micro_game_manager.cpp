@@ -4,6 +4,7 @@
 #include "core/contracts/screens.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/mini_game_manager.h"
+#include "core/flow/rewarded_grants.h"
 #include "core/haptics/vibration_manager.h"
 #include "core/ui/base_ui.h"
 #include "core/ui/feedback_ui.h"
@@ -77,6 +78,12 @@ void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
     RemoveButtonHandlers();
     SetButtonsDeactive();
     TL_AdUtility::OnRewardedAdWatched().Unsubscribe(this, &MicroGameManager::OnRewardedAdWatched);
+    if (_awaitsRewardedVideo) {
+        // Its video is still on screen: what the player earns by it is granted when it answers.
+        _awaitsRewardedVideo = false;
+        if (std::function<void()> grant = RewardedGrantAfterClose())
+            RewardedGrants::Adopt(RewardedOrigin(), std::move(grant));
+    }
     contracts::OpenHideableObjects();
     OnJustAfterMicroGameDeActivated();
     AfterDeactivatedFinished.Raise();
@@ -138,7 +145,10 @@ void MicroGameManager::OnRewardedPressed() {
     if (TL_AdUtility::HasRewardedVideo()) {
         // The buttons stay disabled until the video's result arrives; a show that could not even
         // start sends none, so they come back at once.
-        if (TL_AdUtility::ShowRewardedAd(RewardedOrigin(), "")) return;
+        if (TL_AdUtility::ShowRewardedAd(RewardedOrigin(), "")) {
+            _awaitsRewardedVideo = true;
+            return;
+        }
         SetButtonsActive();
         return;
     }
@@ -149,6 +159,10 @@ void MicroGameManager::OnRewardedPressed() {
 void MicroGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const std::string& from,
                                            AdResult result) {
     if (from != RewardedOrigin()) return;
+    // The answer to a video asked for by an earlier micro-game of the same origin, which has gone
+    // and handed its grant over: it is not this one's to grant.
+    if (!_awaitsRewardedVideo && RewardedGrants::Awaits(from)) return;
+    _awaitsRewardedVideo = false;
     SetButtonsActive();
     if (result != AdResult::REWARD) return;
     DoOnRewardedAdWatched();

@@ -4,6 +4,7 @@
 // the UI layer, may hide the head-up display, offers up to three buttons (rewarded video, buy with
 // primary money, no thanks) and closes in two steps: a closing request the subclass may animate, and
 // the deactivation proper that raises Finished.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     void SetMicroGameType(MicroGameTypes type) { _microGameType = type; }
     bool IsClosing() const { return _isClosing; }
     void SetIsClosing(bool closing) { _isClosing = closing; }
+    // Whether a rewarded video it asked for has not answered yet.
+    bool AwaitsRewardedVideo() const { return _awaitsRewardedVideo; }
     // The mini-game it was opened over; null once that mini-game is gone.
     MiniGameManager* MiniGame() const;
 
@@ -77,6 +80,10 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     virtual void DoOnRewardedAdWatched() = 0;
     virtual void DoOnBoughtWithMoney() = 0;
     virtual void DoOnNoThanksClicked() = 0;
+    // The stored part of DoOnRewardedAdWatched, for a video that answers after the micro-game has
+    // closed: it must not touch the micro-game, which is gone by then. None (the default) for a
+    // micro-game that never closes while its video is on screen.
+    virtual std::function<void()> RewardedGrantAfterClose() { return {}; }
 
     // The rewarded-video origin: the mini-game's type name followed by this micro-game's, as they
     // were at activation.
@@ -112,6 +119,7 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     std::string _rewardedOrigin;
     float _timeScaleFromBefore = 1;
     bool _isClosing = false;
+    bool _awaitsRewardedVideo = false;
     engine::SubscriptionToken _rewardedClick;
     engine::SubscriptionToken _buyClick;
     engine::SubscriptionToken _noThanksClick;
