@@ -280,8 +280,13 @@ void GameDataManager::OnSpendMoney(int price) {
 void GameDataManager::OnChestMetaKeyBubblePopped() {
     GameDataManager* manager = Required("OnChestMetaKeyBubblePopped");
     if (!manager) return;
-    manager->_gameData.SetCurrentKeyCount(manager->_gameData.CurrentKeyCount() + 1);
-    PlayerPrefs::SetInt(COLLECTEDTHISLEVEL, 1);
+    {
+        // The key and its once-per-level mark together: a kill between them would offer the level's
+        // bubble again when the level is replayed.
+        engine::PrefsTransaction commit;
+        manager->_gameData.SetCurrentKeyCount(manager->_gameData.CurrentKeyCount() + 1);
+        PlayerPrefs::SetInt(COLLECTEDTHISLEVEL, 1);
+    }
     S().keyCountUpdated.Raise();
 }
 
@@ -421,6 +426,8 @@ int GameDataManager::GetNextAvailableCustomizableCharacterRewardedItemIndex() {
 void GameDataManager::CustomizableCharacterClaimNextObject() {
     GameDataManager* manager = Required("CustomizableCharacterClaimNextObject");
     if (!manager) return;
+    // The item in its slot and the next offer's index are stored together.
+    engine::PrefsTransaction commit;
     const int index = GetNextAvailableCustomizableCharacterRewardedItemIndex();
     manager->_customizableCharacterData.SetSlot(
         GameConfig::GetCustomizableCharacterRewardedItemAtLevel(index), [manager] {

@@ -12,6 +12,7 @@
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/prefs/player_prefs.h"
 #include "services/facade/tl_ad_utility.h"
 #include "services/facade/tl_analytics_utility.h"
 
@@ -105,6 +106,11 @@ void MicroGameManager::ForceMicroGameClosing(bool rewardedWatched) {
     DeActivateMicroGame(rewardedWatched);
 }
 
+void MicroGameManager::GrantOnce(const std::function<void()>& grant) {
+    engine::PrefsTransaction commit;
+    grant();
+}
+
 // ---- buttons ----
 
 void MicroGameManager::ForEachButton(void (*apply)(engine::Button&)) const {
@@ -165,7 +171,7 @@ void MicroGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const 
     _awaitsRewardedVideo = false;
     SetButtonsActive();
     if (result != AdResult::REWARD) return;
-    DoOnRewardedAdWatched();
+    GrantOnce([this] { DoOnRewardedAdWatched(); });
     if (_stayOpen) return;
     SetButtonsDeactive();
     HandleMicroGameClosing(true);
@@ -176,8 +182,11 @@ void MicroGameManager::OnBuyMoneyPressed() {
     if (!GameDataManager::DoesPlayerHaveXPrimaryMoney(_prize)) return;
     TL_AdUtility::ShowInterstitialAd("");
     VibrationManager::Vibrate(engine::HapticType::SoftImpact);
-    GameDataManager::OnSpendMoney(_prize);
-    DoOnBoughtWithMoney();
+    // The money spent and what it buys are stored together or not at all.
+    GrantOnce([this] {
+        GameDataManager::OnSpendMoney(_prize);
+        DoOnBoughtWithMoney();
+    });
     if (_stayOpen) return;
     SetButtonsDeactive();
     HandleMicroGameClosing(true);

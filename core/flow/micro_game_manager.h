@@ -76,7 +76,8 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     virtual void HandleRewardedButtonEvent() = 0;
     virtual void HandleMoneyButtonEvent() = 0;
     virtual void HandleNoThanksButtonEvent() = 0;
-    // Where a micro-game grants or declines its offer.
+    // Where a micro-game grants or declines its offer. The base makes each grant one stored change
+    // with what it spends.
     virtual void DoOnRewardedAdWatched() = 0;
     virtual void DoOnBoughtWithMoney() = 0;
     virtual void DoOnNoThanksClicked() = 0;
@@ -84,6 +85,9 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     // closed: it must not touch the micro-game, which is gone by then. None (the default) for a
     // micro-game that never closes while its video is on screen.
     virtual std::function<void()> RewardedGrantAfterClose() { return {}; }
+
+    // Runs `grant` as one stored change.
+    void GrantOnce(const std::function<void()>& grant);
 
     // The rewarded-video origin: the mini-game's type name followed by this micro-game's, as they
     // were at activation.

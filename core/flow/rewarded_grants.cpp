@@ -16,7 +16,8 @@ struct RewardedGrantsStatics {
     RewardedGrantsStatics() {
         // The ad facade's statics are made first, so they outlive this subscription.
         token = TL_AdUtility::OnRewardedAdWatched().Subscribe(
-            contracts::order::kHandedOverRewardedGrants, [this](const std::string&, const std::string& from, AdResult result) { Settle(from, result); });
+            contracts::order::kHandedOverRewardedGrants,
+            [this](const std::string&, const std::string& from, AdResult result) { Settle(from, result); });
     }
     ~RewardedGrantsStatics() { TL_AdUtility::OnRewardedAdWatched().Unsubscribe(token); }
     RewardedGrantsStatics(const RewardedGrantsStatics&) = delete;

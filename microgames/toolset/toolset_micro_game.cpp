@@ -6,6 +6,7 @@
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/reflect/reflect.h"
 #include "services/facade/tl_analytics_utility.h"
 
@@ -134,6 +135,7 @@ void ToolsetMicroGame::OnJustBeforeMicroGameDeActivated() {
 }
 
 void ToolsetMicroGame::StoreSelection(MiniGameTypes game, int tool) {
+    engine::PrefsTransaction commit;
     const int previous = GameDataManager::GetSelectedRewardedItem(game);
     if (previous >= 0 && previous != tool)
         GameDataManager::SetRewardedItemData(game, previous, ItemStatus::Unlock);

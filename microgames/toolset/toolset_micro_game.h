@@ -80,7 +80,7 @@ class ToolsetMicroGame : public MicroGameManager, public ISaltScripts {
     ItemStatus Status(int tool) const;
     // The selected tool becomes Unlock and `tool` Selected.
     void Select(int tool);
-    // The stored part of Select.
+    // The stored part of Select, as one change: never a moment with no tool selected.
     static void StoreSelection(MiniGameTypes game, int tool);
     void SetTrigger(const engine::Ref<engine::Animator>& animator, const char* trigger);
     void SetShown(const std::vector<engine::Ref<engine::GameObject>>& list, int tool, bool shown);
