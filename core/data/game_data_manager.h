@@ -17,6 +17,9 @@
 
 namespace game {
 
+// Where a level opens a micro-game from the slot lists: before its mini-game or after it.
+enum class MicroGameSlot { Front = 1, End = 2 };
+
 // A mini-game type with rewarded objects and how many it has.
 struct RewardedObjectGame {
     MiniGameTypes Game = MiniGameTypes::Tinder;
@@ -90,6 +93,12 @@ class GameDataManager : public engine::Behaviour {
 
     static void OnChestMetaKeyBubblePopped();
     static void ResetChestroomKeys();
+
+    // Whether the micro-game of this slot has paid during the current level. Stored with its grant
+    // and cleared when the level completes, so a level replayed after a kill does not offer a
+    // once-per-level reward again, as the key bubble's key is not offered twice.
+    static bool MicroGamePaidThisLevel(MicroGameSlot slot);
+    static void SetMicroGamePaidThisLevel(MicroGameSlot slot);
 
     // The patient dialogue's stage results (order 1 to 3; any other order is ignored) and carried option.
     static void SetStageKeys(int order, int value);

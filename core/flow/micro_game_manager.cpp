@@ -82,6 +82,7 @@ void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
     if (_awaitsRewardedVideo) {
         // Its video is still on screen: what the player earns by it is granted when it answers.
         _awaitsRewardedVideo = false;
+        // No level mark with it: the level may be over by the time the video answers.
         if (std::function<void()> grant = RewardedGrantAfterClose())
             RewardedGrants::Adopt(RewardedOrigin(), std::move(grant));
     }
@@ -109,6 +110,7 @@ void MicroGameManager::ForceMicroGameClosing(bool rewardedWatched) {
 void MicroGameManager::GrantOnce(const std::function<void()>& grant) {
     engine::PrefsTransaction commit;
     grant();
+    if (_levelSlot) GameDataManager::SetMicroGamePaidThisLevel(*_levelSlot);
 }
 
 // ---- buttons ----

@@ -6,8 +6,10 @@
 // the deactivation proper that raises Finished.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/data/game_data_manager.h"
 #include "core/data/game_types.h"
 #include "core/render/light_and_shadow_settings.h"
 #include "engine/core/component.h"
@@ -42,6 +44,10 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     void SetMicroGameType(MicroGameTypes type) { _microGameType = type; }
     bool IsClosing() const { return _isClosing; }
     void SetIsClosing(bool closing) { _isClosing = closing; }
+    // Set by the orchestrator when it opens the micro-game from a level's slot: what it pays is then
+    // marked as paid for the level, with the grant, so a replay of the level does not offer it again.
+    void SetLevelSlot(std::optional<MicroGameSlot> slot) { _levelSlot = slot; }
+    std::optional<MicroGameSlot> LevelSlot() const { return _levelSlot; }
     // Whether a rewarded video it asked for has not answered yet.
     bool AwaitsRewardedVideo() const { return _awaitsRewardedVideo; }
     // The mini-game it was opened over; null once that mini-game is gone.
@@ -77,7 +83,7 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     virtual void HandleMoneyButtonEvent() = 0;
     virtual void HandleNoThanksButtonEvent() = 0;
     // Where a micro-game grants or declines its offer. The base makes each grant one stored change
-    // with what it spends.
+    // with what it spends and the level's paid mark.
     virtual void DoOnRewardedAdWatched() = 0;
     virtual void DoOnBoughtWithMoney() = 0;
     virtual void DoOnNoThanksClicked() = 0;
@@ -86,7 +92,7 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     // micro-game that never closes while its video is on screen.
     virtual std::function<void()> RewardedGrantAfterClose() { return {}; }
 
-    // Runs `grant` as one stored change.
+    // Runs `grant` as one stored change together with the level's paid mark of this opening.
     void GrantOnce(const std::function<void()>& grant);
 
     // The rewarded-video origin: the mini-game's type name followed by this micro-game's, as they
@@ -124,6 +130,7 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     float _timeScaleFromBefore = 1;
     bool _isClosing = false;
     bool _awaitsRewardedVideo = false;
+    std::optional<MicroGameSlot> _levelSlot;
     engine::SubscriptionToken _rewardedClick;
     engine::SubscriptionToken _buyClick;
     engine::SubscriptionToken _noThanksClick;

@@ -92,6 +92,12 @@ class GrantsKilledTest : public MicroGameStage {
         }
         return killed;
     }
+    // The game started again on what the kill left.
+    void RestartOn(const fs::path& killed) {
+        Relaunch();
+        trace.clear();
+        StartOn(killed);
+    }
 
     fs::path folder;
     int kills = 0;
@@ -142,6 +148,66 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseCase{"Offer", R"("4Ia")", MicroGameTypes::RewardedObjectPopupItemWithMoney,
                                    "Main/BuyButton"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what a level's micro-game pays once is not paid again by its replay ----
+
+struct OncePerLevelCase {
+    const char* name;
+    const char* levelOrder;  // the first level's slot names the micro-game
+    MicroGameTypes type;
+    const char* button;  // below the micro-game's root: what the player takes
+};
+
+class KilledAfterAPaymentTest : public GrantsKilledTest,
+                                public ::testing::WithParamInterface<OncePerLevelCase> {
+  protected:
+    // Boots and waits for the level's micro-game; null when none opened before the level ended.
+    MicroGameManager* Offered(const OncePerLevelCase& c) {
+        StartAds();
+        BootAnsweringLater(c.levelOrder);
+        MicroGameManager* micro = nullptr;
+        TickUntil([&] { return (micro = FindOpen<MicroGameManager>(c.type)) || Count("completed") > 0; });
+        return micro;
+    }
+};
+
+// Killed once the micro-game has paid and before the level is stored: the game started again replays
+// the level, and the micro-game, which would pay again, is not offered again.
+TEST_P(KilledAfterAPaymentTest, TheReplayedLevelDoesNotPayItAgain) {
+    const OncePerLevelCase c = GetParam();
+    engine::PlayerPrefs::SetInt(GameDataClass::SCOREKEY, kPrice + 5);
+    MicroGameManager* micro = Offered(c);
+    ASSERT_NE(micro, nullptr) << Errors();
+    const Stored before = ReadStored(folder / "prefs.db");
+    TapBelow(*micro, c.button);
+    ASSERT_TRUE(TickUntil([&] { return ReadStored(folder / "prefs.db") != before; }, 10 * 60)) << Errors();
+    ASSERT_EQ(Count("completed"), 0u) << "killed before the level is stored";
+    const fs::path killed = Kill();
+    const Stored paid = ReadStored(killed);
+
+    RestartOn(killed);
+    EXPECT_EQ(Offered(c), nullptr) << "offered again on the replayed level";
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    Tick(3);
+    const Stored replayed = ReadStored(killed);
+    EXPECT_EQ(replayed.items, paid.items);
+    ASSERT_TRUE(replayed.money && paid.money);
+    EXPECT_EQ(*replayed.money - *paid.money, GameDataManager::Score() - *paid.money)
+        << "only the level's own money is added";
+    // The level's money is what the test mini-game pays for a level, nothing of the micro-game's.
+    EXPECT_LT(*replayed.money - *paid.money, kPrice);
+
+    // The next level offers its own micro-games again: the mark went with the stored level.
+    EXPECT_FALSE(GameDataManager::MicroGamePaidThisLevel(MicroGameSlot::Front));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, KilledAfterAPaymentTest,
+                         ::testing::Values(OncePerLevelCase{"FreeSpin", R"("3Ia")", MicroGameTypes::Spinner,
+                                                            "Main/Canvas/FreeSpinButton"},
+                                           OncePerLevelCase{"OfferTakenWithAVideo", R"("6Ia")",
+                                                            MicroGameTypes::RewardedObjectPopupItemRW,
+                                                            "Main/RewardedButton"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::testing
