@@ -283,9 +283,9 @@ void GameDataManager::OnChestMetaKeyBubblePopped() {
     GameDataManager* manager = Required("OnChestMetaKeyBubblePopped");
     if (!manager) return;
     {
-        // The key and its once-per-level mark together: a kill between them would offer the level's
-        // bubble again when the level is replayed.
-        engine::PrefsTransaction commit;
+        // The key and the level's flag together: a key stored without the flag would be given again
+        // when a kill makes the level replay with its bubble.
+        engine::PrefsTransaction grant;
         manager->_gameData.SetCurrentKeyCount(manager->_gameData.CurrentKeyCount() + 1);
         PlayerPrefs::SetInt(COLLECTEDTHISLEVEL, 1);
     }
@@ -296,6 +296,13 @@ void GameDataManager::ResetChestroomKeys() {
     GameDataManager* manager = Required("ResetChestroomKeys");
     if (!manager) return;
     manager->_gameData.SetCurrentKeyCount(0);
+    S().keyCountUpdated.Raise();
+}
+
+void GameDataManager::AddChestroomKeys(int count) {
+    GameDataManager* manager = Required("AddChestroomKeys");
+    if (!manager) return;
+    manager->_gameData.SetCurrentKeyCount(std::max(0, manager->_gameData.CurrentKeyCount() + count));
     S().keyCountUpdated.Raise();
 }
 

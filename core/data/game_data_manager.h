@@ -93,6 +93,10 @@ class GameDataManager : public engine::Behaviour {
 
     static void OnChestMetaKeyBubblePopped();
     static void ResetChestroomKeys();
+    // The keys held change by `count` in the chest room: a key used on a chest (-1), or the keys its
+    // video gave; never below 0. The room spends a key only by opening a chest with it, so the store
+    // holds the keys not yet used at every moment.
+    static void AddChestroomKeys(int count);
 
     // Whether the micro-game of this slot has paid during the current level. Stored with its grant
     // and cleared when the level completes, so a level replayed after a kill does not offer a

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/reflect/reflect.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -32,6 +33,13 @@ struct ChestroomState {
     engine::Event<ChestBehaviour*> chestClicked;
     int sessionScoreOnlyNonRewarded = 0;
     int sessionSecondaryScoreOnlyNonRewarded = 0;
+    // The mega chest's video, asked for and not answered yet. Its answer is awaited here, not on the
+    // chest: the room may leave while the video shows (1 s after the extra keys were used up), and
+    // the reward the video reports is paid all the same.
+    bool megaVideoAsked = false;
+    bool megaPrimary = true;
+    engine::Ref<RewardedChestBehaviour> megaChest;
+    bool awaitingVideos = false;
 };
 
 ChestroomState& S() {
@@ -75,20 +83,6 @@ engine::Event<ChestBehaviour*>& ChestBehaviour::ChestClicked() {
     return S().chestClicked;
 }
 
-void BaseChestBehaviour::Awake() {
-    if (AnimEventTriggerDetector* d = _animEventTriggerDetector.get()) {
-        d->AnimEventOccured.Subscribe(this, &BaseChestBehaviour::OnAnimEvent);
-        _listening = true;
-    }
-}
-
-void BaseChestBehaviour::OnDestroy() {
-    if (_listening)
-        if (AnimEventTriggerDetector* d = _animEventTriggerDetector.get())
-            d->AnimEventOccured.Unsubscribe(this, &BaseChestBehaviour::OnAnimEvent);
-    _listening = false;
-}
-
 void BaseChestBehaviour::OnPointerClick(const engine::PointerEventData&) {
     OnClicked();
 }
@@ -103,8 +97,12 @@ void BaseChestBehaviour::PlayOpenAnimation() {
     if (engine::Animator* a = _animator.get(); a && a->isActiveAndEnabled()) a->SetTrigger("Open");
 }
 
-void BaseChestBehaviour::OnAnimEvent(const std::string& name) {
-    if (name == "Opened") ChestOpened().Raise(_containingMoney, IsRewarded(), IsPrimaryScore());
+void BaseChestBehaviour::PayAndOpen(int amount) {
+    SetMoneyAmount(amount);
+    // Paid as the amount shows, not at the end of the opening animation: the room may close before
+    // that end (no thanks at once), and then the amount it showed would never be paid.
+    ChestOpened().Raise(_containingMoney, IsRewarded(), IsPrimaryScore());
+    PlayOpenAnimation();
 }
 
 void ChestBehaviour::OnClicked() {
@@ -114,8 +112,7 @@ void ChestBehaviour::OnClicked() {
 
 void ChestBehaviour::Open() {
     _isOpened = true;
-    SetMoneyAmount(InclusiveRandom(GameConfig::NormalChestMinScore(), GameConfig::NormalChestMaxScore()));
-    PlayOpenAnimation();
+    PayAndOpen(InclusiveRandom(GameConfig::NormalChestMinScore(), GameConfig::NormalChestMaxScore()));
 }
 
 void RewardedChestBehaviour::OnClicked() {
@@ -123,13 +120,17 @@ void RewardedChestBehaviour::OnClicked() {
     _clickBlock = true;
     TL_AnalyticsUtility::SendEvent("UI_Button_Rewarded_Chest", true);
     if (TL_AdUtility::HasRewardedVideo()) {
-        if (!_listening) {
-            TL_AdUtility::OnRewardedAdWatched().Subscribe(this, &RewardedChestBehaviour::OnRewardedAdWatched);
-            _listening = true;
+        ChestroomState& state = S();
+        if (!state.awaitingVideos) {
+            TL_AdUtility::OnRewardedAdWatched().Subscribe(&RewardedChestBehaviour::OnMegaChestVideoEnded);
+            state.awaitingVideos = true;
         }
+        state.megaVideoAsked = true;
+        state.megaPrimary = _isPrimaryScore;
+        state.megaChest = this;
         // A show that cannot even start sends no result: the chest answers taps again at once.
         if (!TL_AdUtility::ShowRewardedAd(kRewardedChestOrigin, "")) {
-            StopListening();
+            state.megaVideoAsked = false;
             _clickBlock = false;
         }
         return;
@@ -138,27 +139,22 @@ void RewardedChestBehaviour::OnClicked() {
     _clickBlock = false;
 }
 
-void RewardedChestBehaviour::OnRewardedAdWatched(const std::string&, const std::string& from,
-                                                 AdResult result) {
-    if (from != kRewardedChestOrigin) return;
-    StopListening();
+void RewardedChestBehaviour::OnMegaChestVideoEnded(const std::string&, const std::string& from,
+                                                   AdResult result) {
+    ChestroomState& state = S();
+    if (from != kRewardedChestOrigin || !state.megaVideoAsked) return;
+    state.megaVideoAsked = false;
+    RewardedChestBehaviour* chest = state.megaChest.get();
     if (result != AdResult::REWARD) {
-        _clickBlock = false;
+        if (chest) chest->_clickBlock = false;
         return;
     }
-    SetMoneyAmount(InclusiveRandom(GameConfig::MegaChestMinScore(), GameConfig::MegaChestMaxScore()));
-    PlayOpenAnimation();
-}
-
-void RewardedChestBehaviour::StopListening() {
-    if (_listening)
-        TL_AdUtility::OnRewardedAdWatched().Unsubscribe(this, &RewardedChestBehaviour::OnRewardedAdWatched);
-    _listening = false;
-}
-
-void RewardedChestBehaviour::OnDestroy() {
-    StopListening();
-    BaseChestBehaviour::OnDestroy();
+    const int amount = InclusiveRandom(GameConfig::MegaChestMinScore(), GameConfig::MegaChestMaxScore());
+    if (chest) {
+        chest->PayAndOpen(amount);
+    } else {
+        ChestOpened().Raise(amount, true, state.megaPrimary);
+    }
 }
 
 void KeyBehaviour::UseKey() {
@@ -226,7 +222,11 @@ KeyBehaviour* ChestroomMicroGame::GetUsableKey() const {
 void ChestroomMicroGame::OnChestClicked(ChestBehaviour* chest) {
     KeyBehaviour* key = GetUsableKey();
     if (!key || !chest) return;
+    // The key leaves the store with the money it opens, in one transaction: a kill keeps the key and
+    // not the chest's money, or the money and not the key.
+    engine::PrefsTransaction grant;
     key->UseKey();
+    GameDataManager::AddChestroomKeys(-1);
     chest->Open();
     if (!GetUsableKey() && _x3KeysAreUsed) {
         engine::GameObject* self = gameObject();
@@ -258,8 +258,14 @@ void ChestroomMicroGame::HandleRewardedButtonEvent() {
 
 void ChestroomMicroGame::DoOnRewardedAdWatched() {
     _x3KeysAreUsed = true;
+    // The keys the video gives back are held like the first three until a chest is opened with each.
+    int given = 0;
     for (const engine::Ref<KeyBehaviour>& key : _keyBehaviours)
-        if (KeyBehaviour* k = key.get()) k->ResetKey();
+        if (KeyBehaviour* k = key.get()) {
+            if (k->IsUsed) ++given;
+            k->ResetKey();
+        }
+    GameDataManager::AddChestroomKeys(given);
     // The extra keys are given once.
     if (engine::Button* b = _rewardedButton.get()) b->gameObject()->SetActive(false);
     if (engine::GameObject* o = _rewardedButtonObject.get()) o->SetActive(false);

@@ -2,7 +2,7 @@
 // The chest room, the reward for three keys: shuffled chests and three keys; each tap on a closed
 // chest uses a key and pays a random amount of primary or secondary money. With the keys used up a
 // rewarded video gives three more, once; the mega chest opens for a video of its own and pays more.
-// The player data credits the money from the chests' ChestOpened event.
+// The player data credits the money from the chests' ChestOpened event, raised as a chest opens.
 #include <vector>
 
 #include "core/anim/anim_event_trigger_detector.h"
@@ -38,13 +38,11 @@ class BaseChestBehaviour : public engine::Behaviour, public engine::IPointerClic
     int ContainingMoney() const { return _containingMoney; }
 
   protected:
-    void Awake() override;
-    void OnDestroy() override;
+    // Shows the amount, pays it (ChestOpened) and plays the opening.
+    void PayAndOpen(int amount);
 
   private:
-    void OnAnimEvent(const std::string& name);
     int _containingMoney = 0;
-    bool _listening = false;
 };
 
 class ChestBehaviour : public BaseChestBehaviour {
@@ -74,14 +72,11 @@ class RewardedChestBehaviour : public BaseChestBehaviour {
     void OnClicked() override;
     void ResetChest() override { _clickBlock = false; }
 
-  protected:
-    void OnDestroy() override;
-
   private:
-    void OnRewardedAdWatched(const std::string& unitid, const std::string& from, AdResult result);
-    void StopListening();
+    // The answer to the mega chest's video: paid on the chest when it is still there, else all the
+    // same through ChestOpened.
+    static void OnMegaChestVideoEnded(const std::string& unitid, const std::string& from, AdResult result);
     bool _clickBlock = false;
-    bool _listening = false;
 };
 
 class KeyBehaviour : public engine::Behaviour {

@@ -32,10 +32,6 @@ void ConnectKeySystemHooks() {
         ChestroomKeySystemMicroGame::BubblePopped().Subscribe(
             [] { GameDataManager::OnChestMetaKeyBubblePopped(); }, &m);
     });
-    GameDataManager::Connecting().Subscribe([](GameDataManager& m) {
-        ChestroomKeySystemMicroGame::RewardedGameOpening().Subscribe(
-            [] { GameDataManager::ResetChestroomKeys(); }, &m);
-    });
 }
 
 }  // namespace
@@ -72,8 +68,17 @@ void ChestroomKeySystemMicroGame::OnJustBeforeMicroGameActivated() {
 
 void ChestroomKeySystemMicroGame::OnJustAfterMicroGameActivated() {
     // Three keys held from a level whose bubble popped by itself at its end: the chest room they earned
-    // opens now, before a fourth key could be asked for.
-    if (GameDataManager::KeyCount() >= kKeysForChestroom) OpenChestroom();
+    // opens now, before a fourth key could be asked for. Not inside this call, though: the bubble opens
+    // inside the mini-game's activation, and a room whose template is loaded already would open at
+    // once and pause a game that the rest of that activation then shows and starts again.
+    if (GameDataManager::KeyCount() < kKeysForChestroom) return;
+    engine::GameObject* self = gameObject();
+    _chestroomDelay = TweenWrapper(engine::Tween::DelayedCall(self, 0,
+                                                              [this] {
+                                                                  if (!IsClosing()) OpenChestroom();
+                                                              })
+                                       .SetIgnoreTimeScale(),
+                                   self);
 }
 
 void ChestroomKeySystemMicroGame::OnJustBeforeMicroGameDeActivated() {

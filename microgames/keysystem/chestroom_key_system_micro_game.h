@@ -19,7 +19,7 @@ class ChestroomKeySystemMicroGame : public MicroGameTemplate {
     using Callback = std::function<void()>;
     static constexpr int kKeysForChestroom = 3;
 
-    // The chest room is about to open: the player data takes the keys back.
+    // The chest room is about to open. Its keys stay held until it opens a chest with each.
     static engine::Event<>& RewardedGameOpening();
     // A key has arrived: the player data adds it and marks this level's key as collected.
     static engine::Event<>& BubblePopped();
@@ -49,6 +49,7 @@ class ChestroomKeySystemMicroGame : public MicroGameTemplate {
     bool HasFreeSlot() const;
 
     TweenWrapper _transformSyncWrapper;
+    TweenWrapper _chestroomDelay;  // the room for keys held at the opening, once the activation is over
     bool _thisLevelCollected = false;
     bool _chestroomRequested = false;
 };

@@ -271,6 +271,13 @@ TEST_F(GameDataManagerTest, KeysCountUpAndResetWithTheirEvent) {
     GameDataManager::ResetChestroomKeys();
     EXPECT_EQ(PlayerPrefs::GetInt(GameDataBase::REWARDEDKEYKEY), 0);
     EXPECT_EQ(updates, 3);
+    // The chest room's keys: three more from its video, one used on a chest, never fewer than none.
+    GameDataManager::AddChestroomKeys(3);
+    GameDataManager::AddChestroomKeys(-1);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameDataBase::REWARDEDKEYKEY), 2);
+    GameDataManager::AddChestroomKeys(-5);
+    EXPECT_EQ(GameDataManager::KeyCount(), 0);
+    EXPECT_EQ(updates, 6);
 }
 
 TEST_F(GameDataManagerTest, StageKeysAcceptOrdersOneToThreeOnly) {

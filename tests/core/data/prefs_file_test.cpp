@@ -128,6 +128,20 @@ TEST_F(LevelCommitTest, MoneyAndLevelIndexAreStoredTogetherOrNotAtAll) {
     EXPECT_NE(engine::PlayerPrefs::writeError().find("disk full"), std::string::npos);
 }
 
+TEST_F(LevelCommitTest, AKeyAndTheLevelsCollectedFlagAreStoredTogetherOrNotAtAll) {
+    if (std::system("sqlite3 -version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no sqlite3 command";
+    StartWith("INSERT INTO kv VALUES ('__REWARDEDKEYKEY__', 'int', '1');");
+    // The file refuses the flag: the key must not be stored without it, or the replayed level would
+    // open its key bubble again and give a second key.
+    Exec(file,
+         "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = '__KEYCOLLECTEDTHISLEVEL__' "
+         "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    GameDataManager::OnChestMetaKeyBubblePopped();
+    EXPECT_EQ(Stored(GameDataBase::REWARDEDKEYKEY), "1\n");
+    EXPECT_EQ(Stored("__KEYCOLLECTEDTHISLEVEL__"), "");
+    EXPECT_NE(engine::PlayerPrefs::writeError().find("disk full"), std::string::npos);
+}
+
 TEST_F(LevelCommitTest, StoredNumbersOutOfRangeAreClampedAndMoneySaturates) {
     StartWith(
         "INSERT INTO kv VALUES ('__FISHLEVELSAVEKEY__', 'int', '-5'), ('__SCORESAVEKEY__', 'int', "

@@ -1,10 +1,12 @@
-// One wheel on its own: where a spin stops for given draws, which slice it selects and pays, and that a
-// spin asked for while one runs is ignored.
+// One wheel on its own: where a spin stops for given draws, which slice it selects and pays, that a
+// spin asked for while one runs is ignored, and that the mega wheel carrying a rewarded object lands on
+// it whatever the draw.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/gameobject.h"
+#include "engine/core/random.h"
 #include "microgames/spinner/wheel_of_fortune.h"
 #include "tests/support/headless_runtime.h"
 
@@ -73,6 +75,57 @@ TEST_F(WheelTest, ASpinAskedForWhileOneRunsIsIgnored) {
     EXPECT_EQ(wheel->SelectedSlice(), wheel->Slices[5].get());
     EXPECT_EQ(paid.size(), 1u);
     EXPECT_EQ(completed.size(), 1u);
+}
+
+// The mega wheel with its main slice at index 0, as the spinner's template authors it.
+class MegaWheelTest : public engine::testing::HeadlessRuntime {
+  protected:
+    void SetUp() override { RegisterSpinnerTypes(); }
+    // A fresh wheel, each slice paying its own prize.
+    void MakeWheel() {
+        paid.clear();
+        auto* root = engine::GameObject::Create("MegaWheel");
+        wheel = root->AddComponent<RewardedWheel>();
+        auto* disc = engine::GameObject::Create("Disc", root->transform());
+        wheel->WheelObject = disc;
+        for (int i = 0; i < 6; ++i) {
+            engine::GameObject* object =
+                engine::GameObject::Create("Slice" + std::to_string(i), disc->transform());
+            Slice* slice = i == 0 ? object->AddComponent<MainSlice>() : object->AddComponent<Slice>();
+            slice->_money = 1000 * (i + 1);
+            slice->SliceGot.Subscribe([this](int prize) { paid.push_back(prize); });
+            wheel->Slices.emplace_back(slice);
+        }
+        wheel->_mainSlice = dynamic_cast<MainSlice*>(wheel->Slices[0].get());
+    }
+
+    RewardedWheel* wheel = nullptr;
+    std::vector<int> paid;
+};
+
+// Seeds whose first slice draw is not 0: a wheel that took the draw as it came would stop elsewhere.
+TEST_F(MegaWheelTest, WithAnObjectOnItsMainSliceItLandsThereWhateverTheDraw) {
+    int seedsTried = 0;
+    for (const std::uint64_t seed : {1, 2, 3, 5, 8, 13}) {
+        engine::Random probe(seed);
+        const int firstDraw = probe.RangeInt(0, 6);
+        if (firstDraw == 0) continue;
+        ++seedsTried;
+        for (const bool objectPlaced : {false, true}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) +
+                         (objectPlaced ? " with the object" : " without it"));
+            MakeWheel();
+            if (objectPlaced) wheel->SetRewObject(std::string("Hat"));
+            engine::Random::InitState(seed);
+            wheel->RotateWheel();
+            Tick(6 * 60);
+            const int landed = objectPlaced ? 0 : (6 - firstDraw) % 6;
+            EXPECT_EQ(wheel->SelectedSlice(), wheel->Slices[static_cast<std::size_t>(landed)].get());
+            EXPECT_EQ(paid,
+                      std::vector<int>{objectPlaced ? Slice::kRewardedObjectPrize : 1000 * (landed + 1)});
+        }
+    }
+    EXPECT_GE(seedsTried, 3);
 }
 
 }  // namespace

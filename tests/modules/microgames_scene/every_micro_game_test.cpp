@@ -66,10 +66,17 @@ class EveryMicroGameTest : public MicroGameStage {
                     break;
                 case MicroGameTypes::Chestroom:
                     if (auto* room = dynamic_cast<ChestroomMicroGame*>(micro)) {
-                        if (chestsOpened < 3) {
-                            TapThrough(
-                                *room->_mainObject->GetComponentInChildren<engine::Camera>(),
-                                *room->_chests[static_cast<std::size_t>(chestsOpened++)]->gameObject());
+                        // A closed chest that a touch reaches: one under the room's buttons would
+                        // take no key, and the room keeps the keys not used.
+                        const auto* camera = room->_mainObject->GetComponentInChildren<engine::Camera>();
+                        ChestBehaviour* closed = nullptr;
+                        for (const auto& chest : room->_chests)
+                            if (auto* c = dynamic_cast<ChestBehaviour*>(chest.get());
+                                !closed && c && !c->IsOpened() && Reaches(*camera, *c->gameObject()))
+                                closed = c;
+                        if (chestsOpened < 3 && closed) {
+                            ++chestsOpened;
+                            TapThrough(*camera, *closed->gameObject());
                         } else {
                             TapFirstShown(*micro, {"NoThanksButton"});
                         }

@@ -2,13 +2,19 @@
 // slot and the third key opens the chest room over the paused mini-game; a bubble left alone pops by
 // itself at the level's end. In the room each key opens one chest, a video gives three more keys once,
 // the mega chest pays for a video of its own, and the room leaves by itself once the keys are used up.
+// Every room, the first or one opened from the template already loaded, waits over the paused game; a
+// chest pays at its opening, and a kill in the room keeps the keys not yet used.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/data/game_config.h"
 #include "core/data/game_data_base.h"
 #include "engine/prefs/player_prefs.h"
 #include "microgames/chestroom/chestroom_micro_game.h"
 #include "microgames/keysystem/chestroom_key_system_micro_game.h"
+#include "services/facade/tl_ad_utility.h"
 #include "tests/modules/microgames_scene/micro_game_stage.h"
 
 namespace game::testing {
@@ -61,7 +67,7 @@ TEST_P(TappedBubbleTest, FliesItsKeyIntoTheNextSlot) {
     Tick(40);
     if (c.chestroom) {
         EXPECT_NE(FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom), nullptr) << Errors();
-        EXPECT_EQ(StoredKeys(), 0) << "the room takes the three keys";
+        EXPECT_EQ(StoredKeys(), 3) << "held until the room opens a chest with each";
     } else {
         EXPECT_EQ(StoredKeys(), c.held + 1);
         EXPECT_EQ(FilledSlots(*keys), c.held + 1);
@@ -165,7 +171,7 @@ TEST_F(KeySystemSceneTest, ThreeKeysHeldAtTheStartOpenTheChestroom) {
     HoldKeys(3);
     auto* room = BootUntilOpen<ChestroomMicroGame>(kTestLevelOrder, MicroGameTypes::Chestroom);
     ASSERT_NE(room, nullptr) << Errors();
-    EXPECT_EQ(StoredKeys(), 0);
+    EXPECT_EQ(StoredKeys(), 3) << "held until the room opens a chest with each";
 }
 
 class ChestroomSceneTest : public KeySystemSceneTest {
@@ -282,6 +288,174 @@ INSTANTIATE_TEST_SUITE_P(Chestroom, MegaChestTest,
                          ::testing::Values(MegaChestCase{"Rewarded", sdk::RewardTiming::BeforeClose, true},
                                            MegaChestCase{"Interrupted", sdk::RewardTiming::Never, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The first room loads the room's template; the next opens from it at once, inside the key bubble's
+// activation, and must pause the game all the same: a level playing on under it would finish and
+// close the room before a chest could be tapped.
+TEST_F(ChestroomSceneTest, ASecondRoomOpenedFromTheLoadedTemplatePausesTheGameToo) {
+    HoldKeys(3);
+    auto* first = BootUntilOpen<ChestroomMicroGame>(kTestLevelOrder, MicroGameTypes::Chestroom);
+    ASSERT_NE(first, nullptr) << Errors();
+    Tick(40);
+    TapBelow(*first, "Main/Canvas/NoThanksButton");
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    GameDataManager::SetKeyCount(3);
+    ChestroomMicroGame* second = nullptr;
+    ASSERT_TRUE(TickUntil([&] {
+        return (second = FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom)) != nullptr;
+    })) << Errors();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        MiniGameManager* mini = MiniGameSystemManager::CurrentMiniGameManager();
+        ASSERT_TRUE(mini && !mini->gameObject()->activeInHierarchy()) << "frame " << frame << " of the room";
+        Tick();
+    }
+    EXPECT_EQ(Count("completed"), 1u) << "the level waits under the room";
+    ASSERT_EQ(FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom), second);
+    const int money = Money();
+    OpenChest(*second, 0);
+    EXPECT_GE(Money() - money, 50);
+}
+
+// The room leaves by no thanks right after a chest opened, before its opening animation ended: the
+// amount the chest showed is paid all the same, once.
+struct LeftEarlyCase {
+    const char* name;
+    bool mega;
+};
+
+class ChestOpenedBeforeLeavingTest : public ChestroomSceneTest,
+                                     public ::testing::WithParamInterface<LeftEarlyCase> {};
+
+TEST_P(ChestOpenedBeforeLeavingTest, IsPaidWhatItShowed) {
+    StartAds();
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    const int money = Money();
+    BaseChestBehaviour* chest = room->_chests[0].get();
+    if (GetParam().mega) chest = room->_mainObject->GetComponentInChildren<RewardedChestBehaviour>(true);
+    ASSERT_NE(chest, nullptr);
+    TapChest(*room, *chest);
+    if (GetParam().mega) {
+        ASSERT_TRUE(TickUntil([&] { return chest->ContainingMoney() > 0; }, 120)) << Errors();
+    }
+    const int shown = chest->ContainingMoney();
+    ASSERT_GT(shown, 0);
+    TapBelow(*room, "Main/Canvas/NoThanksButton");
+    ASSERT_TRUE(TickUntil([] { return !FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom); }, 60));
+    Tick(60);
+    EXPECT_EQ(Money() - money, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chestroom, ChestOpenedBeforeLeavingTest,
+                         ::testing::Values(LeftEarlyCase{"KeyChest", false},
+                                           LeftEarlyCase{"MegaChest", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The room is gone when the mega chest's video ends (it left 1 s after the extra keys were used up,
+// or by no thanks): the reward is paid all the same, once, and a video without its reward pays nothing.
+class MegaChestVideoAfterLeavingTest : public ChestroomSceneTest,
+                                       public ::testing::WithParamInterface<MegaChestCase> {};
+
+TEST_P(MegaChestVideoAfterLeavingTest, PaysOnlyTheRewardItReports) {
+    const MegaChestCase c = GetParam();
+    StartAds(c.reward, false, 90);
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    auto* mega = room->_mainObject->GetComponentInChildren<RewardedChestBehaviour>(true);
+    ASSERT_NE(mega, nullptr);
+    std::optional<AdResult> ended;
+    TL_AdUtility::OnRewardedAdWatched().Subscribe(
+        [&](const std::string&, const std::string& from, AdResult r) {
+            if (from == "RewardedChest") ended = r;
+        });
+    // Money paid outside the level's own scoring; the resumed level adds its money at its end.
+    int paid = 0;
+    for (auto* updated : {&GameDataManager::RealScoreUpdated, &GameDataManager::RealSecondaryScoreUpdated})
+        updated().Subscribe([&](int amount, const FeedbackTypes&) { paid += amount; });
+    TapChest(*room, *mega);
+    TapBelow(*room, "Main/Canvas/NoThanksButton");
+    ASSERT_TRUE(TickUntil([] { return !FindOpen<ChestroomMicroGame>(MicroGameTypes::Chestroom); }, 10));
+    ASSERT_FALSE(ended.has_value()) << "the video still shows";
+    ASSERT_TRUE(TickUntil([&] { return ended.has_value(); }, 200)) << Errors();
+    Tick(10);
+    if (c.pays) {
+        EXPECT_GE(paid, 750);
+        EXPECT_LE(paid, 1500);
+    } else {
+        EXPECT_EQ(paid, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chestroom, MegaChestVideoAfterLeavingTest,
+                         ::testing::Values(MegaChestCase{"Rewarded", sdk::RewardTiming::BeforeClose, true},
+                                           MegaChestCase{"Interrupted", sdk::RewardTiming::Never, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The game killed in the room, some chests opened: the store holds what those chests paid and the
+// keys not yet used, so the next key level offers the room again.
+struct KilledInRoomCase {
+    int chestsOpened;
+    bool extraKeys;  // the video for three more keys was watched after the third chest
+    int keysKept;
+};
+
+class KilledInTheRoomTest : public ChestroomSceneTest,
+                            public ::testing::WithParamInterface<KilledInRoomCase> {
+  protected:
+    void SetUp() override {
+        ChestroomSceneTest::SetUp();
+        _dir = std::filesystem::temp_directory_path() / ("chestroom_kill_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        ASSERT_TRUE(engine::PlayerPrefs::UseFile(_dir / "prefs.db"));
+    }
+    void TearDown() override {
+        ChestroomSceneTest::TearDown();
+        std::filesystem::remove_all(_dir);
+    }
+    // What a fresh start on the same store reads, while this run is left where it is.
+    struct Stored {
+        int keys, money;
+    };
+    Stored Reloaded() const {
+        engine::Runtime reloaded;
+        EXPECT_TRUE(engine::PlayerPrefs::UseFile(_dir / "prefs.db"));
+        return {engine::PlayerPrefs::GetInt(GameDataClass::REWARDEDKEYKEY, 0),
+                engine::PlayerPrefs::GetInt(GameDataClass::SCOREKEY, 0) +
+                    engine::PlayerPrefs::GetInt(GameDataClass::SECONDARYSCOREKEY, 0)};
+    }
+    std::filesystem::path _dir;
+};
+
+TEST_P(KilledInTheRoomTest, KeepsTheKeysNotUsedAndWhatTheOpenedChestsPaid) {
+    const KilledInRoomCase c = GetParam();
+    StartAds();
+    ChestroomMicroGame* room = OpenRoom();
+    ASSERT_NE(room, nullptr) << Errors();
+    const int money = Money();
+    int shown = 0;
+    for (int i = 0; i < c.chestsOpened; ++i) {
+        if (i == 3 && c.extraKeys) {
+            Tick(60);
+            TapBelow(*room, "Main/Canvas/MoreKeysButton");
+            ASSERT_TRUE(TickUntil([&] { return room->ExtraKeysGranted(); }, 120)) << Errors();
+        }
+        ASSERT_NO_FATAL_FAILURE(TapChest(*room, *room->_chests[static_cast<std::size_t>(i)]));
+        shown += room->_chests[static_cast<std::size_t>(i)]->ContainingMoney();
+    }
+    // Killed now, the last chest's opening animation still running.
+    const Stored stored = Reloaded();
+    EXPECT_EQ(stored.keys, c.keysKept);
+    EXPECT_EQ(stored.money, money + shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chestroom, KilledInTheRoomTest,
+                         ::testing::Values(KilledInRoomCase{0, false, 3}, KilledInRoomCase{1, false, 2},
+                                           KilledInRoomCase{3, false, 0}, KilledInRoomCase{4, true, 2}),
+                         [](const auto& info) {
+                             return "After" + std::to_string(info.param.chestsOpened) + "Chests" +
+                                    (info.param.extraKeys ? "AndTheExtraKeys" : "");
+                         });
 
 TEST_F(ChestroomSceneTest, TheChestsAreShuffledIntoEveryPlace) {
     ChestroomMicroGame* room = OpenRoom();

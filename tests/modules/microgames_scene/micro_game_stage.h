@@ -81,6 +81,14 @@ class MicroGameStage : public MainSceneTest {
         Tick(3);
     }
 
+    // Whether a tap where this camera shows the object meets it first.
+    static bool Reaches(const engine::Camera& camera, const engine::GameObject& object) {
+        const glm::vec3 screen = camera.WorldToScreenPoint(object.transform()->position());
+        const engine::GameObject* met = engine::TestInput::ObjectAt({screen.x, screen.y});
+        for (const engine::Transform* t = met ? met->transform() : nullptr; t; t = t->parent())
+            if (t->gameObject() == &object) return true;
+        return false;
+    }
     // Waits until a touch where the item floats would reach it (no button or other bubble over it),
     // then taps it there.
     void TapFloating(engine::GameObject& item) {
