@@ -53,7 +53,7 @@ MoneyBubblePlayer::MoneyBubblePlayer() {
 
 void MoneyBubblePlayer::Report(Bubble& bubble, const char* name, const char* pays) {
     bubble.waiting = -1;
-    if (_transcript) _transcript->Line("bubble %s money tapped  pays %s", name, pays);
+    if (_transcript) _transcript->Now("bubble %s money tapped  pays %s", name, pays);
 }
 
 void MoneyBubblePlayer::Play(PlayerContext& context) {
