@@ -30,6 +30,7 @@ namespace therapist {
 namespace {
 
 constexpr int kSettleFrames = 40;  // opening animations, and a person reading the offer
+constexpr int kUnlimited = -1;     // taps a micro-game may take
 
 std::string LabelOf(const engine::Button& button) {
     for (engine::Text* text : button.gameObject()->GetComponentsInChildren<engine::Text>(false))
@@ -113,7 +114,7 @@ class MicroGameStrategy : public MicroGameStrategyBase {
 // The spinner: says what each spin wins as soon as it is drawn, when the spinner pays it.
 class SpinnerStrategy final : public MicroGameStrategy {
   public:
-    SpinnerStrategy() : MicroGameStrategy(-1, "") {}
+    SpinnerStrategy() : MicroGameStrategy(kUnlimited, "") {}
 
     void Opened(game::MicroGameManager& micro, PlayerContext& context) override {
         MicroGameStrategy::Opened(micro, context);
@@ -313,7 +314,6 @@ std::unique_ptr<MicroGameStrategyBase> Tapping() {
     return std::make_unique<MicroGameStrategy>(TapLimit, "");
 }
 
-constexpr int kUnlimited = -1;
 const MicroGameStrategyRegistrar spinner("WheelOfFortuneManager", [] {
     return std::unique_ptr<MicroGameStrategyBase>(new SpinnerStrategy);
 });
