@@ -167,11 +167,12 @@ void MicroGameManager::OnRewardedPressed() {
 void MicroGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const std::string& from,
                                            AdResult result) {
     if (from != RewardedOrigin()) return;
-    // The answer to a video asked for by an earlier micro-game of the same origin, which has gone
-    // and handed its grant over: it is not this one's to grant.
-    if (!_awaitsRewardedVideo && RewardedGrants::Awaits(from)) return;
     _awaitsRewardedVideo = false;
     SetButtonsActive();
+    // The answer to a video asked for by an earlier micro-game of the same origin, which has gone
+    // and handed its grant over: it is not this one's to grant, also when this one asked meanwhile
+    // (its request met that video). One video pays once.
+    if (RewardedGrants::Awaits(from)) return;
     if (result != AdResult::REWARD) return;
     GrantOnce([this] { DoOnRewardedAdWatched(); });
     if (_stayOpen) return;

@@ -146,9 +146,13 @@ void Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched(const std::stri
     // A popped bubble has paid: a late answer for its origin changes nothing.
     if (_popped) return;
     if (from == Origin()) {
-        // The answer to the video of an earlier bubble, gone with its level, which pays it itself.
-        if (!_awaitsVideo && RewardedGrants::Awaits(from)) return;
         _awaitsVideo = false;
+        // The answer to the video of an earlier bubble, gone with its level, which pays it itself: one
+        // video pays once, also when this bubble asked meanwhile (its request met that video).
+        if (RewardedGrants::Awaits(from)) {
+            _blocked = false;
+            return;
+        }
     }
     if (result != AdResult::REWARD || from != Origin()) {
         _blocked = false;
