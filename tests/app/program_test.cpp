@@ -732,7 +732,7 @@ TEST_F(ProgramTest, KilledAtRandomMomentsOnTheMicroGamesSampleNoGrantIsLostOrPai
     const auto twoLevels =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::mt19937 random(20270104);
-    std::uniform_int_distribution<long long> wait(5, std::max<long long>(40, 3 * twoLevels.count()));
+    std::uniform_int_distribution<long long> wait(5, std::clamp<long long>(3 * twoLevels.count(), 40, 400));
     long long money = 0, secondary = 0, level = 0, levelMoney = SumShownPayments(first.out).levelMoney;
     {
         Store store(Prefs());
