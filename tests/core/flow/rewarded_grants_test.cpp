@@ -40,10 +40,9 @@ TEST_F(RewardedGrantsTest, AGrantIsMadeOnceWhenItsVideoRewardsAndDroppedAtAnyOth
 TEST_F(RewardedGrantsTest, ListenersOfTheAnswerSeeTheGrantStillWaiting) {
     bool waitingWhenAnswered = false;
     RewardedGrants::Adopt("TinderToolset", [] {});
-    TL_AdUtility::OnRewardedAdWatched().Subscribe(
-        [&](const std::string&, const std::string& from, AdResult) {
-            waitingWhenAnswered = RewardedGrants::Awaits(from);
-        });
+    TL_AdUtility::OnRewardedAdWatched().Subscribe([&](const std::string&, const std::string& from, AdResult) {
+        waitingWhenAnswered = RewardedGrants::Awaits(from);
+    });
     Answer("TinderToolset", AdResult::REWARD);
     EXPECT_TRUE(waitingWhenAnswered);
     EXPECT_FALSE(RewardedGrants::Awaits("TinderToolset"));
