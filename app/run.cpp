@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ad_report.h"
@@ -177,15 +179,27 @@ class LevelReport {
         // Subscribed at the first level's start, after every subscriber of the game itself, and ordered
         // after the listeners a strategy adds later, so a game's own lines for the level come first.
         game::LevelManager::LevelDataLoaded().SubscribeOnce([this](bool) {
+            // The level's own money as its score shows it: a restart drops what the try scored, and a
+            // session completed without a level line (an inner game's) is told with the level.
+            game::LevelManager::Scored().Subscribe(
+                [this](int score, const game::FeedbackTypes&) { _session[0] += score; });
+            game::LevelManager::SecondaryScored().Subscribe(
+                [this](int score, const game::FeedbackTypes&) { _session[1] += score; });
+            game::LevelManager::LevelRestarted().Subscribe([this] { _session = {0, 0}; });
             game::LevelManager::LevelSessionCompleted().Subscribe(
                 kAfterStrategies, [this](const game::LevelResult& result) {
+                    for (std::size_t i = 0; i < 2; ++i) _earned[i] += std::exchange(_session[i], 0);
                     // An inner game handing back to the dialogue completes its session, not the level.
                     if (!result.MiniGame) return;
                     const auto& session = game::LevelManager::Session();
-                    Transcript{}.Line("level %d  %s  %s  money %d", session.CurrentLevelIndex() + 1,
+                    const std::string secondary =
+                        _earned[1] != 0 ? "  and " + std::to_string(_earned[1]) + " secondary" : "";
+                    Transcript{}.Line("level %d  %s  %s  money %d  earned %d%s",
+                                      session.CurrentLevelIndex() + 1,
                                       game::LevelIDName(session.CurrentLevelID()).c_str(),
                                       result.IsSuccessful ? "success" : "failure",
-                                      game::GameDataManager::Score());
+                                      game::GameDataManager::Score(), _earned[0], secondary.c_str());
+                    _earned = {0, 0};
                     ++_pending;
                 });
         });
@@ -203,6 +217,8 @@ class LevelReport {
   private:
     int _pending = 0;
     int _completed = 0;
+    std::array<int, 2> _session{};  // primary, secondary scored by the level's current try
+    std::array<int, 2> _earned{};   // committed since the last level line
 };
 
 // Why the run cannot go on although levels are left: a level whose load failed (the level flow

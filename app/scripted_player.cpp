@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/data/game_data_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/micro_game_system_manager.h"
 #include "core/flow/mini_game_manager.h"
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/reflect/type_registry.h"
+#include "microgames/keysystem/chestroom_key_system_micro_game.h"
 
 namespace therapist {
 
@@ -18,6 +20,14 @@ ScriptedPlayer::ScriptedPlayer(std::uint64_t seed) : _random(seed) {
     _subscriptions.Add(game::LevelManager::LevelStarted(), [this] {
         if (_framesSinceLevelStart < 0) _framesSinceLevelStart = 0;
     });
+    // Money leaves only by a purchase, whoever tapped it (a tap on the game can meet a tool's button).
+    _subscriptions.Add(game::GameDataManager::RealScoreUpdated(),
+                       [this](int amount, const game::FeedbackTypes&) {
+                           if (amount < 0) _transcript.Now("purchase  spends %d primary", -amount);
+                       });
+    // After the strategy of a tapped bubble, which reports its own key, and before the key is stored.
+    _subscriptions.Add(game::ChestroomKeySystemMicroGame::BubblePopped(), engine::SubscriptionOrder{-1},
+                       [this] { ReportKeyPop(_transcript); });
 }
 
 ScriptedPlayer::~ScriptedPlayer() {

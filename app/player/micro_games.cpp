@@ -7,6 +7,7 @@
 // itself. What a tapped bubble or chest paid has a line of its own.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/player/strategy.h"
@@ -23,11 +24,13 @@
 #include "engine/ui/text.h"
 #include "microgames/chestroom/chestroom_micro_game.h"
 #include "microgames/keysystem/chestroom_key_system_micro_game.h"
+#include "microgames/spinner/wheel_of_fortune.h"
 
 namespace therapist {
 namespace {
 
 constexpr int kSettleFrames = 40;  // opening animations, and a person reading the offer
+constexpr int kUnlimited = -1;     // taps a micro-game may take
 
 std::string LabelOf(const engine::Button& button) {
     for (engine::Text* text : button.gameObject()->GetComponentsInChildren<engine::Text>(false))
@@ -108,15 +111,44 @@ class MicroGameStrategy : public MicroGameStrategyBase {
     int _taps = 0;
 };
 
+// The spinner: says what each spin wins as soon as it is drawn, when the spinner pays it.
+class SpinnerStrategy final : public MicroGameStrategy {
+  public:
+    SpinnerStrategy() : MicroGameStrategy(kUnlimited, "") {}
+
+    void Opened(game::MicroGameManager& micro, PlayerContext& context) override {
+        MicroGameStrategy::Opened(micro, context);
+        auto* spinner = dynamic_cast<game::WheelOfFortuneManager*>(&micro);
+        game::WheelOfFortuneLevelManager* wheels = spinner ? spinner->_currentLevel.get() : nullptr;
+        if (!wheels) return;
+        Transcript* transcript = &context.transcript;
+        for (game::Wheel* wheel : {wheels->SoftWheelRef.get(), wheels->RewardedWheelRef.get()})
+            // On the wheel's own event, which goes with the spinner; before the spinner pays.
+            if (wheel)
+                wheel->SpinDecided.Subscribe(engine::SubscriptionOrder{-1}, [transcript](game::Slice& slice) {
+                    if (slice.Money() == game::Slice::kRewardedObjectPrize) {
+                        transcript->Now("micro Spinner spins to the rewarded object");
+                    } else {
+                        transcript->Now("micro Spinner spins to %d  pays %d primary", slice.Money(),
+                                        slice.Money());
+                    }
+                });
+    }
+};
+
 // Sometimes taps the floating key bubble, once it floats clear, and says when its key has arrived.
 class KeyBubbleStrategy final : public MicroGameStrategy {
   public:
     KeyBubbleStrategy() : MicroGameStrategy(0, "") {
-        _subscriptions.Add(game::ChestroomKeySystemMicroGame::BubblePopped(), [this] {
-            if (!_awaiting || !_transcript) return;
-            _awaiting = false;
-            _transcript->Line("micro ChestroomKeySystem taps the key bubble  pays a key");
-        });
+        // Before the player data stores the key (see Transcript::Now), and before the run's own
+        // line for bubbles that pop by themselves.
+        _subscriptions.Add(game::ChestroomKeySystemMicroGame::BubblePopped(), engine::SubscriptionOrder{-2},
+                           [this] {
+                               if (!_awaiting || !_transcript) return;
+                               _awaiting = false;
+                               KeyPopReported() = true;
+                               _transcript->Now("micro ChestroomKeySystem taps the key bubble  pays a key");
+                           });
     }
 
     void Opened(game::MicroGameManager& micro, PlayerContext& context) override {
@@ -154,15 +186,25 @@ class ChestroomStrategy final : public MicroGameStrategy {
     ChestroomStrategy() : MicroGameStrategy(0, "") {
         _subscriptions.Add(game::BaseChestBehaviour::ChestOpened(), [this](int amount, bool, bool primary) {
             if (_awaiting.empty() || !_transcript) return;
-            _transcript->Line("micro Chestroom taps %s  pays %d %s", _awaiting.c_str(), amount,
-                              primary ? "primary" : "secondary");
+            _transcript->Now("micro Chestroom taps %s  pays %d %s", _awaiting.c_str(), amount,
+                             primary ? "primary" : "secondary");
             _awaiting.clear();
+        });
+        // The keys the video for more keys gives.
+        _subscriptions.Add(game::GameDataManager::KeyCountUpdated(), [this] {
+            const int keys = game::GameDataManager::KeyCount();
+            if (_keysAsked && keys > _keys && _transcript) {
+                _transcript->Now("micro Chestroom is given %d keys", keys - _keys);
+                _keysAsked = false;
+            }
+            _keys = keys;
         });
     }
 
     void Opened(game::MicroGameManager& micro, PlayerContext& context) override {
         MicroGameStrategy::Opened(micro, context);
         _transcript = &context.transcript;
+        _keys = game::GameDataManager::KeyCount();
         _wantsMoreKeys = std::uniform_int_distribution<int>(0, 1)(context.random) == 1;
         _wantsMegaChest = std::uniform_int_distribution<int>(0, 2)(context.random) == 0;
     }
@@ -176,7 +218,7 @@ class ChestroomStrategy final : public MicroGameStrategy {
         if (!_awaiting.empty()) {
             // A chest opens within a second; the mega chest's video may take longer, or not come.
             if (++_waited < kPayWaitFrames) return;
-            context.transcript.Line("micro Chestroom taps %s  pays nothing", _awaiting.c_str());
+            context.transcript.Now("micro Chestroom taps %s  pays nothing", _awaiting.c_str());
             _awaiting.clear();
         }
         _frames = kSettleFrames - kTurnFrames;  // the next look after a short pause
@@ -204,7 +246,8 @@ class ChestroomStrategy final : public MicroGameStrategy {
         engine::Button* moreKeys = ShownButton(*room, "MoreKeysButton");
         const bool takeVideo = _wantsMoreKeys && !room->ExtraKeysGranted() && moreKeys;
         _wantsMoreKeys = false;  // asked once: without a video the player goes
-        TapButton(takeVideo ? moreKeys : ShownButton(*room, "NoThanksButton"));
+        if (TapButton(takeVideo ? moreKeys : ShownButton(*room, "NoThanksButton")) && takeVideo)
+            _keysAsked = true;
     }
 
   private:
@@ -249,9 +292,10 @@ class ChestroomStrategy final : public MicroGameStrategy {
         return nullptr;
     }
 
-    void TapButton(engine::Button* button) {
-        if (!button || !engine::TestInput::Tap(PathOf(button->gameObject()))) return;
+    bool TapButton(engine::Button* button) {
+        if (!button || !engine::TestInput::Tap(PathOf(button->gameObject()))) return false;
         if (_transcript) _transcript->Line("micro Chestroom taps \"%s\"", LabelOf(*button).c_str());
+        return true;
     }
 
     int _frames = 0;
@@ -259,6 +303,8 @@ class ChestroomStrategy final : public MicroGameStrategy {
     std::string _awaiting;  // what was tapped, its pay not yet seen
     bool _wantsMoreKeys = false;
     bool _wantsMegaChest = false;
+    bool _keysAsked = false;  // the video for more keys was asked for, its keys not yet given
+    int _keys = 0;
     Transcript* _transcript = nullptr;
     engine::SubscriptionSet _subscriptions;
 };
@@ -268,8 +314,9 @@ std::unique_ptr<MicroGameStrategyBase> Tapping() {
     return std::make_unique<MicroGameStrategy>(TapLimit, "");
 }
 
-constexpr int kUnlimited = -1;
-const MicroGameStrategyRegistrar spinner("WheelOfFortuneManager", &Tapping<kUnlimited>);
+const MicroGameStrategyRegistrar spinner("WheelOfFortuneManager", [] {
+    return std::unique_ptr<MicroGameStrategyBase>(new SpinnerStrategy);
+});
 const MicroGameStrategyRegistrar offer("RewardedObjectPopup", &Tapping<kUnlimited>);
 const MicroGameStrategyRegistrar mysteryBox("MysteryBox", &Tapping<kUnlimited>);
 const MicroGameStrategyRegistrar character("CustomizableCharacterPopup", &Tapping<kUnlimited>);
@@ -285,4 +332,15 @@ const MicroGameStrategyRegistrar keys("ChestroomKeySystemMicroGame", [] {
 const MicroGameStrategyRegistrar progression("ProgressionSystemMicroGame", &Tapping<0>);
 
 }  // namespace
+
+bool& KeyPopReported() {
+    static bool reported = false;
+    return reported;
+}
+
+void ReportKeyPop(Transcript& transcript) {
+    if (!std::exchange(KeyPopReported(), false))
+        transcript.Now("micro ChestroomKeySystem bubble pops by itself  pays a key");
+}
+
 }  // namespace therapist

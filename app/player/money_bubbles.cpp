@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/contracts/main_scene.h"
+#include "core/flow/rewarded_grants.h"
 #include "core/ui/ui_manager.h"
 #include "engine/ui/test_input.h"
 #include "microgames/moneybubble/money_bubble.h"
+#include "services/facade/tl_ad_utility.h"
 
 namespace therapist {
 namespace {
@@ -14,6 +16,9 @@ constexpr game::OverlayTypes kOverlays[] = {game::OverlayTypes::Floating3DReward
                                             game::OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI};
 constexpr const char* kNames[] = {"Primary", "Secondary"};
 constexpr int kPayWaitFrames = 600;  // the video and the pop, with time to spare
+// A video asked for is awaited longer (its answer can come after the bubble has gone), but not for
+// ever: a lost answer must not hold the transcript's line back to the end of the run.
+constexpr int kVideoWaitFrames = 10 * kPayWaitFrames;
 
 game::Floating3DRewardedMoneyBubbleUIElement* FloatingBubble(game::OverlayTypes type) {
     game::UIManager* ui = game::contracts::MainSceneUI();
@@ -35,11 +40,20 @@ MoneyBubblePlayer::MoneyBubblePlayer() {
                                std::to_string(amount) + (secondary ? " secondary" : " primary");
                            Report(_bubbles[i], kNames[i], pays.c_str());
                        });
+    // A watched video pays through RewardedWatched above; any other answer pays nothing.
+    _subscriptions.Add(game::TL_AdUtility::OnRewardedAdWatched(),
+                       [this](const std::string&, const std::string& from, game::AdResult result) {
+                           for (std::size_t i = 0; i < _bubbles.size(); ++i) {
+                               Bubble& bubble = _bubbles[i];
+                               if (bubble.waiting < 0 || from != bubble.origin) continue;
+                               if (result != game::AdResult::REWARD) Report(bubble, kNames[i], "nothing");
+                           }
+                       });
 }
 
 void MoneyBubblePlayer::Report(Bubble& bubble, const char* name, const char* pays) {
     bubble.waiting = -1;
-    if (_transcript) _transcript->Line("bubble %s money tapped  pays %s", name, pays);
+    if (_transcript) _transcript->Now("bubble %s money tapped  pays %s", name, pays);
 }
 
 void MoneyBubblePlayer::Play(PlayerContext& context) {
@@ -49,8 +63,13 @@ void MoneyBubblePlayer::Play(PlayerContext& context) {
         game::Floating3DRewardedMoneyBubbleUIElement* element = FloatingBubble(kOverlays[i]);
         engine::GameObject* visual = element ? element->Visual() : nullptr;
         if (bubble.waiting >= 0) {
-            // Gone without paying: its overlay closed with the level, or no video came.
-            if (!visual || ++bubble.waiting > kPayWaitFrames) Report(bubble, kNames[i], "nothing");
+            // A video asked for pays when it answers, also after the bubble has gone with its level.
+            const bool videoAsked =
+                (visual && element->AwaitsVideo()) || game::RewardedGrants::Awaits(bubble.origin);
+            ++bubble.waiting;
+            // Gone without paying: no video came, or the overlay closed before one was asked for.
+            if (videoAsked ? bubble.waiting > kVideoWaitFrames : !visual || bubble.waiting > kPayWaitFrames)
+                Report(bubble, kNames[i], "nothing");
             continue;
         }
         if (visual != bubble.visual.get()) {
@@ -67,6 +86,7 @@ void MoneyBubblePlayer::Play(PlayerContext& context) {
         if (!engine::TestInput::Tap(PathOf(element->gameObject()))) continue;
         bubble.tapAfter = -1;  // once each time it floats
         bubble.waiting = 0;
+        bubble.origin = element->Origin();
     }
 }
 

@@ -2,6 +2,7 @@
 // The money bubbles that float over a game, which no micro-game opens, met as a person meets them:
 // one is tapped only where it shows, clear of buttons and of the other bubble.
 #include <array>
+#include <string>
 
 #include "app/player/strategy.h"
 #include "engine/core/gameobject.h"
@@ -22,7 +23,8 @@ class MoneyBubblePlayer {
         engine::Ref<engine::GameObject> visual;  // a fresh one each time its overlay opens
         int tapAfter = -1;                       // frames of floating before the tap; -1: left alone
         int frames = 0;
-        int waiting = -1;  // frames since the tap while its pay is awaited; -1: none awaited
+        int waiting = -1;    // frames since the tap while its pay is awaited; -1: none awaited
+        std::string origin;  // of the tapped bubble's video
     };
     void Report(Bubble& bubble, const char* name, const char* pays);
 

@@ -32,22 +32,39 @@ std::string PathOf(const engine::GameObject* object) {
     return engine::TestInput::PathOf(object);
 }
 
-void Transcript::Line(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+namespace {
+
+std::string Format(const char* format, va_list args) {
     va_list again;
     va_copy(again, args);
     const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
     std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
     std::vsnprintf(text.data(), text.size() + 1, format, again);
     va_end(again);
-    Pending().push_back(std::move(text));
+    return text;
+}
+
+}  // namespace
+
+void Transcript::Line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Pending().push_back(Format(format, args));
+    va_end(args);
+}
+
+void Transcript::Now(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format(format, args);
+    va_end(args);
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
 }
 
 bool Transcript::PrintPending() {
     auto& pending = Pending();
-    if (pending.empty()) return true;
+    if (pending.empty()) return !std::ferror(stdout);
     for (const std::string& line : pending) std::printf("%s\n", line.c_str());
     pending.clear();
     return std::fflush(stdout) == 0 && !std::ferror(stdout);

@@ -26,7 +26,11 @@ std::string PathOf(const engine::GameObject* object);
 class Transcript {
   public:
     void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // Prints the waiting lines; false when stdout refused them (a full device), with errno set.
+    // A payment's line, printed at once: it is written before the payment is stored, so a killed run
+    // never holds a payment its transcript did not show.
+    void Now(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Prints the waiting lines; false when stdout refused them or an earlier line (a full device), with
+    // errno set.
     static bool PrintPending();
 };
 
@@ -71,5 +75,11 @@ struct MicroGameStrategyRegistrar {
 };
 
 std::unique_ptr<MicroGameStrategyBase> MakeMicroGameStrategy(std::string_view microGame);
+
+// The key bubble's keys: a strategy that tapped the bubble says so with the key's line; the keys of
+// bubbles that pop by themselves (at the level's end, or as the key system goes) have a line of
+// their own, from a listener of the whole run.
+bool& KeyPopReported();
+void ReportKeyPop(Transcript& transcript);
 
 }  // namespace therapist

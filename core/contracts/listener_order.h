@@ -15,4 +15,9 @@ inline constexpr engine::SubscriptionOrder kLevelCompletePopupBeforeCommit{-10};
 inline constexpr engine::SubscriptionOrder kTutorialStarts{0};
 inline constexpr engine::SubscriptionOrder kRateUsStarts{1};
 
+// A rewarded video's end: the grants handed over by screens that closed before it ended settle after
+// every open screen has seen the answer, so a screen opened since with the same origin can still
+// tell that the answer belongs to the earlier request and not grant it a second time.
+inline constexpr engine::SubscriptionOrder kHandedOverRewardedGrants{1000};
+
 }  // namespace game::contracts::order

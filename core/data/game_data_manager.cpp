@@ -20,6 +20,8 @@ namespace {
 using engine::PlayerPrefs;
 
 constexpr const char* COLLECTEDTHISLEVEL = "__KEYCOLLECTEDTHISLEVEL__";
+// The slots (MicroGameSlot values, or-ed) whose micro-game has paid during the current level.
+constexpr const char* MICROGAMEPAIDTHISLEVEL = "__MICROGAMEPAIDTHISLEVEL__";
 constexpr const char* LEGACYBADGEKEY = "__BADGE";
 constexpr const char* PROGRESSIONDATAKEY = "__PROGRESSION_DATA__";
 constexpr const char* kItemNotSaved = "Item is not saved in the system!";
@@ -304,6 +306,15 @@ void GameDataManager::AddChestroomKeys(int count) {
     S().keyCountUpdated.Raise();
 }
 
+bool GameDataManager::MicroGamePaidThisLevel(MicroGameSlot slot) {
+    return (PlayerPrefs::GetInt(MICROGAMEPAIDTHISLEVEL, 0) & static_cast<int>(slot)) != 0;
+}
+
+void GameDataManager::SetMicroGamePaidThisLevel(MicroGameSlot slot) {
+    PlayerPrefs::SetInt(MICROGAMEPAIDTHISLEVEL,
+                        PlayerPrefs::GetInt(MICROGAMEPAIDTHISLEVEL, 0) | static_cast<int>(slot));
+}
+
 // ---- patient dialogue ----
 
 void GameDataManager::SetStageKeys(int order, int value) {
@@ -441,6 +452,8 @@ int GameDataManager::GetNextAvailableCustomizableCharacterRewardedItemIndex() {
 void GameDataManager::CustomizableCharacterClaimNextObject() {
     GameDataManager* manager = Required("CustomizableCharacterClaimNextObject");
     if (!manager) return;
+    // The item in its slot and the next offer's index are stored together.
+    engine::PrefsTransaction commit;
     const int index = GetNextAvailableCustomizableCharacterRewardedItemIndex();
     manager->_customizableCharacterData.SetSlot(
         GameConfig::GetCustomizableCharacterRewardedItemAtLevel(index), [manager] {
@@ -490,6 +503,7 @@ void GameDataManager::OnLevelSessionCompleted(const LevelResult& result) {
     }
     _gameData.LevelSessionFinished();
     PlayerPrefs::SetInt(COLLECTEDTHISLEVEL, 0);
+    PlayerPrefs::SetInt(MICROGAMEPAIDTHISLEVEL, 0);
 }
 
 void GameDataManager::OnLevelRestarted() {

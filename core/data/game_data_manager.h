@@ -18,6 +18,9 @@
 
 namespace game {
 
+// Where a level opens a micro-game from the slot lists: before its mini-game or after it.
+enum class MicroGameSlot { Front = 1, End = 2 };
+
 // A mini-game type with rewarded objects and how many it has.
 struct RewardedObjectGame {
     MiniGameTypes Game = MiniGameTypes::Tinder;
@@ -95,6 +98,12 @@ class GameDataManager : public engine::Behaviour {
     // video gave; never below 0. The room spends a key only by opening a chest with it, so the store
     // holds the keys not yet used at every moment.
     static void AddChestroomKeys(int count);
+
+    // Whether the micro-game of this slot has paid during the current level. Stored with its grant
+    // and cleared when the level completes, so a level replayed after a kill does not offer a
+    // once-per-level reward again, as the key bubble's key is not offered twice.
+    static bool MicroGamePaidThisLevel(MicroGameSlot slot);
+    static void SetMicroGamePaidThisLevel(MicroGameSlot slot);
 
     // The patient dialogue's stage results (order 1 to 3; any other order is ignored) and carried option.
     static constexpr int kStoredStageCount = 3;

@@ -4,6 +4,7 @@
 #include "core/contracts/screens.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/mini_game_manager.h"
+#include "core/flow/rewarded_grants.h"
 #include "core/haptics/vibration_manager.h"
 #include "core/ui/base_ui.h"
 #include "core/ui/feedback_ui.h"
@@ -11,6 +12,7 @@
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/prefs/player_prefs.h"
 #include "services/facade/tl_ad_utility.h"
 #include "services/facade/tl_analytics_utility.h"
 
@@ -77,6 +79,13 @@ void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
     RemoveButtonHandlers();
     SetButtonsDeactive();
     TL_AdUtility::OnRewardedAdWatched().Unsubscribe(this, &MicroGameManager::OnRewardedAdWatched);
+    if (_awaitsRewardedVideo) {
+        // Its video is still on screen: what the player earns by it is granted when it answers.
+        _awaitsRewardedVideo = false;
+        // No level mark with it: the level may be over by the time the video answers.
+        if (std::function<void()> grant = RewardedGrantAfterClose())
+            RewardedGrants::Adopt(RewardedOrigin(), std::move(grant));
+    }
     contracts::OpenHideableObjects();
     OnJustAfterMicroGameDeActivated();
     AfterDeactivatedFinished.Raise();
@@ -96,6 +105,12 @@ void MicroGameManager::ForceMicroGameClosing(bool rewardedWatched) {
     if (_isClosing) return;
     _isClosing = true;
     DeActivateMicroGame(rewardedWatched);
+}
+
+void MicroGameManager::GrantOnce(const std::function<void()>& grant) {
+    engine::PrefsTransaction commit;
+    grant();
+    if (_levelSlot) GameDataManager::SetMicroGamePaidThisLevel(*_levelSlot);
 }
 
 // ---- buttons ----
@@ -138,7 +153,10 @@ void MicroGameManager::OnRewardedPressed() {
     if (TL_AdUtility::HasRewardedVideo()) {
         // The buttons stay disabled until the video's result arrives; a show that could not even
         // start sends none, so they come back at once.
-        if (TL_AdUtility::ShowRewardedAd(RewardedOrigin(), "")) return;
+        if (TL_AdUtility::ShowRewardedAd(RewardedOrigin(), "")) {
+            _awaitsRewardedVideo = true;
+            return;
+        }
         SetButtonsActive();
         return;
     }
@@ -149,9 +167,14 @@ void MicroGameManager::OnRewardedPressed() {
 void MicroGameManager::OnRewardedAdWatched(const std::string& /*unitid*/, const std::string& from,
                                            AdResult result) {
     if (from != RewardedOrigin()) return;
+    _awaitsRewardedVideo = false;
     SetButtonsActive();
+    // The answer to a video asked for by an earlier micro-game of the same origin, which has gone
+    // and handed its grant over: it is not this one's to grant, also when this one asked meanwhile
+    // (its request met that video). One video pays once.
+    if (RewardedGrants::Awaits(from)) return;
     if (result != AdResult::REWARD) return;
-    DoOnRewardedAdWatched();
+    GrantOnce([this] { DoOnRewardedAdWatched(); });
     if (_stayOpen) return;
     SetButtonsDeactive();
     HandleMicroGameClosing(true);
@@ -162,8 +185,11 @@ void MicroGameManager::OnBuyMoneyPressed() {
     if (!GameDataManager::DoesPlayerHaveXPrimaryMoney(_prize)) return;
     TL_AdUtility::ShowInterstitialAd("");
     VibrationManager::Vibrate(engine::HapticType::SoftImpact);
-    GameDataManager::OnSpendMoney(_prize);
-    DoOnBoughtWithMoney();
+    // The money spent and what it buys are stored together or not at all.
+    GrantOnce([this] {
+        GameDataManager::OnSpendMoney(_prize);
+        DoOnBoughtWithMoney();
+    });
     if (_stayOpen) return;
     SetButtonsDeactive();
     HandleMicroGameClosing(true);

@@ -4,9 +4,12 @@
 // the UI layer, may hide the head-up display, offers up to three buttons (rewarded video, buy with
 // primary money, no thanks) and closes in two steps: a closing request the subclass may animate, and
 // the deactivation proper that raises Finished.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/data/game_data_manager.h"
 #include "core/data/game_types.h"
 #include "core/render/light_and_shadow_settings.h"
 #include "engine/core/component.h"
@@ -41,6 +44,12 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     void SetMicroGameType(MicroGameTypes type) { _microGameType = type; }
     bool IsClosing() const { return _isClosing; }
     void SetIsClosing(bool closing) { _isClosing = closing; }
+    // Set by the orchestrator when it opens the micro-game from a level's slot: what it pays is then
+    // marked as paid for the level, with the grant, so a replay of the level does not offer it again.
+    void SetLevelSlot(std::optional<MicroGameSlot> slot) { _levelSlot = slot; }
+    std::optional<MicroGameSlot> LevelSlot() const { return _levelSlot; }
+    // Whether a rewarded video it asked for has not answered yet.
+    bool AwaitsRewardedVideo() const { return _awaitsRewardedVideo; }
     // The mini-game it was opened over; null once that mini-game is gone.
     MiniGameManager* MiniGame() const;
 
@@ -73,10 +82,18 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     virtual void HandleRewardedButtonEvent() = 0;
     virtual void HandleMoneyButtonEvent() = 0;
     virtual void HandleNoThanksButtonEvent() = 0;
-    // Where a micro-game grants or declines its offer.
+    // Where a micro-game grants or declines its offer. The base makes each grant one stored change
+    // with what it spends and the level's paid mark.
     virtual void DoOnRewardedAdWatched() = 0;
     virtual void DoOnBoughtWithMoney() = 0;
     virtual void DoOnNoThanksClicked() = 0;
+    // The stored part of DoOnRewardedAdWatched, for a video that answers after the micro-game has
+    // closed: it must not touch the micro-game, which is gone by then. None (the default) for a
+    // micro-game that never closes while its video is on screen.
+    virtual std::function<void()> RewardedGrantAfterClose() { return {}; }
+
+    // Runs `grant` as one stored change together with the level's paid mark of this opening.
+    void GrantOnce(const std::function<void()>& grant);
 
     // The rewarded-video origin: the mini-game's type name followed by this micro-game's, as they
     // were at activation.
@@ -112,6 +129,8 @@ class MicroGameManager : public engine::Behaviour, public AuthoredLightAndShadow
     std::string _rewardedOrigin;
     float _timeScaleFromBefore = 1;
     bool _isClosing = false;
+    bool _awaitsRewardedVideo = false;
+    std::optional<MicroGameSlot> _levelSlot;
     engine::SubscriptionToken _rewardedClick;
     engine::SubscriptionToken _buyClick;
     engine::SubscriptionToken _noThanksClick;

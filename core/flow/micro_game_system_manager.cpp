@@ -110,7 +110,7 @@ void MicroGameSystemManager::InstantiateMicroGame(MiniGameManager* minigameManag
         return;
     }
     const std::uint64_t id = _nextPendingId++;
-    _pendingLoads.push_back({id, minigameManager});
+    _pendingLoads.push_back({id, minigameManager, microType});
     _loadHandle = engine::Addressables::LoadAssetAsync<engine::Template>(_microGames[index].address);
     // Completes inside this call when the template is loaded already.
     _loadHandle.Completed().Subscribe(
@@ -124,9 +124,11 @@ void MicroGameSystemManager::InstantiateMicroGame(MiniGameManager* minigameManag
 void MicroGameSystemManager::OnTemplateLoaded(std::uint64_t pendingId, Request request,
                                               engine::AsyncOperationHandle<engine::Template> handle) {
     bool refused = false;
-    std::erase_if(_pendingLoads, [pendingId, &refused](const PendingLoad& p) {
+    std::erase_if(_pendingLoads, [pendingId, &refused, &request](const PendingLoad& p) {
         if (p.id != pendingId) return false;
         refused = p.refused;
+        // A restart while it loaded hands it over to the replayed level's mini-game.
+        request.miniGame = p.miniGame;
         return true;
     });
     if (refused || !MayOpenFor(request)) {
@@ -262,8 +264,20 @@ void MicroGameSystemManager::OpenStayingOpenMicroGames(MiniGameManager* minigame
                                " is still open from the restarted level; it stays");
             continue;
         }
+        // One still loading for the restarted level is not open yet: it opens over the replayed
+        // level instead of the mini-game that was disposed, and no second one is asked for.
+        if (PendingLoad* pending = PendingLoadOf(type)) {
+            pending->miniGame = minigameManager;
+            continue;
+        }
         OpenMicroGame(minigameManager, type);
     }
+}
+
+MicroGameSystemManager::PendingLoad* MicroGameSystemManager::PendingLoadOf(MicroGameTypes type) {
+    for (PendingLoad& pending : _pendingLoads)
+        if (pending.type == type && !pending.refused) return &pending;
+    return nullptr;
 }
 
 bool MicroGameSystemManager::IsOpen(MicroGameTypes type) const {

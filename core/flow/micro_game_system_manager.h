@@ -97,9 +97,12 @@ class MicroGameSystemManager : public engine::Behaviour {
 
     struct PendingLoad {
         std::uint64_t id;
-        engine::Ref<MiniGameManager> miniGame;
+        engine::Ref<MiniGameManager> miniGame;  // the one it opens over once loaded
+        MicroGameTypes type;
         bool refused = false;  // its mini-game finished while it loaded
     };
+    // A load of this type still under way, not refused; null when none.
+    PendingLoad* PendingLoadOf(MicroGameTypes type);
     struct Request {
         engine::Ref<MiniGameManager> miniGame;
         bool hadMiniGame;

@@ -164,6 +164,7 @@ void MiniGameSystemManager::DropPendingWaits() {
 }
 
 void MiniGameSystemManager::OpenAndAwaitMicroGame(MiniGameManager& instance, MicroGameTypes type,
+                                                  MicroGameSlot slot,
                                                   std::function<void(MicroGameManager&)> started,
                                                   std::function<void(MiniGameManager&)> finished) {
     MicroGameSystemManager* micro = MicroGameSystemManager::Instance();
@@ -189,14 +190,15 @@ void MiniGameSystemManager::OpenAndAwaitMicroGame(MiniGameManager& instance, Mic
         orchestrator->_waits.Remove(tokens->start);
         if (MiniGameManager* m = served.get()) finished(*m);
     };
-    if (started) {
-        tokens->start = _waits.Add(
-            MicroGameSystemManager::MicroGameStarted(),
-            [served, started](MicroGameManager* microGame) {
-                if (microGame && microGame->MiniGame() == served.get()) started(*microGame);
-            },
-            this);
-    }
+    tokens->start = _waits.Add(
+        MicroGameSystemManager::MicroGameStarted(),
+        [served, started, slot, type](MicroGameManager* microGame) {
+            if (!microGame || microGame->MiniGame() != served.get() || microGame->MicroGameType() != type)
+                return;
+            microGame->SetLevelSlot(slot);
+            if (started) started(*microGame);
+        },
+        this);
     tokens->finish = _waits.Add(
         MicroGameSystemManager::MicroGameFinished(),
         [served, microRef, proceed](bool) {
@@ -232,18 +234,18 @@ std::optional<MicroGameTypes> MiniGameSystemManager::SlotType(const std::vector<
 }
 
 bool MiniGameSystemManager::ShouldOpenOutside(MiniGameManager& instance, std::optional<MicroGameTypes> type,
-                                              bool restarted) const {
+                                              bool restarted, MicroGameSlot slot) const {
     const MicroGameSystemManager* micro = MicroGameSystemManager::Instance();
-    return type && micro &&
+    return type && micro && !GameDataManager::MicroGamePaidThisLevel(slot) &&
            micro->CheckMicroGameShouldOpenOutsideOfMinigamesActivation(
                instance.GameType(), *type, restarted, SessionLetter(), instance.IsRewardedObjectsValid(),
                instance.ObjectPrizeForRewardedObjectPopupWithMoney);
 }
 
 bool MiniGameSystemManager::ShouldOpenInside(MiniGameManager& instance, std::optional<MicroGameTypes> type,
-                                             bool restarted) const {
+                                             bool restarted, MicroGameSlot slot) const {
     const MicroGameSystemManager* micro = MicroGameSystemManager::Instance();
-    return type && micro &&
+    return type && micro && !GameDataManager::MicroGamePaidThisLevel(slot) &&
            micro->CheckMicroGameShouldOpenInsideOfMinigamesActivation(
                instance.GameType(), *type, restarted, SessionLetter(), instance.IsRewardedObjectsValid(),
                instance.ObjectPrizeForRewardedObjectPopupWithMoney);
@@ -288,9 +290,9 @@ void MiniGameSystemManager::StartMiniGame(std::shared_ptr<const engine::Template
     SubscribeTo(*instance, callable);
 
     const std::optional<MicroGameTypes> front = SlotType(GameConfig::FrontMicroGameOrder());
-    if (ShouldOpenOutside(*instance, front, restarted)) {
+    if (ShouldOpenOutside(*instance, front, restarted, MicroGameSlot::Front)) {
         OpenAndAwaitMicroGame(
-            *instance, *front,
+            *instance, *front, MicroGameSlot::Front,
             [this](MicroGameManager& microGame) {
                 if (!microGame.Is2DGame) SetTransitionCameraActive(false);
             },
@@ -343,10 +345,10 @@ void MiniGameSystemManager::OnBeforeActivatedFinished(bool isRestarted) {
     if (!instance) return;
     instance->gameObject()->SetActive(true);
     const std::optional<MicroGameTypes> front = SlotType(GameConfig::FrontMicroGameOrder());
-    if (ShouldOpenInside(*instance, front, isRestarted)) {
-        OpenAndAwaitMicroGame(*instance, *front, {}, [this, isRestarted](MiniGameManager& served) {
-            CompleteActivation(served, isRestarted);
-        });
+    if (ShouldOpenInside(*instance, front, isRestarted, MicroGameSlot::Front)) {
+        OpenAndAwaitMicroGame(
+            *instance, *front, MicroGameSlot::Front, {},
+            [this, isRestarted](MiniGameManager& served) { CompleteActivation(served, isRestarted); });
         return;
     }
     CompleteActivation(*instance, isRestarted);
@@ -463,8 +465,8 @@ void MiniGameSystemManager::OnBeforeDeactivateFinished(bool restarted) {
         ui->CloseOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
     }
     const std::optional<MicroGameTypes> end = SlotType(GameConfig::EndMicroGameOrder());
-    if (ShouldOpenInside(*instance, end, restarted)) {
-        OpenAndAwaitMicroGame(*instance, *end, {},
+    if (ShouldOpenInside(*instance, end, restarted, MicroGameSlot::End)) {
+        OpenAndAwaitMicroGame(*instance, *end, MicroGameSlot::End, {},
                               [this](MiniGameManager& served) { TakeClosingSnapshot(served); });
         return;
     }
@@ -501,8 +503,8 @@ void MiniGameSystemManager::OnAfterDeactivateFinished(bool isSuccessful) {
     if (!instance) return;
     _isSuccessful = isSuccessful;
     const std::optional<MicroGameTypes> end = SlotType(GameConfig::EndMicroGameOrder());
-    if (ShouldOpenOutside(*instance, end, false)) {
-        OpenAndAwaitMicroGame(*instance, *end, {},
+    if (ShouldOpenOutside(*instance, end, false, MicroGameSlot::End)) {
+        OpenAndAwaitMicroGame(*instance, *end, MicroGameSlot::End, {},
                               [this](MiniGameManager&) { DisposeMiniGame(true, _isSuccessful); });
         return;
     }

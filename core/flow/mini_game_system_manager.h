@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/data/feedback_type.h"
+#include "core/data/game_data_manager.h"
 #include "core/data/game_types.h"
 #include "core/data/level_result.h"
 #include "core/data/template_lists.h"
@@ -129,16 +130,19 @@ class MiniGameSystemManager : public engine::Behaviour {
     // The level's front or end micro-game type; none for an empty slot or no slot at the level's
     // position.
     std::optional<MicroGameTypes> SlotType(const std::vector<int>& slots) const;
-    bool ShouldOpenOutside(MiniGameManager& instance, std::optional<MicroGameTypes> type,
-                           bool restarted) const;
-    bool ShouldOpenInside(MiniGameManager& instance, std::optional<MicroGameTypes> type,
-                          bool restarted) const;
+    // Also false once the slot's micro-game has paid during this level: the level is being played
+    // again after a kill, and what it pays once per level was paid.
+    bool ShouldOpenOutside(MiniGameManager& instance, std::optional<MicroGameTypes> type, bool restarted,
+                           MicroGameSlot slot) const;
+    bool ShouldOpenInside(MiniGameManager& instance, std::optional<MicroGameTypes> type, bool restarted,
+                          MicroGameSlot slot) const;
 
     // Waits for a micro-game asked for over `instance`: the continuation runs once, when no
     // micro-game of that mini-game is open or loading any more, or when the micro-game could not be
     // opened. Dropped when the mini-game is disposed, so it never runs for a mini-game that is gone
     // and never fires on the finish of a micro-game left over from a restarted level.
-    void OpenAndAwaitMicroGame(MiniGameManager& instance, MicroGameTypes type,
+    // The micro-game is told its slot, so that what it pays is marked for the level.
+    void OpenAndAwaitMicroGame(MiniGameManager& instance, MicroGameTypes type, MicroGameSlot slot,
                                std::function<void(MicroGameManager&)> started,
                                std::function<void(MiniGameManager&)> finished);
     // Runs `then` once on the next AllMicroGamesFinished, unless the mini-game is disposed first.

@@ -2,6 +2,7 @@
 
 #include "core/data/game_data_manager.h"
 #include "engine/core/random.h"
+#include "engine/prefs/player_prefs.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ std::optional<int> PickLockedRewardedObject(MiniGameTypes type) {
 }
 
 void GiveRewardedObject(MiniGameTypes type, int id) {
+    // Both statuses or neither: a kill between them would leave the player with nothing selected.
+    engine::PrefsTransaction commit;
     GameDataManager::SetRewardedItemData(type, GameDataManager::GetSelectedRewardedItem(type),
                                          ItemStatus::Unlock);
     GameDataManager::SetRewardedItemData(type, id, ItemStatus::Selected);

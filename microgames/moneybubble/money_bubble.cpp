@@ -3,6 +3,7 @@
 #include "core/contracts/main_scene.h"
 #include "core/data/game_data_manager.h"
 #include "core/data/prize_limits.h"
+#include "core/flow/rewarded_grants.h"
 #include "core/ui/feedback_ui.h"
 #include "core/ui/ui_manager.h"
 #include "core/utils/money_bubble_amount_holder.h"
@@ -50,6 +51,7 @@ std::string Floating3DRewardedMoneyBubbleUIElement::Origin() const {
 void Floating3DRewardedMoneyBubbleUIElement::OnEnable() {
     _blocked = false;
     _popped = false;
+    _awaitsVideo = false;
     TL_AdUtility::OnRewardedAdWatched().Subscribe(
         this, &Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched);
     if (!_moneyBubbleTemplate.RuntimeKeyIsValid()) {
@@ -97,6 +99,14 @@ void Floating3DRewardedMoneyBubbleUIElement::ShowVisual(const engine::Template& 
 void Floating3DRewardedMoneyBubbleUIElement::OnDisable() {
     TL_AdUtility::OnRewardedAdWatched().Unsubscribe(
         this, &Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched);
+    if (_awaitsVideo) {
+        // The overlay closes (with the level) while the bubble's video is on screen: the money the
+        // video earns is paid when it answers, as the popped bubble would have paid it.
+        _awaitsVideo = false;
+        RewardedGrants::Adopt(Origin(), [amount = _rewardAmount, secondary = IsSecondary()] {
+            RewardedWatched().Raise(amount, secondary, FeedbackTypes{FeedbackType::ImageParticleFeedback});
+        });
+    }
     if (AnimEventTriggerDetector* d = _animEventTriggerDetector.get())
         d->AnimEventOccuredNonParam.Unsubscribe(
             this, &Floating3DRewardedMoneyBubbleUIElement::OnAnimEventOccuredNonParam);
@@ -114,7 +124,10 @@ void Floating3DRewardedMoneyBubbleUIElement::OnTappedOnTheItem() {
     TL_AnalyticsUtility::SendEventWithParameters("GD_Rewarded_PrizeBalloon_Pop",
                                                  {{"Type", IsSecondary() ? "Secondary" : "Primary"}}, true);
     // A show that cannot even start sends no result: the bubble answers taps again at once.
-    if (TL_AdUtility::HasRewardedVideo() && TL_AdUtility::ShowRewardedAd(Origin(), "")) return;
+    if (TL_AdUtility::HasRewardedVideo() && TL_AdUtility::ShowRewardedAd(Origin(), "")) {
+        _awaitsVideo = true;
+        return;
+    }
     _blocked = false;
     UIManager* ui = contracts::MainSceneUI();
     if (FeedbackUI* toast = ui ? ui->GetOverlayUI<FeedbackUI>(OverlayTypes::FeedBackOverlay) : nullptr) {
@@ -132,6 +145,15 @@ void Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched(const std::stri
                                                                  AdResult result) {
     // A popped bubble has paid: a late answer for its origin changes nothing.
     if (_popped) return;
+    if (from == Origin()) {
+        _awaitsVideo = false;
+        // The answer to the video of an earlier bubble, gone with its level, which pays it itself: one
+        // video pays once, also when this bubble asked meanwhile (its request met that video).
+        if (RewardedGrants::Awaits(from)) {
+            _blocked = false;
+            return;
+        }
+    }
     if (result != AdResult::REWARD || from != Origin()) {
         _blocked = false;
         return;

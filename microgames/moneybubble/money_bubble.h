@@ -39,6 +39,8 @@ class Floating3DRewardedMoneyBubbleUIElement : public Floating3DItemOverlayUIEle
     std::string Origin() const;
     int RewardAmount() const { return _rewardAmount; }
     engine::GameObject* Visual() const { return _moneyBubble.get(); }
+    // Its video was asked for and has not answered yet.
+    bool AwaitsVideo() const { return _awaitsVideo; }
 
   protected:
     void OnEnable() override;
@@ -56,6 +58,7 @@ class Floating3DRewardedMoneyBubbleUIElement : public Floating3DItemOverlayUIEle
     int _rewardAmount = 0;
     bool _blocked = false;
     bool _popped = false;
+    bool _awaitsVideo = false;  // its video was asked for and has not answered
     engine::Ref<engine::GameObject> _moneyBubble;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<AnimEventTriggerDetector> _animEventTriggerDetector;

@@ -245,6 +245,7 @@ void Wheel::Spin(int r, int k, float j) {
     }
     rotateStarted = true;
     _selectedSlice = Slices[static_cast<std::size_t>(index)];
+    SpinDecided.Raise(*_selectedSlice);
     _lastRotZ = 330;
     _rotateTween.Cancel(false);
     engine::GameObject* wheel = WheelObject.get() ? WheelObject.get() : gameObject();
@@ -348,13 +349,6 @@ Wheel* WheelOfFortuneManager::Mega() const {
     return _currentLevel.get() ? _currentLevel->RewardedWheelRef.get() : nullptr;
 }
 
-void WheelOfFortuneManager::ForEachSlice(const std::function<void(Slice&)>& apply) const {
-    for (Wheel* wheel : {Soft(), Mega()})
-        if (wheel)
-            for (const engine::Ref<Slice>& slice : wheel->Slices)
-                if (Slice* s = slice.get()) apply(*s);
-}
-
 MiniGameManager* WheelOfFortuneManager::OfferedMiniGame() const {
     // A spinner before or after the mini-game's activation is opened without it: the object comes
     // from the current mini-game.
@@ -379,11 +373,10 @@ void WheelOfFortuneManager::OnJustBeforeMicroGameActivated() {
         if (engine::Button* b = _noThanksButton.get()) b->gameObject()->SetActive(true);
         return;
     }
-    for (Wheel* wheel : {Soft(), Mega()})
+    for (Wheel* wheel : {Soft(), Mega()}) {
         _subscriptions.Add(wheel->OnTurnComplete, this, &WheelOfFortuneManager::OnTurnComplete);
-    ForEachSlice([this](Slice& slice) {
-        _subscriptions.Add(slice.SliceGot, this, &WheelOfFortuneManager::OnSliceGot);
-    });
+        _subscriptions.Add(wheel->SpinDecided, this, &WheelOfFortuneManager::OnSpinDecided);
+    }
     if (engine::Button* b = _freeSpinButton.get())
         _freeSpinClick = b->onClick.Subscribe([this] { FreeSpinButton(); }, this);
     ShowOfferButtons(false);
@@ -454,12 +447,15 @@ void WheelOfFortuneManager::DoOnNoThanksClicked() {
     }
 }
 
-void WheelOfFortuneManager::OnSliceGot(int prize) {
-    if (prize != Slice::kRewardedObjectPrize) {
-        GameDataManager::OnBonusGameScored(prize);
-        return;
-    }
-    if (_itemToChange >= 0) GiveRewardedObject(_offeredType, _itemToChange);
+void WheelOfFortuneManager::OnSpinDecided(Slice& slice) {
+    const int prize = slice.Money();
+    GrantOnce([this, prize] {
+        if (prize != Slice::kRewardedObjectPrize) {
+            GameDataManager::OnBonusGameScored(prize);
+        } else if (_itemToChange >= 0) {
+            GiveRewardedObject(_offeredType, _itemToChange);
+        }
+    });
 }
 
 void WheelOfFortuneManager::OnTurnComplete(bool rewardedWatched) {

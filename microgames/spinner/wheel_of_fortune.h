@@ -109,6 +109,8 @@ class MainSlice : public Slice {
 class Wheel : public engine::Behaviour {
   public:
     engine::Event<bool> OnTurnComplete;  // whether this is the mega wheel
+    // A spin has been drawn: the slice it will land on, before the wheel has turned.
+    engine::Event<Slice&> SpinDecided;
 
     // ---- authored ----
     engine::Ref<engine::GameObject> WheelObject;
@@ -215,9 +217,10 @@ class WheelOfFortuneManager : public MicroGameManager, public ISaltScripts {
     MiniGameManager* OfferedMiniGame() const;
     Wheel* Soft() const;
     Wheel* Mega() const;
-    void ForEachSlice(const std::function<void(Slice&)>& apply) const;
     void OnTurnComplete(bool rewardedWatched);
-    void OnSliceGot(int prize);
+    // Pays the slice a spin will land on at once: the tap or the video earned it, and a kill while
+    // the wheel turns must not lose it.
+    void OnSpinDecided(Slice& slice);
     void ShowOfferButtons(bool shown);
 
     engine::Ref<Wheel> _currentWheel;

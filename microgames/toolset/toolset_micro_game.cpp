@@ -6,6 +6,7 @@
 #include "core/flow/mini_game_system_manager.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/reflect/reflect.h"
 #include "services/facade/tl_analytics_utility.h"
 
@@ -133,13 +134,18 @@ void ToolsetMicroGame::OnJustBeforeMicroGameDeActivated() {
     _listening = false;
 }
 
+void ToolsetMicroGame::StoreSelection(MiniGameTypes game, int tool) {
+    engine::PrefsTransaction commit;
+    const int previous = GameDataManager::GetSelectedRewardedItem(game);
+    if (previous >= 0 && previous != tool)
+        GameDataManager::SetRewardedItemData(game, previous, ItemStatus::Unlock);
+    GameDataManager::SetRewardedItemData(game, tool, ItemStatus::Selected);
+}
+
 void ToolsetMicroGame::Select(int tool) {
     const int previous = GameDataManager::GetSelectedRewardedItem(Game());
-    if (previous >= 0 && previous != tool) {
-        SetUnlocked(previous);
-        GameDataManager::SetRewardedItemData(Game(), previous, ItemStatus::Unlock);
-    }
-    GameDataManager::SetRewardedItemData(Game(), tool, ItemStatus::Selected);
+    if (previous >= 0 && previous != tool) SetUnlocked(previous);
+    StoreSelection(Game(), tool);
     SetSelected(tool);
 }
 
@@ -180,6 +186,10 @@ void ToolsetMicroGame::DoOnRewardedAdWatched() {
     SetTrigger(_animator, "GetRewarded");
     SetTrigger(_rewardedAnimator, "Play");
     Select(2);
+}
+
+std::function<void()> ToolsetMicroGame::RewardedGrantAfterClose() {
+    return [game = Game()] { StoreSelection(game, 2); };
 }
 
 void ToolsetMicroGame::OnGameScoreUpdated(int, const FeedbackTypes&) {

@@ -69,6 +69,8 @@ class ToolsetMicroGame : public MicroGameManager, public ISaltScripts {
     void HandleMoneyButtonEvent() override;
     void HandleNoThanksButtonEvent() override {}
     void DoOnRewardedAdWatched() override;
+    // Tool 2 is selected even when its video ends after the bar has closed.
+    std::function<void()> RewardedGrantAfterClose() override;
     void DoOnBoughtWithMoney() override;
     void DoOnNoThanksClicked() override {}
     void HandleMicroGameClosingInternal(bool rewardedWatched) override;
@@ -78,6 +80,8 @@ class ToolsetMicroGame : public MicroGameManager, public ISaltScripts {
     ItemStatus Status(int tool) const;
     // The selected tool becomes Unlock and `tool` Selected.
     void Select(int tool);
+    // The stored part of Select, as one change: never a moment with no tool selected.
+    static void StoreSelection(MiniGameTypes game, int tool);
     void SetTrigger(const engine::Ref<engine::Animator>& animator, const char* trigger);
     void SetShown(const std::vector<engine::Ref<engine::GameObject>>& list, int tool, bool shown);
     void SetFrame(int tool, engine::Color color);

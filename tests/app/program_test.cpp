@@ -680,6 +680,124 @@ TEST_F(ProgramTest, KilledAtRandomMomentsTheSaveStaysWholeAndHonest) {
     }
 }
 
+// ---- the micro-games' grants: every payment shown is stored, once --------------------------------
+
+// What the transcript showed the player as paid: the level's own money, what bubbles, chests and the
+// spinner paid, what purchases cost, and the keys given and used.
+struct ShownPayments {
+    long long primary = 0, secondary = 0, keys = 0;  // net: what was paid less what was spent
+    long long paidPrimary = 0, spentPrimary = 0, levelMoney = 0;
+};
+
+ShownPayments SumShownPayments(const std::string& transcript) {
+    static const std::regex pays(R"(  pays (\d+) (primary|secondary)$)");
+    static const std::regex earned(R"(^level \d+ .*  earned (\d+)(?:  and (\d+) secondary)?$)");
+    static const std::regex spends(R"(^purchase  spends (\d+) primary$)");
+    static const std::regex givenKeys(R"(^micro Chestroom is given (\d+) keys$)");
+    static const std::regex keyChest(R"(^micro Chestroom taps chest \S+  pays \d+)");
+    ShownPayments shown;
+    std::istringstream lines(transcript);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, m, pays))
+            (m[2] == "primary" ? shown.paidPrimary : shown.secondary) += std::stoll(m[1]);
+        if (std::regex_search(line, m, earned)) {
+            shown.levelMoney = std::max(shown.levelMoney, std::stoll(m[1]));
+            shown.paidPrimary += std::stoll(m[1]);
+            if (m[2].matched) shown.secondary += std::stoll(m[2]);
+        }
+        if (std::regex_search(line, m, spends)) shown.spentPrimary += std::stoll(m[1]);
+        if (std::regex_search(line, m, givenKeys)) shown.keys += std::stoll(m[1]);
+        if (line.ends_with("  pays a key")) ++shown.keys;
+        if (std::regex_search(line, keyChest)) --shown.keys;  // a key chest opens with a key
+    }
+    shown.primary = shown.paidPrimary - shown.spentPrimary;
+    return shown;
+}
+
+const fs::path kMicroGamesSample = fs::path(THERAPIST_CONTENT_DIR) / "data/microgames_remote_config.json";
+
+// Twenty levels of the micro-games sample at several seeds: the money and keys stored are exactly
+// what the transcript showed the player as paid, given and spent.
+TEST_F(ProgramTest, EveryPaymentShownOnTheMicroGamesSampleIsStoredOnce) {
+    for (const char* seed : {"1", "2", "4"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const Outcome run =
+            Play({"--levels", "20", "--seed", seed, "--remote-config", kMicroGamesSample.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.Levels().size(), 20u);
+        const ShownPayments shown = SumShownPayments(run.out);
+        Store store(Prefs());
+        EXPECT_EQ(store.Number(kMoneyKey).value_or(0), shown.primary) << run.out;
+        EXPECT_EQ(store.Number("__SECONDARYSCOREKEY__").value_or(0), shown.secondary) << run.out;
+        EXPECT_EQ(store.Number("__REWARDEDKEYKEY__").value_or(0), shown.keys) << run.out;
+    }
+}
+
+// Killed at random moments on the micro-games sample and run again on the same data, again and again:
+// money never goes down but by a purchase shown, never rises by more than what was shown as paid,
+// the keys held stay 0 to 3, and the mini-game's rewarded objects always have one selected (a
+// purchase is never left paid for and unselected).
+TEST_F(ProgramTest, KilledAtRandomMomentsOnTheMicroGamesSampleNoGrantIsLostOrPaidTwice) {
+    // A first run of two levels says how long levels take here (a sanitizer build is slower), so the
+    // kills fall over the same stretch of play on any build.
+    const auto started = std::chrono::steady_clock::now();
+    const Outcome first = Play({"--levels", "2", "--remote-config", kMicroGamesSample.string()});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto twoLevels =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    std::mt19937 random(20270104);
+    std::uniform_int_distribution<long long> wait(5, std::clamp<long long>(3 * twoLevels.count(), 40, 400));
+    long long money = 0, secondary = 0, level = 0, levelMoney = SumShownPayments(first.out).levelMoney;
+    {
+        Store store(Prefs());
+        money = store.Number(kMoneyKey).value_or(0);
+        secondary = store.Number("__SECONDARYSCOREKEY__").value_or(0);
+        level = store.Number(kLevelKey).value_or(0);
+    }
+    const long long firstLevel = level;
+    for (int kill = 0; kill < 50; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const Outcome run = Play({"--levels", "1000", "--remote-config", kMicroGamesSample.string()},
+                                 {.killAfter = std::chrono::milliseconds(wait(random))});
+        ASSERT_EQ(run.exitCode, 128 + SIGKILL) << "the kill came after the end\n" << run.err;
+        Store store(Prefs());
+        ASSERT_TRUE(store.ok());
+        ASSERT_EQ(store.Query("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+        const ShownPayments shown = SumShownPayments(run.out);
+        levelMoney = std::max(levelMoney, shown.levelMoney);
+        const long long storedLevel = store.Number(kLevelKey).value_or(0);
+        // A level stored in the frame of the kill has its line (and its money) not yet printed.
+        const long long unprinted = storedLevel - level - static_cast<long long>(run.Levels().size());
+        ASSERT_GE(unprinted, 0) << "a printed level was not stored";
+        ASSERT_LE(unprinted, 1);
+        const long long nowMoney = store.Number(kMoneyKey).value_or(0);
+        const long long nowSecondary = store.Number("__SECONDARYSCOREKEY__").value_or(0);
+        EXPECT_GE(nowMoney, money - shown.spentPrimary) << "money lost\n" << run.out;
+        EXPECT_LE(nowMoney, money + shown.paidPrimary + unprinted * levelMoney) << "paid twice\n" << run.out;
+        EXPECT_GE(nowSecondary, secondary) << "secondary money lost\n" << run.out;
+        EXPECT_LE(nowSecondary, secondary + shown.secondary) << "secondary money paid twice\n" << run.out;
+        const long long keys = store.Number("__REWARDEDKEYKEY__").value_or(0);
+        EXPECT_GE(keys, 0);
+        EXPECT_LE(keys, 3);
+        int selected = 0, items = 0;
+        for (int id = 0; id < 4; ++id)
+            if (const auto status = store.Number("Tinder_RewardedItem_" + std::to_string(id))) {
+                ++items;
+                if (*status == 0) ++selected;
+            }
+        if (items > 0) {
+            EXPECT_EQ(selected, 1) << "the rewarded objects have " << selected << " selected";
+        }
+        money = nowMoney;
+        secondary = nowSecondary;
+        level = storedLevel;
+    }
+    EXPECT_GT(level, firstLevel + 5) << "the kills let the runs get on";
+}
+
 // ---- the developer console ----------------------------------------------------------------------
 
 constexpr const char* kConsoleScript = R"({"commands": [

@@ -24,6 +24,15 @@ class HeadlessRuntime : public ::testing::Test {
         runtime_.reset();
     }
     void Tick(int frames = 1, double dt = kFrame) { runtime_->Tick(frames, dt); }
+    // The program started again: the runtime goes down with every object and static, and a fresh
+    // one takes its place with the installers run on it. A fixture sets its scene up again.
+    void Relaunch() {
+        log_.reset();
+        runtime_.reset();
+        runtime_ = std::make_unique<Runtime>();
+        log_ = std::make_unique<LogCapture>();
+        InstallModules();
+    }
     Runtime& runtime() { return *runtime_; }
     LogCapture& log() { return *log_; }
 

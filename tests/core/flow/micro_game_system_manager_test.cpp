@@ -170,6 +170,35 @@ TEST_F(MicroGameSystemManagerTest, AMicroGameWhoseMiniGameIsGoneBeforeItLoadedIs
     EXPECT_EQ(failures, 1);
 }
 
+// A level restarted while its stays-open micro-game is still loading (a template loads on a later
+// frame the first time): the replayed level gets that one, not a second beside it, whether the
+// restart disposed of the mini-game or the mini-game restarted itself.
+class StillLoadingAtARestartTest : public MicroGameSystemManagerTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StillLoadingAtARestartTest, TheStaysOpenMicroGameOpensOnceOverTheReplayedLevel) {
+    const bool disposed = GetParam();
+    KnowOnly({MicroGameTypes::ProgressionSystem});
+    GameConfig::SetProgressionCycle(4);
+    micro->OpenStayingOpenMicroGames(game, false);
+    ASSERT_TRUE(micro->OpenMicroGames().empty()) << "still loading";
+    FakeMiniGame* replayed = game;
+    if (disposed) {
+        engine::Object::Destroy(game->gameObject());
+        replayed = engine::GameObject::Create("Replayed")->AddComponent<FakeMiniGame>();
+    }
+    micro->OpenStayingOpenMicroGames(replayed, true);
+    Tick(3);
+    const auto open = micro->OpenMicroGames();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->MicroGameType(), MicroGameTypes::ProgressionSystem);
+    EXPECT_EQ(open[0]->MiniGame(), replayed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restart, StillLoadingAtARestartTest, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "MiniGameDisposed" : "MiniGameRestartsItself";
+});
+
 TEST_F(MicroGameSystemManagerTest, OpenRulesAnswerByTheirKind) {
     KnowOnly({MicroGameTypes::Spinner, MicroGameTypes::Toolset, MicroGameTypes::ProgressionSystem});
     GameConfig::SetProgressionCycle(4);

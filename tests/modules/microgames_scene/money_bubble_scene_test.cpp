@@ -4,6 +4,8 @@
 // fails to show leaves the bubble to be tapped again, and a video for one bubble never pays the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/data/game_config.h"
 #include "core/ui/ui_manager.h"
 #include "microgames/moneybubble/money_bubble.h"
@@ -26,8 +28,10 @@ class MoneyBubbleTest : public MicroGameStage, public ::testing::WithParamInterf
         MicroGameStage::SetUp();
         GameConfig::SetPrimaryMoneyBubbleGames({"I"});
         GameConfig::SetSecondaryMoneyBubbleGames({"I"});
-        GameDataManager::RealScoreUpdated().Subscribe(
-            [this](int, const FeedbackTypes& kinds) { primaryFeedback.push_back(kinds); });
+        GameDataManager::RealScoreUpdated().Subscribe([this](int amount, const FeedbackTypes& kinds) {
+            primaryFeedback.push_back(kinds);
+            primaryAmounts.push_back(amount);
+        });
     }
     static Floating3DRewardedMoneyBubbleUIElement* Bubble(OverlayTypes type) {
         UIManager* ui = GameManager::UIManager();
@@ -37,6 +41,7 @@ class MoneyBubbleTest : public MicroGameStage, public ::testing::WithParamInterf
         return element && element->Visual() ? element : nullptr;
     }
     std::vector<FeedbackTypes> primaryFeedback;
+    std::vector<int> primaryAmounts;
 };
 
 TEST_P(MoneyBubbleTest, ATapPaysItsBubbleOnlyForAWatchedVideo) {
@@ -90,6 +95,34 @@ INSTANTIATE_TEST_SUITE_P(
                       BubbleCase{"PrimaryFailedToShow", OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI,
                                  sdk::RewardTiming::BeforeClose, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The video outlasts the level: the bubble's overlay closes with the level while the video is on
+// screen, and the reward it reports afterwards is paid once; the next level's bubble, which was not
+// tapped, does not pay it a second time.
+TEST_F(MoneyBubbleTest, AVideoThatEndsAfterTheLevelStillPaysOnce) {
+    StartAds(sdk::RewardTiming::BeforeClose, false, 60 * 60);
+    BootAnsweringLater();
+    Floating3DRewardedMoneyBubbleUIElement* primary = nullptr;
+    ASSERT_TRUE(TickUntil([&] {
+        return (primary = Bubble(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI)) != nullptr;
+    })) << Errors();
+    TapFloating(*primary->gameObject());
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    EXPECT_FALSE(UIManager::IsOverlayOpen(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI));
+    EXPECT_TRUE(primaryFeedback.empty()) << "the video is still on screen";
+    ASSERT_TRUE(TickUntil([] { return Bubble(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI); }))
+        << "the next level's bubble";
+    auto paid = [this] {
+        return std::count(primaryFeedback.begin(), primaryFeedback.end(),
+                          FeedbackTypes{FeedbackType::ImageParticleFeedback});
+    };
+    ASSERT_TRUE(TickUntil([&] { return paid() > 0; }, 2 * 60 * 60)) << Errors();
+    EXPECT_EQ(primaryAmounts.back(), 500);
+    Tick(60);
+    // Neither twice by the grant and the open bubble of the same origin, nor by popping that one.
+    EXPECT_EQ(paid(), 1) << "the video is paid once";
+    EXPECT_EQ(EventParameters("GD_Rewarded_PrizeBalloon_Pop").size(), 1u);
+}
 
 }  // namespace
 }  // namespace game::testing

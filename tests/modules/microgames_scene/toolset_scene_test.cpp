@@ -23,9 +23,9 @@ class ToolsetSceneTest : public MicroGameStage {
         MicroGameSystemManager::MicroGameFinished().Subscribe(
             [this](bool watched) { finished.push_back(watched); });
     }
-    ToolsetMicroGame* Open(int money) {
+    ToolsetMicroGame* Open(int money, int videoFrames = 20) {
         engine::PlayerPrefs::SetInt(GameDataClass::SCOREKEY, money);
-        StartAds();
+        StartAds(sdk::RewardTiming::BeforeClose, false, videoFrames);
         return BootUntilOpen<ToolsetMicroGame>(kTestLevelOrder, MicroGameTypes::Toolset);
     }
     static std::vector<ItemStatus> Statuses() {
@@ -88,6 +88,24 @@ TEST_F(ToolsetSceneTest, ABoughtAndAWonToolStayOwned) {
     EXPECT_EQ(GameDataManager::Score(), 5);
     EXPECT_EQ(Statuses(), (std::vector{ItemStatus::Unlock, ItemStatus::Selected, ItemStatus::Unlock}));
     EXPECT_EQ(EventParameters("UI_Button_ToolBox_Buy").size(), 1u);
+}
+
+// The video for tool 2 outlasts the level: the bar closes with the mini-game while the video is on
+// screen, and the tool is still won when the video reports its reward.
+TEST_F(ToolsetSceneTest, AToolWonByAVideoThatEndsAfterTheBarClosedIsStillGiven) {
+    ToolsetMicroGame* toolset = Open(0, 60 * 60);
+    ASSERT_NE(toolset, nullptr) << Errors();
+    TapTool(*toolset, 2);
+    ASSERT_TRUE(PlayUntilLevelsCompleted(1)) << Errors();
+    EXPECT_EQ(finished, std::vector<bool>{false});
+    EXPECT_EQ(Statuses()[2], ItemStatus::Lock) << "the video is still on screen";
+    ASSERT_TRUE(TickUntil(
+        [] { return GameDataManager::GetRewardedItemData(MiniGameTypes::Tinder, 2) == ItemStatus::Selected; },
+        2 * 60 * 60))
+        << Errors();
+    EXPECT_EQ(Statuses(), (std::vector{ItemStatus::Unlock, ItemStatus::Lock, ItemStatus::Selected}));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameDataManager::CastItemDataToString(MiniGameTypes::Tinder, 2)),
+              static_cast<int>(ItemStatus::Selected));
 }
 
 }  // namespace
