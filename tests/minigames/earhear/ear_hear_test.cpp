@@ -86,10 +86,11 @@ TEST_F(EarHearLevelTest, ALevelThatCannotBePlacedHandsBackAFailure) {
         {"an address not in the catalogue", {{"MiniGames/EarHear/Missing"}}},
         {"a template that is no level", {{"MiniGames/EarHear"}}},
     };
-    for (const auto& [what, levels] : cases) {
+    for (const auto& c : cases) {
         const auto handBacks = testing::HandBacksOfActivation<EarHearMiniGameManager>(
-            "MiniGames/EarHear", [&](EarHearMiniGameManager& game) { game.Controller()->_levels = levels; });
-        EXPECT_EQ(handBacks, std::vector<bool>{false}) << what;
+            "MiniGames/EarHear",
+            [&](EarHearMiniGameManager& game) { game.Controller()->_levels = c.second; });
+        EXPECT_EQ(handBacks, std::vector<bool>{false}) << c.first;
     }
 }
 
