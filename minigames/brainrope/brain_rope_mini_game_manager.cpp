@@ -10,7 +10,7 @@ engine::Canvas* BrainRopeMiniGameManager::MiniGameCanvas() const {
 }
 
 void BrainRopeMiniGameManager::OnJustAfterMiniGameActivated() {
-    brainrope::MasterController* root = Root();
+    brainrope::MasterController* root = RootToStart<brainrope::MasterController>();
     if (!root) return;
     root->camera = _camera;
     root->StartGame();

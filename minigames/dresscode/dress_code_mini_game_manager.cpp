@@ -17,7 +17,7 @@ engine::Canvas* DressCodeMiniGameManager::MiniGameCanvas() const {
 }
 
 void DressCodeMiniGameManager::OnJustAfterMiniGameActivated() {
-    MasterControllerBase* root = MasterController();
+    MasterControllerBase* root = RootToStart();
     if (!root) return;
     root->StartGame();
     root->OnGameEnd.AddListener(this, &DressCodeMiniGameManager::FinishGame);

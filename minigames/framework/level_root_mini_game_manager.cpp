@@ -3,6 +3,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/gameobject.h"
 #include "engine/core/log.h"
+#include "minigames/framework/inner_game.h"
 
 namespace game {
 
@@ -23,6 +24,11 @@ MasterControllerBase* LevelRootMiniGameManager::InstantiateLevelRoot(int levelIn
         engine::Debug::LogError(name() + ": the level template '" + address +
                                 "' has no MasterController at its root");
     return _masterController.get();
+}
+
+void LevelRootMiniGameManager::HandBackUnplayable() {
+    engine::Debug::LogError(name() + ": no level to play; handing back to the dialogue");
+    ReturnToMainWorld(*this, false);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // level templates, the variant rule (index modulo the number of templates, with the tutorial
 // replacement of a game that has one), and the root instantiated under the manager for the current
 // play. The subclass supplies the ten members of the mini-game base; its before-activation hook calls
-// `InstantiateLevelRoot`, and its after-activation hook starts the root (and does nothing when no
-// root was instantiated).
+// `InstantiateLevelRoot`, and its after-activation hook starts the root it gets from `RootToStart`
+// (none when no root was instantiated, and the dialogue then has its turn back).
 #include <vector>
 
 #include "core/flow/mini_game_manager.h"
@@ -40,6 +40,16 @@ class LevelRootMiniGameManager : public MiniGameManager {
     // root of this play, replacing the previous one. Null (logged) when there are no templates, the
     // template cannot be loaded, or its root has no MasterControllerBase.
     MasterControllerBase* InstantiateLevelRoot(int levelIndex);
+
+    // The root of this play as `Root`, for the after-activation hook to start; null when this play has
+    // none, and then a failure is handed back, since a play without its level could never end.
+    template <class Root = MasterControllerBase>
+    Root* RootToStart() {
+        Root* root = MasterController<Root>();
+        if (!root) HandBackUnplayable();
+        return root;
+    }
+    void HandBackUnplayable();
 
     engine::Ref<MasterControllerBase> _masterController;
 };

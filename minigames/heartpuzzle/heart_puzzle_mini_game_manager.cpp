@@ -19,7 +19,7 @@ void HeartPuzzleMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevel
 }
 
 void HeartPuzzleMiniGameManager::OnJustAfterMiniGameActivated() {
-    heartpuzzle::MasterController* root = Root();
+    heartpuzzle::MasterController* root = RootToStart<heartpuzzle::MasterController>();
     if (!root) return;
     root->StartGame();
     root->OnGameEnd.AddListener(this, &HeartPuzzleMiniGameManager::FinishMiniGameWithDelay);

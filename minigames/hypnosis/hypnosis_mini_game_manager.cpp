@@ -12,7 +12,7 @@ engine::Canvas* HypnosisMiniGameManager::MiniGameCanvas() const {
 }
 
 void HypnosisMiniGameManager::OnJustAfterMiniGameActivated() {
-    auto* root = MasterController<hypnosis::MasterController>();
+    auto* root = RootToStart<hypnosis::MasterController>();
     if (!root) return;
     root->StartGame();
     if (hypnosis::CameraShaker* shaker = root->Shaker()) shaker->SetCameraToShake(_camera.get());

@@ -22,7 +22,7 @@ void MatchIn3DMiniGameManager::OnJustBeforeMiniGameActivated(int levelIndex) {
 }
 
 void MatchIn3DMiniGameManager::OnJustAfterMiniGameActivated() {
-    auto* root = MasterController<matchin3d::MasterController>();
+    auto* root = RootToStart<matchin3d::MasterController>();
     if (!root) return;
     if (matchin3d::MatchMaster* master = root->Master()) master->_matchIn3DMiniGameManager = this;
     if (useTapMechanic)

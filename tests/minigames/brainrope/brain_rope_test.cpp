@@ -118,6 +118,18 @@ TEST_F(BrainRopeLevelTest, ALevelWithoutSynapsesIsRefusedAtLoadNamingItsFileAndP
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoSynapses.json: /components/0/fields/sinapses"));
 }
 
+TEST_F(BrainRopeLevelTest, APlayWithoutALevelHandsBackAFailure) {
+    const std::pair<const char*, std::vector<engine::AssetReference>> cases[] = {
+        {"no variants", {}},
+        {"an address not in the catalogue", {{"MiniGames/BrainRope/Missing"}}},
+    };
+    for (const auto& c : cases) {
+        const auto handBacks = testing::HandBacksOfActivation<BrainRopeMiniGameManager>(
+            "MiniGames/BrainRope", [&](BrainRopeMiniGameManager& game) { game.levels = c.second; });
+        EXPECT_EQ(handBacks, std::vector<bool>{false}) << c.first;
+    }
+}
+
 TEST_F(BrainRopeLevelTest, AnEndSnapsOnlyIntoItsOwnSocketAndOtherwiseGlidesBack) {
     Play(1);  // synapse 1 belongs to the socket on the right, 2 to the one on the left
     SinapsController* one = Sinaps(1);

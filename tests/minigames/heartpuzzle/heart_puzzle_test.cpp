@@ -14,6 +14,7 @@
 #include "minigames/heartpuzzle/heart_puzzle_mini_game_manager.h"
 #include "minigames/heartpuzzle/heart_puzzle_types.h"
 #include "minigames/heartpuzzle/magnifier_controller.h"
+#include "tests/modules/inner_games/bridge_stand_in.h"
 #include "tests/modules/inner_games/inner_game_stage.h"
 #include "tests/support/headless_runtime.h"
 
@@ -81,6 +82,18 @@ TEST_F(HeartPuzzleLevelTest, ALevelWithoutPointsIsRefusedAtLoadNamingItsFileAndP
         engine::Addressables::LoadAssetAsync<engine::Template>("Levels/NoPoints").WaitForCompletion();
     EXPECT_FALSE(level);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "NoPoints.json: /components/0/fields/_pois"));
+}
+
+TEST_F(HeartPuzzleLevelTest, APlayWithoutALevelHandsBackAFailure) {
+    const std::pair<const char*, std::vector<engine::AssetReference>> cases[] = {
+        {"no variants", {}},
+        {"an address not in the catalogue", {{"MiniGames/HeartPuzzle/Missing"}}},
+    };
+    for (const auto& c : cases) {
+        const auto handBacks = testing::HandBacksOfActivation<HeartPuzzleMiniGameManager>(
+            "MiniGames/HeartPuzzle", [&](HeartPuzzleMiniGameManager& game) { game.levels = c.second; });
+        EXPECT_EQ(handBacks, std::vector<bool>{false}) << c.first;
+    }
 }
 
 TEST_F(HeartPuzzleLevelTest, TheDwellRunsUpOverAPointAndBackWhenTheGlassLeaves) {
