@@ -21,6 +21,7 @@
 #include "app/player/strategy.h"
 #include "app/program_log.h"
 #include "app/scripted_player.h"
+#include "core/contracts/main_scene.h"
 #include "core/data/game_data_manager.h"
 #include "core/flow/level_manager.h"
 #include "core/flow/mini_game_manager.h"
@@ -243,6 +244,11 @@ class StuckReport {
 
     void AfterFrame(const BootReport& boot) {
         if (!_reason && boot.mainSceneEmpty()) _reason = "the main scene loaded empty; no level can start";
+        // The managers are up and the level flow is not: its list was unreadable or held no level the
+        // order names that can be played as a level (both logged), and nothing will start one.
+        if (!_reason && game::contracts::ManagersInitialized() && !game::LevelManager::IsInitialized())
+            _reason =
+                "no level can start: the level list is unreadable or holds no playable level of the order";
     }
     const std::optional<std::string>& reason() const { return _reason; }
     std::string SeeErrors() const { return _errors > 0 ? " (see the errors above)" : ""; }

@@ -1184,6 +1184,18 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         StuckCase{"BrokenMainScene", [](const fs::path& c) { WriteFile(c / "scenes/Main.json", "{"); },
                   "1000", "the main scene loaded empty; no level can start", true},
+        StuckCase{"UnreadableLevelList",
+                  [](const fs::path& c) { WriteFile(c / "data/LevelDataList.json", "{"); }, "1000",
+                  "no level can start: the level list is unreadable", true},
+        StuckCase{"NoLevelTheOrderNames",
+                  [](const fs::path& c) {
+                      for (const char* id : {"Ia", "Ib", "Ic"})
+                          Replace(c / "data/LevelDataList.json", std::string("\"_levelID\": \"") + id + "\"",
+                                  "\"_levelID\": \"Oz\"");
+                  },
+                  "1000",
+                  "no level can start: the level list is unreadable or holds no playable level of the order",
+                  true},
         StuckCase{"LevelThatNeverEnds",
                   [](const fs::path& c) {
                       Replace(c / "minigames/test/TestMiniGame.json", "\"_playSeconds\": 1,",
