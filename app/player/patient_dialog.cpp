@@ -235,18 +235,12 @@ class PatientDialogStrategy final : public GameStrategy {
     // Once Next takes presses, decides as the seed says whether to tap it after reading the board a
     // moment (the board closes by itself after 3 s).
     static void PressNext(game::LeaderboardManager& board, PlayerContext& context) {
-        constexpr double kTapChance = 0.5;
-        constexpr int kFewestReadingFrames = 15;
-        constexpr int kMostReadingFrames = 120;
         engine::Button* next = board._nextButton.get();
         if (!next || !next->IsInteractable() || !next->gameObject()->activeInHierarchy()) return;
         RunMemory& memory = Memory();
         if (memory.framesNextShown < 0) {
             memory.framesNextShown = 0;
-            memory.tapNextAfter = std::bernoulli_distribution(kTapChance)(context.random)
-                                      ? std::uniform_int_distribution<int>(kFewestReadingFrames,
-                                                                           kMostReadingFrames)(context.random)
-                                      : -1;
+            memory.tapNextAfter = FramesBeforeTap(context.random);
         }
         if (memory.framesNextShown++ == memory.tapNextAfter)
             engine::TestInput::Tap(PathOf(next->gameObject()));

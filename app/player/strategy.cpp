@@ -46,6 +46,14 @@ std::string Format(const char* format, va_list args) {
 
 }  // namespace
 
+int FramesBeforeTap(std::mt19937_64& random) {
+    constexpr double kTapChance = 0.5;
+    constexpr int kFewestLookingFrames = 15;
+    constexpr int kMostLookingFrames = 120;
+    if (!std::bernoulli_distribution(kTapChance)(random)) return -1;
+    return std::uniform_int_distribution<int>(kFewestLookingFrames, kMostLookingFrames)(random);
+}
+
 void Transcript::Line(const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -39,6 +39,10 @@ struct PlayerContext {
     Transcript& transcript;
 };
 
+// For a screen that closes by itself unless its button is tapped: as the seed says, about every other
+// time the frames a person looks at it before tapping (a quarter to two seconds), else -1 (no tap).
+int FramesBeforeTap(std::mt19937_64& random);
+
 class GameStrategy {
   public:
     virtual ~GameStrategy() = default;

@@ -1,21 +1,11 @@
 #include "app/player/training_day.h"
 
-#include <random>
-
 #include "app/player/scene_objects.h"
 #include "engine/core/gameobject.h"
 #include "engine/ui/test_input.h"
 #include "screens/training_day/level_end_with_animation.h"
 
 namespace therapist {
-namespace {
-
-constexpr double kTapChance = 0.5;
-// A person looks at the ticked day before tapping; the button closes the screen by itself after 3 s.
-constexpr int kFewestLookingFrames = 15;
-constexpr int kMostLookingFrames = 120;
-
-}  // namespace
 
 game::LevelEndWithAnimation* TrainingDayPlayer::OpenScreen() {
     return FirstShown(_hosts, [](const game::LevelEndWithAnimation& screen) {
@@ -32,10 +22,8 @@ void TrainingDayPlayer::Play(PlayerContext& context) {
     if (!_met) {
         _met = true;
         _framesOpen = 0;
-        _tapAfter =
-            std::bernoulli_distribution(kTapChance)(context.random)
-                ? std::uniform_int_distribution<int>(kFewestLookingFrames, kMostLookingFrames)(context.random)
-                : -1;
+        // The button closes the screen by itself after 3 s.
+        _tapAfter = FramesBeforeTap(context.random);
     }
     if (_framesOpen++ != _tapAfter) return;
     // The button is the object its animator plays on.
